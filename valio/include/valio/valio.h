@@ -1,0 +1,62 @@
+// Typed prompting and display of single values on the console.
+//
+// A conversion spec is a short text of printf-style letters that names a
+// value's type and, optionally, how to show it: "lf", "d", "5d", or a whole
+// format for one value such as "%8.3lf\n". Every function takes an untyped
+// pointer to the caller's variable, whose width the spec's value class fixes.
+#ifndef VALIO_VALIO_H
+#define VALIO_VALIO_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace valio {
+
+// The value class of a conversion spec, and the caller's variable it needs.
+enum ValueClass : std::int8_t {
+  VC_CHAR = 0,    // c: one byte
+  VC_STRING = 1,  // s: a character array
+  VC_BYTE = 2,    // hd, hi: one signed byte
+  VC_UBYTE = 3,   // hu: one unsigned byte
+  VC_INT = 4,     // d, i: signed 16 bits
+  VC_UINT = 5,    // u: unsigned 16 bits
+  VC_LONG = 6,    // ld, li: signed 32 bits
+  VC_ULONG = 7,   // lu: unsigned 32 bits
+  VC_FLOAT = 8,   // e E f F g G: a 32-bit float
+  VC_DOUBLE = 9,  // l or L with e E f F g G: a 64-bit double
+};
+
+// The most characters vin stores into a caller's text; a caller's array for
+// VC_STRING holds VIN_TEXT_MAX + 1 bytes. vpr shows a text this long whole.
+constexpr std::size_t VIN_TEXT_MAX = 255;
+
+// Classifies spec into a value class. A negative result means the spec names
+// no class; then "cf ERROR" is printed as a line on standard output.
+std::int8_t cf(const char* spec);
+
+// The fewest decimals, 0 to 9, with which the value at ptr, formatted under
+// the spec's conversion letter (f when it has none) and read back, comes
+// within 1e-9 of itself; 10 when none does. ptr points to a float for a
+// VC_FLOAT spec and to a double otherwise. Prints only what cf prints.
+int ndp(const void* ptr, const char* spec);
+
+// Prints the value at ptr as "name = value" (the value alone when name is
+// empty), with no line end unless spec holds a line feed. Floating-point
+// values without a caller's own format show fitted decimals, exponents in
+// engineering form, and integer parts in comma-separated groups of three.
+// A spec that names no class, a format that cannot show the value, or a text
+// that would not fit prints "vpr ERROR" as a line and nothing else.
+void vpr(const char* name, const void* ptr, const char* spec);
+
+// Asks for one value: prints "name [default units] ? ", flushes standard
+// output, reads one line from standard input and stores the answer, or the
+// default when the answer is empty, unreadable or missing at end of input,
+// writing exactly the class's width into dest. A spec that names no class
+// prints "VIN ERROR" as a line, reads nothing and leaves dest as it was.
+// For VC_STRING, dest holds the current text, which an empty answer keeps and
+// any other answer replaces (its first VIN_TEXT_MAX characters); dflt is unused.
+void vin(const char* name, void* dest, const char* spec, double dflt, const char* units);
+
+}  // namespace valio
+
+#endif  // VALIO_VALIO_H
