@@ -1,0 +1,136 @@
+// The packing formula, against worked figures and against the geometry of
+// the chuck itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "packing.h"
+
+namespace {
+
+using jawpack::Outcome;
+using jawpack::packing_size;
+
+std::string four_decimals(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
+TEST(Packing, WorkedFigures) {
+  const double root3 = std::sqrt(3.0);
+  const struct {
+    double w, d, e;
+    Outcome outcome;
+    const char* size;
+  } cases[] = {
+      {0.125, 1.5625, 0.28125, Outcome::packed, "0.4006"},  // the defaults
+      {0.5, 1.0, 0.1, Outcome::packed, "0.1500"},           // flat faces: 1.5 E
+      {0.125, 1.0, 0.6, Outcome::falls_through, ""},
+      {0.125, 1.5625, -0.1, Outcome::packed, "-0.1500"},
+      {0.125, -1.5625, 0.28125, Outcome::falls_through, ""},
+      {0, 0, 0, Outcome::packed, "0.0000"},
+      {root3, 0, 1, Outcome::packed, "1.5000"},  // the root's argument rounds to zero or below
+      {0.125, 1e155, 0.28125, Outcome::overflow, ""},
+      {0.125, 1.5625, -1.3e308, Outcome::overflow, ""},
+  };
+  for (const auto& c : cases) {
+    const jawpack::Packing p = packing_size(c.w, c.d, c.e);
+    EXPECT_EQ(p.outcome, c.outcome) << c.w << " " << c.d << " " << c.e;
+    if (c.outcome == Outcome::packed) {
+      EXPECT_EQ(four_decimals(p.size), c.size);
+    }
+  }
+}
+
+TEST(Packing, BoundariesBelongToTheSideTheStrictTestsGive) {
+  const double root3 = std::sqrt(3.0);
+  const double w = 0.125, r = 0.5;
+  // an offset of exactly (R + W) / s3 is still held
+  EXPECT_EQ(packing_size(w, 2 * r, (r + w) / root3).outcome, Outcome::packed);
+  EXPECT_EQ(packing_size(w, 2 * r, std::nextafter((r + w) / root3, 1.0)).outcome, Outcome::falls_through);
+  // at W = s3 E both formulas give 1.5 E
+  const double e = 0.2;
+  EXPECT_NEAR(packing_size(root3 * e, 2 * r, e).size, 1.5 * e, 1e-12);
+}
+
+// --- the geometry, worked another way ---
+//
+// The chuck axis is the origin; the packed jaw's face lies across the y
+// axis above the work, the unpacked jaws' faces at 120 degrees either side.
+// Packing of thickness P under the packed jaw pushes the work's centre down
+// to (0, -E). Each face is a segment of width W at distance a from the axis;
+// all three jaws close together, so one a serves them all.
+
+struct Point {
+  double x, y;
+};
+
+Point closest_on_segment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+  t = std::fmax(0.0, std::fmin(1.0, t));
+  return {a.x + t * dx, a.y + t * dy};
+}
+
+// The face of the unpacked jaw at 210 degrees, closed to distance a.
+void lower_left_face(double a, double w, Point* from, Point* to) {
+  const double pi = std::acos(-1.0);
+  const double angle = 210.0 * pi / 180.0;
+  const Point normal{std::cos(angle), std::sin(angle)};
+  const Point along{-normal.y, normal.x};
+  *from = {a * normal.x - w / 2 * along.x, a * normal.y - w / 2 * along.y};
+  *to = {a * normal.x + w / 2 * along.x, a * normal.y + w / 2 * along.y};
+}
+
+struct Hold {
+  bool held;    // the jaw's contact pushes the work up onto the packing
+  double size;  // the packing that brings the work onto that contact
+};
+
+// Closes the jaws (bisecting on a) until the unpacked face just touches the
+// work circle, then reads the packing off the gap above the work.
+Hold hold_by_geometry(double w, double d, double e) {
+  const double r = d / 2;
+  const Point centre{0, -e};
+  double lo = 0, hi = 10 * (r + e + w);
+  Point contact{};
+  for (int i = 0; i < 200; ++i) {
+    const double a = (lo + hi) / 2;
+    Point from, to;
+    lower_left_face(a, w, &from, &to);
+    contact = closest_on_segment(centre, from, to);
+    const double gap = std::hypot(contact.x - centre.x, contact.y - centre.y);
+    (gap < r ? lo : hi) = a;
+  }
+  const double a = (lo + hi) / 2;
+  return {contact.y < centre.y, a - (r - e)};
+}
+
+TEST(Packing, AgreesWithTheGeometryOfTheJaws) {
+  const double widths[] = {0.05, 0.125, 0.25, 0.5, 1.0};
+  const double diameters[] = {0.5, 1.0, 1.5625, 3.0};
+  const double offsets[] = {0.01, 0.05, 0.1, 0.2, 0.28125, 0.4, 0.6, 1.0};
+  int compared = 0;
+  for (double w : widths) {
+    for (double d : diameters) {
+      for (double e : offsets) {
+        const double limit = (d / 2 + w) / std::sqrt(3.0);
+        if (std::fabs(e - limit) < 1e-6) continue;  // too close to call either way
+        const Hold geometry = hold_by_geometry(w, d, e);
+        const jawpack::Packing p = packing_size(w, d, e);
+        const std::string where = std::to_string(w) + " " + std::to_string(d) + " " + std::to_string(e);
+        ASSERT_EQ(p.outcome == Outcome::packed, geometry.held) << where;
+        if (geometry.held) {
+          EXPECT_NEAR(p.size, geometry.size, 1e-9) << where;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 60);  // most of the spread is held, on faces and on edges
+}
+
+}  // namespace

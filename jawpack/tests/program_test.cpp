@@ -1,0 +1,46 @@
+// jawpack run whole: scripted answers in, exact bytes and status out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+const std::string kTitle = "THREE JAW ECCENTRIC PACKING CALCULATION\n\n";
+const std::string kQuestions =
+    "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? "
+    "Required eccentric offset [0.28125 in] ? ";
+
+TEST(Jawpack, DialogueForEachPath) {
+  const struct {
+    const char* what;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"all defaults", "\n\n\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
+      {"end of input at once", "", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
+      {"flat faces", "0.5\n1.0\n0.1\n", kTitle + kQuestions + "\nRequired Packing Size = 0.1500 in\n", "", 0},
+      {"falls through", "0.125\n1.0\n0.6\n", kTitle + kQuestions + "Work will fall through unpacked jaws.\n", "", 0},
+      {"negative offset", "\n\n-0.1\n", kTitle + kQuestions + "\nRequired Packing Size = -0.1500 in\n", "", 0},
+      {"all zero", "0\n0\n0\n", kTitle + kQuestions + "\nRequired Packing Size = 0.0000 in\n", "", 0},
+      {"root rounds to zero", "1.7320508075688772\n0\n1\n",
+       kTitle + kQuestions + "\nRequired Packing Size = 1.5000 in\n", "", 0},
+      {"unreadable answers", "abc\n?\nnan\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
+      {"overflow of the root", "\n1e155\n\n", kTitle + kQuestions, "jawpack: floating-point overflow\n", 1},
+      {"overflow of the size", "\n\n-1.3e308\n", kTitle + kQuestions, "jawpack: floating-point overflow\n", 1},
+      // an answer beyond the double range stops the run as soon as it is read
+      {"answer beyond range", "1e999\n\n\n", kTitle + "Width of chuck jaws [0.125 in] ? ",
+       "jawpack: floating-point overflow\n", 1},
+  };
+  for (const auto& c : cases) {
+    const testing_support::Run run = testing_support::run_program(JAWPACK_PATH, c.input);
+    EXPECT_EQ(run.out, c.out) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.status, c.status) << c.what;
+  }
+}
+
+}  // namespace
