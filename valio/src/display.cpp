@@ -40,15 +40,16 @@ using detail::contains;
 using detail::contains_any;
 using detail::is_digit;
 
+// The caller's variable, which need not be aligned for its type.
+template <typename T>
+T load(const void* ptr) {
+  T v;
+  std::memcpy(&v, ptr, sizeof v);
+  return v;
+}
+
 double read_floating(const void* ptr, bool as_float) {
-  if (as_float) {
-    float f;
-    std::memcpy(&f, ptr, sizeof f);
-    return f;
-  }
-  double d;
-  std::memcpy(&d, ptr, sizeof d);
-  return d;
+  return as_float ? load<float>(ptr) : load<double>(ptr);
 }
 
 // Formats v with a fixed number of decimals under one of "eEfFgG".
@@ -168,36 +169,12 @@ bool shows(std::int8_t cls, const Conversion& c) {
 
 std::int64_t read_integer(std::int8_t cls, const void* ptr) {
   switch (cls) {
-    case VC_UBYTE: {
-      std::uint8_t v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
-    case VC_INT: {
-      std::int16_t v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
-    case VC_UINT: {
-      std::uint16_t v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
-    case VC_LONG: {
-      std::int32_t v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
-    case VC_ULONG: {
-      std::uint32_t v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
-    default: {  // VC_CHAR and VC_BYTE: a signed byte
-      std::int8_t v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
+    case VC_UBYTE: return load<std::uint8_t>(ptr);
+    case VC_INT: return load<std::int16_t>(ptr);
+    case VC_UINT: return load<std::uint16_t>(ptr);
+    case VC_LONG: return load<std::int32_t>(ptr);
+    case VC_ULONG: return load<std::uint32_t>(ptr);
+    default: return load<std::int8_t>(ptr);  // VC_CHAR and VC_BYTE: a signed byte
   }
 }
 
