@@ -4,26 +4,18 @@
 
 #include "calc/run.h"
 #include "packing.h"
-#include "valio/valio.h"
 
 namespace {
 
 constexpr const char* kProgram = "jawpack";
 
-double ask(const char* question, double dflt) {
-  double value = dflt;
-  valio::vin(question, &value, "lf", dflt, "in");
-  calc::require_finite(kProgram, value);
-  return value;
-}
-
 }  // namespace
 
 int main() {
   std::puts("THREE JAW ECCENTRIC PACKING CALCULATION\n");
-  const double jaw_width = ask("Width of chuck jaws", 0.125);
-  const double work_diameter = ask("Diameter of workpiece", 1.5625);
-  const double offset = ask("Required eccentric offset", 0.28125);
+  const double jaw_width = calc::ask_inches(kProgram, "Width of chuck jaws", 0.125);
+  const double work_diameter = calc::ask_inches(kProgram, "Diameter of workpiece", 1.5625);
+  const double offset = calc::ask_inches(kProgram, "Required eccentric offset", 0.28125);
   const jawpack::Packing packing = jawpack::packing_size(jaw_width, work_diameter, offset);
   switch (packing.outcome) {
     case jawpack::Outcome::overflow:

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "valio/valio.h"
+
 namespace calc {
 
 void overflow_stop(const char* program) {
@@ -14,6 +16,13 @@ void overflow_stop(const char* program) {
 
 void require_finite(const char* program, double value) {
   if (!std::isfinite(value)) overflow_stop(program);
+}
+
+double ask_inches(const char* program, const char* question, double dflt) {
+  double value = dflt;
+  valio::vin(question, &value, "lf", dflt, "in");
+  require_finite(program, value);
+  return value;
 }
 
 int finish(const char* program) {

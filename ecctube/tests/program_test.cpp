@@ -1,0 +1,43 @@
+// ecctube run whole: scripted answers in, exact bytes and status out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+const std::string kTitle = "TUBE SIZE FOR TURNING ECCENTRICS\n\n";
+const std::string kQuestions = "Diameter of parent stock [1 in] ? Required eccentric offset [0.1 in] ? ";
+
+std::string result(const char* diameter) {
+  return kTitle + kQuestions + "\nDiameter of required tube = " + diameter + " in\n";
+}
+
+TEST(Ecctube, DialogueForEachPath) {
+  const struct {
+    const char* what;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"all defaults", "\n\n", result("1.3115"), "", 0},
+      {"end of input at once", "", result("1.3115"), "", 0},
+      {"worked figure", "2.0\n0.25\n", result("2.7839"), "", 0},
+      {"no offset", "1.0\n0\n", result("1.0000"), "", 0},
+      {"half the stock", "1.0\n0.5\n", result("2.6458"), "", 0},
+      {"negative offset", "1.0\n-0.1\n", result("0.7211"), "", 0},
+      {"nothing", "0\n0\n", result("0.0000"), "", 0},
+      {"overflow of the root", "1e155\n\n", kTitle + kQuestions, "ecctube: floating-point overflow\n", 1},
+      {"answer beyond range", "\n-1e400\n", kTitle + kQuestions, "ecctube: floating-point overflow\n", 1},
+  };
+  for (const auto& c : cases) {
+    const testing_support::Run run = testing_support::run_program(ECCTUBE_PATH, c.input);
+    EXPECT_EQ(run.out, c.out) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.status, c.status) << c.what;
+  }
+}
+
+}  // namespace
