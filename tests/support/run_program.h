@@ -12,9 +12,19 @@ struct Run {
   int status;  // the exit status, or 128 + the signal that ended it
 };
 
-// Runs path with no arguments, input on its standard input (a file, so that
-// the program sees the end of input), and collects both outputs.
-Run run_program(const std::string& path, const std::string& input);
+// What the program's standard input and output are.
+enum class Input { text, closed, directory };
+enum class Output { captured, device_full, closed_pipe };
+
+// Runs path with no arguments and collects both outputs. With Input::text
+// the program reads input from a file, so that it sees the end of input.
+// SIGPIPE has its default action in the program, as from a shell.
+//
+// When the environment variable VALIO_TEST_WRAPPER holds a command (words
+// separated by blanks, such as a valgrind command line), the program runs
+// under it.
+Run run_program(const std::string& path, const std::string& input, Input in = Input::text,
+                Output out = Output::captured);
 
 }  // namespace testing_support
 

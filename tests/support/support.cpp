@@ -1,7 +1,10 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,26 +73,56 @@ void Console::restore() {
   saved_stdout_ = -1;
 }
 
-Run run_program(const std::string& path, const std::string& input) {
+// The wrapper's words, then the program.
+std::vector<std::string> command_line(const std::string& path) {
+  std::vector<std::string> words;
+  if (const char* wrapper = std::getenv("VALIO_TEST_WRAPPER")) {
+    std::istringstream split(wrapper);
+    for (std::string word; split >> word;) words.push_back(word);
+  }
+  words.push_back(path);
+  return words;
+}
+
+Run run_program(const std::string& path, const std::string& input, Input in, Output out) {
   std::string in_path, out_path, err_path;
-  const int in = temp_file(&in_path);
-  const int out = temp_file(&out_path);
-  const int err = temp_file(&err_path);
-  write_all(in, input);
-  lseek(in, 0, SEEK_SET);
+  const int in_fd = temp_file(&in_path);
+  const int out_fd = temp_file(&out_path);
+  const int err_fd = temp_file(&err_path);
+  write_all(in_fd, input);
+  lseek(in_fd, 0, SEEK_SET);
+  int pipe_fds[2] = {-1, -1};
+  if (out == Output::closed_pipe) {
+    if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+    close(pipe_fds[0]);  // no reader at all: the first write breaks the pipe
+  }
+  const std::vector<std::string> words = command_line(path);
+  std::vector<char*> argv;
+  for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(nullptr);
+
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(in, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    std::signal(SIGPIPE, SIG_DFL);
+    if (in == Input::text) dup2(in_fd, STDIN_FILENO);
+    if (in == Input::closed) close(STDIN_FILENO);
+    if (in == Input::directory) dup2(open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
+    if (out == Output::captured) dup2(out_fd, STDOUT_FILENO);
+    if (out == Output::device_full) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    if (out == Output::closed_pipe) {
+      dup2(pipe_fds[1], STDOUT_FILENO);
+      close(pipe_fds[1]);
+    }
+    dup2(err_fd, STDERR_FILENO);
+    execvp(argv[0], argv.data());
     _exit(127);
   }
+  if (out == Output::closed_pipe) close(pipe_fds[1]);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
-  Run run{read_all(out), read_all(err),
+  Run run{read_all(out_fd), read_all(err_fd),
           WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
-  for (int fd : {in, out, err}) close(fd);
+  for (int fd : {in_fd, out_fd, err_fd}) close(fd);
   for (const std::string* p : {&in_path, &out_path, &err_path}) unlink(p->c_str());
   return run;
 }

@@ -1,0 +1,113 @@
+// Both programs against input and output that a person or a script might
+// give them: every row ends with the dialogue (defaults where an answer
+// does not parse) or the overflow stop, never anything else.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+using testing_support::Input;
+using testing_support::Output;
+using testing_support::run_program;
+
+const std::string kJawTitle = "THREE JAW ECCENTRIC PACKING CALCULATION\n\n";
+const std::string kJawFirst = "Width of chuck jaws [0.125 in] ? ";
+const std::string kJawQuestions =
+    kJawFirst + "Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? ";
+const std::string kTubeTitle = "TUBE SIZE FOR TURNING ECCENTRICS\n\n";
+const std::string kTubeQuestions = "Diameter of parent stock [1 in] ? Required eccentric offset [0.1 in] ? ";
+
+std::string packing(const char* size) {
+  return kJawTitle + kJawQuestions + "\nRequired Packing Size = " + size + " in\n";
+}
+std::string tube(const char* diameter) {
+  return kTubeTitle + kTubeQuestions + "\nDiameter of required tube = " + diameter + " in\n";
+}
+
+const std::string kJawOverflow = "jawpack: floating-point overflow\n";
+const std::string kTubeOverflow = "ecctube: floating-point overflow\n";
+
+struct Row {
+  const char* what;
+  const char* program;
+  std::string input;
+  Input in;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+std::string bytes(const char* text, std::size_t n) { return std::string(text, n); }
+
+const Row kRows[] = {
+    {"100,000 characters of text", JAWPACK_PATH, std::string(100000, 'a') + "\n1.0\n0.1\n", Input::text,
+     packing("0.1494"), "", 0},
+    {"100,000 characters after a number", JAWPACK_PATH, "0.5" + std::string(99997, ' ') + "\n1.0\n0.1\n",
+     Input::text, packing("0.1500"), "", 0},
+    {"NUL bytes", JAWPACK_PATH, bytes("\0\0\0\n1.0\0 9\n0.1\n", 15), Input::text, packing("0.1494"), "", 0},
+    {"bytes above 127", JAWPACK_PATH, "\xc3\xa9\xff\n\xff" "0.5\n\x80\n", Input::text, packing("0.4006"), "", 0},
+    {"CR LF line ends", JAWPACK_PATH, "0.5\r\n1.0\r\n0.1\r\n", Input::text, packing("0.1500"), "", 0},
+    {"a lone CR inside a line", JAWPACK_PATH, "0.5\r1.0\n0.1\n\n", Input::text, packing("0.4219"), "", 0},
+    {"end of input inside a line", JAWPACK_PATH, "0.5\n1.0\n0.1", Input::text, packing("0.1500"), "", 0},
+    {"end of input inside the first line", JAWPACK_PATH, "0.5", Input::text, packing("0.4219"), "", 0},
+    {"standard input closed", JAWPACK_PATH, "", Input::closed, packing("0.4006"), "", 0},
+    {"standard input a directory", JAWPACK_PATH, "", Input::directory, packing("0.4006"), "", 0},
+    {"answer far beyond the double range", JAWPACK_PATH, "1e99999\n\n\n", Input::text,
+     kJawTitle + kJawFirst, kJawOverflow, 1},
+    {"negative answer beyond the range", JAWPACK_PATH, "\n\n-1e400\n", Input::text, kJawTitle + kJawQuestions,
+     kJawOverflow, 1},
+    {"minus zero", JAWPACK_PATH, "-0\n-0\n-0\n", Input::text, packing("0.0000"), "", 0},
+    {"hundreds of digits", JAWPACK_PATH,
+     "0.125" + std::string(400, '0') + "\n" + std::string(300, '0') + "1.5625\n0.28125" + std::string(300, '0') +
+         "1\n",
+     Input::text, packing("0.4006"), "", 0},
+    {"hundreds of digits beyond the range", JAWPACK_PATH, "\n1" + std::string(400, '0') + "\n\n", Input::text,
+     kJawTitle + kJawFirst + "Diameter of workpiece [1.5625 in] ? ", kJawOverflow, 1},
+
+    {"100,000 characters of text", ECCTUBE_PATH, std::string(100000, '-') + "\n\n", Input::text, tube("1.3115"),
+     "", 0},
+    {"NUL bytes", ECCTUBE_PATH, bytes("2\0x\n\0\n", 6), Input::text, tube("2.3065"), "", 0},
+    {"bytes above 127", ECCTUBE_PATH, "\xfe\xff\n\xe2\x80\x9c" "0.25\n", Input::text, tube("1.3115"), "", 0},
+    {"CR LF line ends", ECCTUBE_PATH, "2\r\n0.25\r\n", Input::text, tube("2.7839"), "", 0},
+    {"end of input inside a line", ECCTUBE_PATH, "2\n0.25", Input::text, tube("2.7839"), "", 0},
+    {"standard input closed", ECCTUBE_PATH, "", Input::closed, tube("1.3115"), "", 0},
+    {"standard input a directory", ECCTUBE_PATH, "", Input::directory, tube("1.3115"), "", 0},
+    {"minus zero", ECCTUBE_PATH, "-0\n-0\n", Input::text, tube("0.0000"), "", 0},
+    {"hundreds of digits", ECCTUBE_PATH, "2." + std::string(500, '0') + "\n0.25" + std::string(500, '0') + "\n",
+     Input::text, tube("2.7839"), "", 0},
+    {"answer far beyond the double range", ECCTUBE_PATH, "\n1e99999\n", Input::text, kTubeTitle + kTubeQuestions,
+     kTubeOverflow, 1},
+};
+
+TEST(HostileInput, EveryRowEndsWithTheDialogueOrTheOverflowStop) {
+  for (const Row& row : kRows) {
+    const testing_support::Run run = run_program(row.program, row.input, row.in);
+    const std::string where = std::string(row.program) + ": " + row.what;
+    EXPECT_EQ(run.out, row.out) << where;
+    EXPECT_EQ(run.err, row.err) << where;
+    EXPECT_EQ(run.status, row.status) << where;
+  }
+}
+
+TEST(HostileOutput, AFullDeviceIsAFailureNotASuccess) {
+  for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
+    const testing_support::Run run = run_program(program, "\n\n\n", Input::text, Output::device_full);
+    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    EXPECT_EQ(run.err, name + ": write error on standard output\n") << program;
+    EXPECT_EQ(run.status, 1) << program;
+  }
+}
+
+TEST(HostileOutput, APipeClosedByItsReaderEndsTheRunAsForAnyConsoleProgram) {
+  for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
+    const testing_support::Run run = run_program(program, "\n\n\n", Input::text, Output::closed_pipe);
+    EXPECT_EQ(run.status, 128 + SIGPIPE) << program;
+    EXPECT_EQ(run.err, "") << program;
+  }
+}
+
+}  // namespace
