@@ -1,0 +1,95 @@
+// Answer lines: arbitrary bytes as the first answer line for a question of
+// every value class. Exactly the class's width is written into the caller's
+// variable, and nothing of the line reaches the next answer.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "valio/valio.h"
+
+namespace {
+
+struct Question {
+  const char* spec;
+  std::size_t width;  // 0 for a text
+};
+
+const Question kQuestions[] = {{"lf", 8}, {"f", 4}, {"le", 8}, {"lg", 8}, {"F", 4}, {"d", 2}, {"u", 2},
+                               {"ld", 4}, {"lu", 4}, {"hd", 1}, {"hu", 1}, {"c", 1}, {"s", 0}};
+constexpr std::size_t kQuestionCount = sizeof kQuestions / sizeof kQuestions[0];
+
+constexpr unsigned char kCanary = 0xA5;
+constexpr std::size_t kBefore = 16;
+constexpr double kDefault = 2.0;
+
+void check(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "answer_fuzz: %s\n", what);
+  std::abort();
+}
+
+// Asks the question with dest inside canary bytes; checks them and returns
+// the bytes of the variable.
+std::string ask(const Question& q, const char* current_text) {
+  unsigned char slot[kBefore + valio::VIN_TEXT_MAX + 1 + kBefore];
+  std::memset(slot, kCanary, sizeof slot);
+  unsigned char* dest = slot + kBefore;
+  if (q.width == 0) std::memcpy(dest, current_text, std::strlen(current_text) + 1);
+  valio::vin("Q", dest, q.spec, kDefault, "in");
+  const std::size_t owned = q.width != 0 ? q.width : std::strlen(reinterpret_cast<char*>(dest)) + 1;
+  check(owned <= valio::VIN_TEXT_MAX + 1, "a text longer than VIN_TEXT_MAX");
+  for (std::size_t i = 0; i < sizeof slot; ++i) {
+    const bool inside = i >= kBefore && i < kBefore + owned;
+    const bool old_text = q.width == 0 && i >= kBefore && i < kBefore + std::strlen(current_text) + 1;
+    if (!inside && !old_text) check(slot[i] == kCanary, "a byte outside the variable was written");
+  }
+  return std::string(reinterpret_cast<char*>(dest), owned);
+}
+
+// The value the second answer, 7, must give for the class.
+std::string seven(const Question& q) {
+  unsigned char bytes[8] = {};
+  const double d = 7;
+  const float f = 7;
+  const std::uint32_t i = 7;
+  if (q.width == 8) std::memcpy(bytes, &d, 8);
+  if (q.width == 4) std::memcpy(bytes, q.spec[0] == 'l' ? static_cast<const void*>(&i) : &f, 4);
+  if (q.width == 2 || q.width == 1) bytes[0] = 7;
+  if (std::strcmp(q.spec, "c") == 0) bytes[0] = '7';
+  if (q.width == 0) return std::string("7", 2);
+  return std::string(reinterpret_cast<char*>(bytes), q.width);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static FILE* discard = std::fopen("/dev/null", "w");
+  if (size == 0) return 0;
+  const Question& q = kQuestions[data[0] % kQuestionCount];
+  const bool input_ends_inside_the_line = (data[0] & 0x80) != 0;
+  std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
+  line = line.substr(0, line.find('\n'));
+  std::string input = line + (input_ends_inside_the_line ? "" : "\n7\n");
+
+  FILE* saved_in = stdin;
+  FILE* saved_out = stdout;
+  FILE* in = input.empty() ? std::fopen("/dev/null", "r") : fmemopen(&input[0], input.size(), "r");
+  check(in != nullptr, "no input stream");
+  stdin = in;
+  stdout = discard;
+  const std::string first = ask(q, "abc");
+  const std::string second = ask(q, first.c_str());
+  stdin = saved_in;
+  stdout = saved_out;
+  std::fclose(in);
+
+  if (input_ends_inside_the_line) {
+    // the end of input comes after the first answer: the second keeps the default
+    if (q.width == 0) check(second == first, "end of input changed the text");
+  } else {
+    check(second == seven(q), "the second answer was not read from its own line");
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus in fuzz/seeds/ from the worked examples of the
+library and the programs. Run it again after changing the examples."""
+import os
+import shutil
+import struct
+
+here = os.path.dirname(os.path.abspath(__file__))
+seeds = os.path.join(here, "seeds")
+
+# answer_fuzz: one byte choosing the question's spec (high bit: the input
+# ends inside the line), then the answer line.
+SPECS = ["lf", "f", "le", "lg", "F", "d", "u", "ld", "lu", "hd", "hu", "c", "s"]
+answers = {
+    "lf": ["", "abc", "3/4", "0.5 extra words", "0x10", "nan", "-.5", ".75", "1e-3", "100ergs",
+           "1,234.5", "2.5\r", "1e999", "-0", "1" + "0" * 400],
+    "f": ["0.2", "1e39"],
+    "d": ["5.9", ".5", "70000", "-70000", "+12"],
+    "u": ["-1", "65536"],
+    "ld": ["-2147483649", "99999999999999999999"],
+    "lu": ["-1"],
+    "hd": ["200", "-1"],
+    "hu": ["300"],
+    "c": ["no", " x", ""],
+    "s": ["xyz", "", "a" * 300],
+}
+
+# display_fuzz: the spec, a NUL, then the value's bytes.
+def double(v): return struct.pack("<d", v)
+def single(v): return struct.pack("<f", v)
+def integer(fmt, v): return struct.pack("<" + fmt, v)
+displays = [
+    ("lf", double(0.125)), ("lf", double(1.0)), ("lf", double(1e-9)), ("lf", double(1234.5)),
+    ("lf", double(1.7976931348623157e308)), ("8.3lf", double(2.5)), ("%8.3lf", double(2.5)),
+    ("\nlf", double(2.0)), ("lf\n", double(2.0)), ("le", double(12345)), ("le", double(0.012345)),
+    ("le", double(5e-324)), ("le", double(0.0)), ("lg", double(1234567)), ("lE", double(999.9999999999999)),
+    ("le mm", double(12345)), ("%.3le\n", double(1.2345e-6)), ("f", single(1 / 3)), ("e", single(12345)),
+    ("c", b"A"), ("hd", b"\xff"), ("hu", b"\xff"), ("5d", integer("h", 42)), ("d", integer("h", -1000)),
+    ("%d mm", integer("h", 12345)), ("7d", integer("h", 1234)), ("ld", integer("i", -2147483648)),
+    ("lu", integer("I", 4294967295)), ("s", b"abc"), ("x", b""), ("h", b""), ("%d %d", integer("h", 1)),
+    ("%n d", integer("h", 1)), ("%*d", integer("h", 1)), ("%500d", integer("h", 1)), ("ls", b"abc"),
+]
+
+# formula_fuzz: jaw width, diameter and offset as three doubles.
+formulas = [(0.125, 1.5625, 0.28125), (0.5, 1.0, 0.1), (0.125, 1.0, 0.6), (0.125, 1.5625, -0.1),
+            (0, 0, 0), (1.7320508075688772, 0, 1), (0.125, 1e155, 0.28125), (0.125, 1.5625, -1.2e308),
+            (0.125, 2.0, 0.25), (0.125, 2.7e154, 0.1), (0.125, -1.7e308, 1.7e308)]
+
+def write(kind, name, data):
+    folder = os.path.join(seeds, kind)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+shutil.rmtree(seeds, ignore_errors=True)
+for spec, lines in answers.items():
+    for i, line in enumerate(lines):
+        code = SPECS.index(spec)
+        write("answer", f"{spec}-{i}", bytes([code]) + line.encode("latin-1"))
+        write("answer", f"{spec}-{i}-end", bytes([code | 0x80]) + line.encode("latin-1"))
+for i, (spec, value) in enumerate(displays):
+    write("display", f"{i:02d}", spec.encode() + b"\0" + value)
+for i, values in enumerate(formulas):
+    write("formula", f"{i:02d}", struct.pack("<3d", *values))
