@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run_program.h"
+#include "dialogue.h"
 
 namespace {
 
@@ -15,13 +15,7 @@ std::string result(const char* diameter) {
 }
 
 TEST(Ecctube, DialogueForEachPath) {
-  const struct {
-    const char* what;
-    std::string input;
-    std::string out;
-    std::string err;
-    int status;
-  } cases[] = {
+  const testing_support::Dialogue dialogues[] = {
       {"all defaults", "\n\n", result("1.3115"), "", 0},
       {"end of input at once", "", result("1.3115"), "", 0},
       {"worked figure", "2.0\n0.25\n", result("2.7839"), "", 0},
@@ -32,12 +26,7 @@ TEST(Ecctube, DialogueForEachPath) {
       {"overflow of the root", "1e155\n\n", kTitle + kQuestions, "ecctube: floating-point overflow\n", 1},
       {"answer beyond range", "\n-1e400\n", kTitle + kQuestions, "ecctube: floating-point overflow\n", 1},
   };
-  for (const auto& c : cases) {
-    const testing_support::Run run = testing_support::run_program(ECCTUBE_PATH, c.input);
-    EXPECT_EQ(run.out, c.out) << c.what;
-    EXPECT_EQ(run.err, c.err) << c.what;
-    EXPECT_EQ(run.status, c.status) << c.what;
-  }
+  for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(ECCTUBE_PATH, d);
 }
 
 }  // namespace

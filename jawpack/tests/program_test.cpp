@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run_program.h"
+#include "dialogue.h"
 
 namespace {
 
@@ -13,13 +13,7 @@ const std::string kQuestions =
     "Required eccentric offset [0.28125 in] ? ";
 
 TEST(Jawpack, DialogueForEachPath) {
-  const struct {
-    const char* what;
-    std::string input;
-    std::string out;
-    std::string err;
-    int status;
-  } cases[] = {
+  const testing_support::Dialogue dialogues[] = {
       {"all defaults", "\n\n\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"end of input at once", "", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"flat faces", "0.5\n1.0\n0.1\n", kTitle + kQuestions + "\nRequired Packing Size = 0.1500 in\n", "", 0},
@@ -35,12 +29,7 @@ TEST(Jawpack, DialogueForEachPath) {
       {"answer beyond range", "1e999\n\n\n", kTitle + "Width of chuck jaws [0.125 in] ? ",
        "jawpack: floating-point overflow\n", 1},
   };
-  for (const auto& c : cases) {
-    const testing_support::Run run = testing_support::run_program(JAWPACK_PATH, c.input);
-    EXPECT_EQ(run.out, c.out) << c.what;
-    EXPECT_EQ(run.err, c.err) << c.what;
-    EXPECT_EQ(run.status, c.status) << c.what;
-  }
+  for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(JAWPACK_PATH, d);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <string>
 
-#include "run_program.h"
+#include "dialogue.h"
 
 namespace {
 
@@ -85,11 +85,7 @@ const Row kRows[] = {
 
 TEST(HostileInput, EveryRowEndsWithTheDialogueOrTheOverflowStop) {
   for (const Row& row : kRows) {
-    const testing_support::Run run = run_program(row.program, row.input, row.in);
-    const std::string where = std::string(row.program) + ": " + row.what;
-    EXPECT_EQ(run.out, row.out) << where;
-    EXPECT_EQ(run.err, row.err) << where;
-    EXPECT_EQ(run.status, row.status) << where;
+    testing_support::expect_dialogue(row.program, {row.what, row.input, row.out, row.err, row.status}, row.in);
   }
 }
 
