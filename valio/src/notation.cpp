@@ -1,13 +1,12 @@
 #include "notation.h"
 
-#include "text.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "text.h"
 #include "valio/valio.h"
 
 namespace valio {
