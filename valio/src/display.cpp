@@ -32,13 +32,14 @@ constexpr std::size_t kLongestSpec = kFormatSize - 2;
 // decimals, then the spec's trailing text; or a caller's text of VIN_TEXT_MAX
 // characters inside the spec's own text.
 constexpr std::size_t kIntegerDigits = DBL_MAX_10_EXP + 1;
-constexpr std::size_t kWidestNumber = 1 + kIntegerDigits + kIntegerDigits / 3 + 1 + kNoFittingDecimals;
+constexpr std::size_t kWidestNumber = 1 + kIntegerDigits + (kIntegerDigits - 1) / 3 + 1 + kNoFittingDecimals;
 constexpr std::size_t kTextSize =
     (kWidestNumber > VIN_TEXT_MAX ? kWidestNumber : VIN_TEXT_MAX) + kFormatSize + 1;
 
-using detail::contains;
-using detail::contains_any;
 using detail::is_digit;
+
+// Whether c is one of the characters of set; never for the terminator.
+bool one_of(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 // The caller's variable, which need not be aligned for its type.
 template <typename T>
@@ -64,32 +65,9 @@ int format_with_decimals(char* out, std::size_t size, char letter, int decimals,
   }
 }
 
-enum class Trial { fails, fits, unsure };
-
-// Settles a fixed-notation trial without formatting where that is certain.
-// Under f and F the trial text is v rounded to a multiple of ten to the
-// power -decimals, so its distance from v is known to within a few units
-// in the last place of v (of a float, for a value read back as a float);
-// only a distance that close to the tolerance needs the trial itself.
-Trial settle_fixed_trial(double v, bool as_float, int decimals) {
-  static constexpr double kPowersOfTen[kMostTrialDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,
-                                                                  1e5, 1e6, 1e7, 1e8, 1e9};
-  const double scaled = v * kPowersOfTen[decimals];
-  if (!(std::fabs(scaled) < 0x1p52)) return Trial::unsure;
-  const double distance = std::fabs(v - std::round(scaled) / kPowersOfTen[decimals]);
-  const double margin = std::fabs(v) * (as_float ? 0x1p-21 : 0x1p-50) + 1e-15;
-  if (distance > kTolerance + margin) return Trial::fails;
-  if (distance < kTolerance - margin) return Trial::fits;
-  return Trial::unsure;
-}
-
 int fitted_decimals(double v, bool as_float, char letter) {
-  const bool fixed = letter == 'f' || letter == 'F';
   char trial[kTrialSize];
   for (int decimals = 0; decimals <= kMostTrialDecimals; ++decimals) {
-    const Trial settled = fixed ? settle_fixed_trial(v, as_float, decimals) : Trial::unsure;
-    if (settled == Trial::fits) return decimals;
-    if (settled == Trial::fails) continue;
     const int n = format_with_decimals(trial, sizeof trial, letter, decimals, v);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof trial) continue;
     double back = std::strtod(trial, nullptr);
@@ -104,7 +82,8 @@ enum class Length { none, hh, h, l, ll, L };
 struct Conversion {
   char letter;
   Length length;
-  const char* end;  // just after the conversion letter
+  const char* start;  // its percent sign
+  const char* end;    // just after the conversion letter
 };
 
 long read_count(const char** p) {
@@ -124,12 +103,13 @@ bool find_conversion(const char* fmt, Conversion* found) {
   int count = 0;
   const char* p = fmt;
   while (*p != '\0') {
+    const char* start = p;
     if (*p++ != '%') continue;
     if (*p == '%') {
       ++p;
       continue;
     }
-    while (*p != '\0' && contains("-+ #0'", *p)) ++p;
+    while (one_of("-+ #0'", *p)) ++p;
     const long width = read_count(&p);
     long precision = 0;
     if (*p == '.') {
@@ -142,11 +122,11 @@ bool find_conversion(const char* fmt, Conversion* found) {
     if (p[0] == 'L') length = Length::L;
     p += (length == Length::hh || length == Length::ll) ? 2 : (length == Length::none ? 0 : 1);
     const char letter = *p;
-    if (letter == '\0' || !contains("diouxXeEfFgGaAcs", letter)) return false;
+    if (!one_of("diouxXeEfFgGaAcs", letter)) return false;
     ++p;
     const long limit = static_cast<long>(kTextSize);
     if (width >= limit || (letter != 's' && precision >= limit)) return false;
-    *found = Conversion{letter, length, p};
+    *found = Conversion{letter, length, start, p};
     ++count;
   }
   return count == 1;
@@ -159,11 +139,11 @@ bool shows(std::int8_t cls, const Conversion& c) {
     case VC_STRING: return c.letter == 's' && c.length == Length::none;
     case VC_FLOAT:
     case VC_DOUBLE:
-      return contains("eEfFgGaA", c.letter) &&
+      return one_of("eEfFgGaA", c.letter) &&
              (c.length == Length::none || c.length == Length::l || c.length == Length::L);
     default:
       if (c.letter == 'c') return c.length == Length::none;
-      return contains("diouxX", c.letter) && c.length != Length::L;
+      return one_of("diouxX", c.letter) && c.length != Length::L;
   }
 }
 
@@ -190,7 +170,7 @@ int format_one(char* out, std::size_t size, const char* fmt, T value) {
 
 int format_integer(char* out, std::size_t size, const char* fmt, const Conversion& c,
                    std::int64_t v) {
-  const bool is_signed = contains("dic", c.letter);
+  const bool is_signed = one_of("dic", c.letter);
   switch (c.length) {
     case Length::ll:
       return is_signed ? format_one(out, size, fmt, static_cast<long long>(v))
@@ -204,39 +184,51 @@ int format_integer(char* out, std::size_t size, const char* fmt, const Conversio
   }
 }
 
-// The caller's trailing text after the conversion, as the format prints it.
-void unescape_percents(char* out, const char* text) {
-  while (*text != '\0') {
-    if (text[0] == '%' && text[1] == '%') ++text;
-    *out++ = *text++;
+// The caller's text from `from` up to `to` (or its end), as the format
+// prints it: each %% shows as %. Writes it into out when out is not null,
+// and returns its length.
+std::size_t printed_text(char* out, const char* from, const char* to = nullptr) {
+  std::size_t n = 0;
+  for (const char* p = from; *p != '\0' && p != to; ++p, ++n) {
+    if (p[0] == '%' && p[1] == '%') ++p;
+    if (out != nullptr) out[n] = *p;
   }
-  *out = '\0';
+  if (out != nullptr) out[n] = '\0';
+  return n;
 }
 
 bool fits(int n, std::size_t size) { return n >= 0 && static_cast<std::size_t>(n) < size; }
 
+// Where the number stands in a composed text: after `lead` characters of
+// the caller's own text, and before `tail` more.
+struct Span {
+  std::size_t lead, tail;
+};
+
 // Formats a value of a floating-point class: fitted decimals unless the
 // spec is a whole format, then the engineering form for an exponent.
-// Returns the text's length and whether it is in engineering form.
+// Returns the text's length, whether it is in engineering form, and where
+// the number stands in it.
 int compose_floating(char* text, std::size_t size, const void* ptr, const char* spec,
-                     const char* format, std::int8_t cls, bool* engineering) {
+                     const char* format, std::int8_t cls, bool* engineering, Span* span) {
   const bool as_float = cls == VC_FLOAT;
   const double v = read_floating(ptr, as_float);
   char trailing[kFormatSize];
   int n;
-  if (contains(spec, '%')) {
+  if (std::strchr(spec, '%') != nullptr) {
     Conversion c;
     if (!find_conversion(format, &c) || !shows(cls, c)) return -1;
     n = c.length == Length::L ? format_one(text, size, format, static_cast<long double>(v))
                               : format_one(text, size, format, v);
-    unescape_percents(trailing, c.end);
+    *span = {printed_text(nullptr, format, c.start), printed_text(trailing, c.end)};
   } else {
-    const char* letter = detail::find_any(spec, kFloatLetters);
+    const char* letter = std::strpbrk(spec, kFloatLetters);
     n = format_with_decimals(text, size, *letter, fitted_decimals(v, as_float, *letter), v);
-    detail::copy_text(trailing, letter + 1);
+    std::strcpy(trailing, letter + 1);  // the spec fits the format, so its tail fits here
     if (fits(n, size)) n = static_cast<int>(detail::append_text(text, size, static_cast<std::size_t>(n), trailing));
+    *span = {0, std::strlen(trailing)};
   }
-  if (!fits(n, size) || !contains_any(text, "eE")) return n;
+  if (!fits(n, size) || std::strpbrk(text, "eE") == nullptr) return n;
   *engineering = true;
   return static_cast<int>(detail::engineering_form(text, size, v, as_float, trailing));
 }
@@ -245,27 +237,30 @@ int compose_floating(char* text, std::size_t size, const void* ptr, const char* 
 // class, cannot show the value, or the text would not fit.
 int compose_value(char* text, std::size_t size, const void* ptr, const char* spec,
                   std::int8_t cls) {
-  if (cls < VC_CHAR || cls > VC_DOUBLE || detail::text_length(spec) > kLongestSpec) return -1;
+  if (cls < VC_CHAR || cls > VC_DOUBLE || std::strlen(spec) > kLongestSpec) return -1;
   char format[kFormatSize];
-  if (contains(spec, '%')) {
-    detail::copy_text(format, spec);
+  if (std::strchr(spec, '%') != nullptr) {
+    std::strcpy(format, spec);
   } else {
     format[0] = '%';
-    detail::copy_text(format + 1, spec);
+    std::strcpy(format + 1, spec);
   }
   bool engineering = false;
+  Span span{0, 0};
   int n;
   if (cls == VC_FLOAT || cls == VC_DOUBLE) {
-    n = compose_floating(text, size, ptr, spec, format, cls, &engineering);
+    n = compose_floating(text, size, ptr, spec, format, cls, &engineering, &span);
   } else {
     Conversion c;
     if (!find_conversion(format, &c) || !shows(cls, c)) return -1;
     n = cls == VC_STRING ? format_one(text, size, format, static_cast<const char*>(ptr))
                          : format_integer(text, size, format, c, read_integer(cls, ptr));
+    span = {printed_text(nullptr, format, c.start), printed_text(nullptr, c.end)};
   }
   if (!fits(n, size)) return -1;
   if (cls >= VC_INT && !engineering) {
-    const std::size_t grouped = detail::group_digits(text, size);
+    const std::size_t length = static_cast<std::size_t>(n);
+    const std::size_t grouped = detail::group_digits(text, size, length, span.lead, length - span.tail);
     if (grouped >= size) return -1;
     n = static_cast<int>(grouped);
   }
@@ -304,7 +299,7 @@ std::int8_t cf(const char* spec) {
 
 int ndp(const void* ptr, const char* spec) {
   const bool as_float = cf(spec) == VC_FLOAT;
-  const char* letter = detail::find_any(spec, kFloatLetters);
+  const char* letter = std::strpbrk(spec, kFloatLetters);
   return fitted_decimals(read_floating(ptr, as_float), as_float, letter != nullptr ? *letter : 'f');
 }
 
@@ -320,7 +315,7 @@ void vpr(const char* name, const void* ptr, const char* spec) {
     std::fputs(" = ", stdout);
   }
   std::fputs(text, stdout);
-  if (contains(spec, '\n') && !contains(text, '\n')) std::putchar('\n');
+  if (std::strchr(spec, '\n') != nullptr && std::strchr(text, '\n') == nullptr) std::putchar('\n');
 }
 
 }  // namespace valio

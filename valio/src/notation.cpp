@@ -1,3 +1,5 @@
+// The engineering form of a number with an exponent, and commas between
+// the groups of digits of a number's integer part.
 #include "notation.h"
 
 #include <cmath>
@@ -38,7 +40,7 @@ int fitted_mantissa_decimals(double m, bool as_float) {
 }  // namespace
 
 std::size_t append_text(char* out, std::size_t size, std::size_t used, const char* tail) {
-  const std::size_t tail_length = text_length(tail);
+  const std::size_t tail_length = std::strlen(tail);
   if (used + tail_length < size) std::memcpy(out + used, tail, tail_length + 1);
   return used + tail_length;
 }
@@ -67,28 +69,25 @@ std::size_t engineering_form(char* out, std::size_t size, double value, bool as_
   return append_text(out, size, n < 0 ? 0 : static_cast<std::size_t>(n), trailing);
 }
 
-std::size_t group_digits(char* text, std::size_t size) {
-  const std::size_t length = text_length(text);
-  long start = 0;
-  if (const char* point = find_last(text, '.')) {
-    start = static_cast<long>(point - text) - 3;
-  } else {
-    long last_digit = -1;
-    for (long i = 0; i < static_cast<long>(length); ++i) {
-      if (is_digit(text[i])) last_digit = i;
-    }
-    if (last_digit < 0) return length;
-    start = last_digit - 2;
+std::size_t group_digits(char* text, std::size_t size, std::size_t length, std::size_t begin,
+                         std::size_t end) {
+  const auto first = static_cast<long>(begin);
+  long point = -1, last_digit = -1;
+  for (long i = first; i < static_cast<long>(end); ++i) {
+    if (text[i] == '.') point = i;
+    if (is_digit(text[i])) last_digit = i;
   }
+  if (point < 0 && last_digit < 0) return length;
+  const long start = point >= 0 ? point - 3 : last_digit - 2;
   // Commas go in from the right, so each test reads characters that no
   // earlier insertion has moved: counting first gives the same decisions.
   std::size_t commas = 0;
-  for (long p = start; p > 0; p -= 3) {
+  for (long p = start; p > first; p -= 3) {
     if (is_digit(text[p - 1])) ++commas;
   }
   if (length + commas >= size) return length + commas;
   std::size_t current = length;
-  for (long p = start; p > 0; p -= 3) {
+  for (long p = start; p > first; p -= 3) {
     if (!is_digit(text[p - 1])) continue;
     std::memmove(text + p + 1, text + p, current - static_cast<std::size_t>(p) + 1);
     text[p] = ',';

@@ -16,9 +16,12 @@ std::size_t engineering_form(char* out, std::size_t size, double value, bool as_
                              const char* trailing);
 
 // Puts a comma between each group of three digits of the integer part of
-// the number in text, found from the last full stop or else the last digit.
-// Returns the grouped length; when that is not below size, text is unchanged.
-std::size_t group_digits(char* text, std::size_t size);
+// the number that stands in text[begin, end) of a text of length characters,
+// found from the number's last full stop or else its last digit; the text
+// around the number is left as it is. Returns the grouped length; when that
+// is not below size, text is unchanged.
+std::size_t group_digits(char* text, std::size_t size, std::size_t length, std::size_t begin,
+                         std::size_t end);
 
 // Appends tail to the text of length used in out, bounded by size, and
 // returns the length of the whole text, as snprintf does.

@@ -67,21 +67,26 @@ bool runs_into_cut(const Line& line, const char* end) {
 
 // Length of the decimal number at the start of s: a sign, digits with an
 // optional full stop (one digit at least), then an exponent when digits
-// follow its letter. Zero when s holds no number there.
-std::size_t decimal_number_length(const char* s) {
+// follow its letter. Zero when s holds no number there. *read is how far
+// the scan looked: past the number when it stopped inside an exponent's
+// letter or sign.
+std::size_t decimal_number_length(const char* s, std::size_t* read) {
   std::size_t i = (*s == '+' || *s == '-') ? 1 : 0;
   std::size_t digits = 0;
   for (; is_digit(s[i]); ++i) ++digits;
   if (s[i] == '.') {
     for (++i; is_digit(s[i]); ++i) ++digits;
   }
+  *read = i;
   if (digits == 0) return 0;
   if (s[i] == 'e' || s[i] == 'E') {
     std::size_t j = i + 1;
     if (s[j] == '+' || s[j] == '-') ++j;
+    *read = j;
     if (is_digit(s[j])) {
       while (is_digit(s[j])) ++j;
       i = j;
+      *read = j;
     }
   }
   return i;
@@ -89,8 +94,9 @@ std::size_t decimal_number_length(const char* s) {
 
 bool scan_floating(const Line& line, bool as_float, unsigned char* bytes) {
   const char* start = skip_space(line.text);
-  const std::size_t length = decimal_number_length(start);
-  if (length == 0 || runs_into_cut(line, start + length)) return false;
+  std::size_t read = 0;
+  const std::size_t length = decimal_number_length(start, &read);
+  if (length == 0 || runs_into_cut(line, start + read)) return false;
   // The platform's conversion reads more forms than an answer may take
   // (hexadecimal, inf, nan), so it is handed the number alone.
   char number[kLineSize];
@@ -120,18 +126,6 @@ bool scan_integer(const Line& line, std::uint64_t* value) {
   return true;
 }
 
-std::size_t class_width(std::int8_t cls) {
-  switch (cls) {
-    case VC_INT:
-    case VC_UINT: return 2;
-    case VC_LONG:
-    case VC_ULONG:
-    case VC_FLOAT: return 4;
-    case VC_DOUBLE: return 8;
-    default: return 1;
-  }
-}
-
 // The low bits of an integer, stored little end first as the platform does.
 void store_integer(std::uint64_t v, std::size_t width, unsigned char* bytes) {
   const std::uint8_t b = static_cast<std::uint8_t>(v);
@@ -153,7 +147,7 @@ void make_default(std::int8_t cls, double dflt, unsigned char* bytes) {
   } else {
     const bool representable = std::fabs(dflt) < kTwoTo63;
     const std::uint64_t v = representable ? static_cast<std::uint64_t>(static_cast<std::int64_t>(dflt)) : 0u;
-    store_integer(v, class_width(cls), bytes);
+    store_integer(v, value_width(cls), bytes);
   }
 }
 
@@ -166,7 +160,7 @@ bool scan_answer(const Line& line, std::int8_t cls, unsigned char* bytes) {
   if (cls == VC_FLOAT || cls == VC_DOUBLE) return scan_floating(line, cls == VC_FLOAT, bytes);
   std::uint64_t v = 0;
   if (!scan_integer(line, &v)) return false;
-  store_integer(v, class_width(cls), bytes);
+  store_integer(v, value_width(cls), bytes);
   return true;
 }
 
@@ -174,7 +168,7 @@ void ask_for_text(char* text) {
   std::printf("%s] ? ", text);
   Line line;
   if (!read_line(&line) || line.text[0] == '\0') return;
-  const std::size_t length = detail::text_length(line.text);
+  const std::size_t length = std::strlen(line.text);
   const std::size_t kept = length < VIN_TEXT_MAX ? length : VIN_TEXT_MAX;
   std::memcpy(text, line.text, kept);
   text[kept] = '\0';
@@ -205,7 +199,7 @@ void vin(const char* name, void* dest, const char* spec, double dflt, const char
   unsigned char answer[sizeof(double)];
   Line line;
   const bool answered = read_line(&line) && scan_answer(line, cls, answer);
-  std::memcpy(dest, answered ? answer : shown, class_width(cls));
+  std::memcpy(dest, answered ? answer : shown, value_width(cls));
 }
 
 }  // namespace valio

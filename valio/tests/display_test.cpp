@@ -36,6 +36,8 @@ TEST(Classify, LettersGiveTheClassAndNoClassPrintsTheError) {
       {"s", valio::VC_STRING},  {"hd", valio::VC_BYTE},   {"hi", valio::VC_BYTE},
       {"hu", valio::VC_UBYTE},  {"d", valio::VC_INT},     {"5d", valio::VC_INT},
       {"u", valio::VC_UINT},    {"ld", valio::VC_LONG},   {"lu", valio::VC_ULONG},
+      // u after d or i makes it unsigned, whatever the order
+      {"du", valio::VC_UINT},   {"ud", valio::VC_UINT},   {"lid", valio::VC_LONG},
       // a c anywhere wins, then an s; l alone is the text class
       {"d secs", valio::VC_CHAR}, {"sc", valio::VC_CHAR}, {"%ld s", valio::VC_STRING},
       {"l", valio::VC_STRING},  {"L", valio::VC_STRING},
@@ -129,6 +131,9 @@ TEST(ShowDouble, FittedDecimalsGroupingAndLineEnds) {
       // a line feed in the spec ends the line once
       {"\nlf", 2.0, "2\n"}, {"lf\n", 2.0, "2\n"}, {"%.1lf\n", 2.0, "2.0\n"},
       {"lf mm", 1234.5, "1,234.5 mm"},
+      // only the number's own digits are grouped, not a full stop or digits in the caller's text
+      {"lf in.", 1234.5, "1,234.5 in."}, {"%.1lf mm2", 1234.5, "1,234.5 mm2"},
+      {"%.1lf.", 1234.5, "1,234.5."},
       {"lf", INFINITY, "inf"}, {"lf", NAN, "nan"},
   };
   for (const DoubleCase& c : cases) EXPECT_EQ(shown("", &c.value, c.spec), c.want) << c.spec << " " << c.value;
@@ -200,7 +205,8 @@ TEST(ShowInteger, EachWidthAndSignednessWithGrouping) {
       {"c", &letter, "A"}, {"%3c|", &letter, "  A|"}, {"hd", &all_ones, "-1"}, {"hu", &all_ones, "255"},
       {"d secs", &letter, "65 secs"},  // a character is never grouped
       {"5d", &plain, "   42"}, {"d", &minus_thousand, "-1,000"},
-      {"7d", &four_digits, "   1,234"}, {"%d mm", &mm, "12,345 mm"},
+      {"7d", &four_digits, "   1,234"}, {"%d mm", &mm, "12,345 mm"}, {"%d mm2", &mm, "12,345 mm2"},
+      {"No. 12: %d", &four_digits, "No. 12: 1,234"}, {"%d.", &mm, "12,345."},
       {"u", &top16, "65,535"}, {"x", &top16, "cf ERROR\nvpr ERROR\n"},
       {"ld", &int_min, "-2,147,483,648"}, {"lu", &top32, "4,294,967,295"},
       {"%lx u", &top32, "ffffffff u"}, {"%hhd", &all_ones, "-1"},

@@ -24,17 +24,18 @@ TEST(GroupDigits, CommasGoBetweenGroupsOfTheIntegerPart) {
   for (const auto& c : cases) {
     char text[64];
     std::strcpy(text, c.text);
-    EXPECT_EQ(group_digits(text, sizeof text), std::strlen(c.want)) << c.text;
+    const std::size_t n = std::strlen(text);
+    EXPECT_EQ(group_digits(text, sizeof text, n, 0, n), std::strlen(c.want)) << c.text;
     EXPECT_STREQ(text, c.want);
   }
 }
 
 TEST(GroupDigits, TextThatWouldNotFitIsLeftUnchanged) {
   char text[8] = "1234567";  // grouped it needs 9 characters and the terminator
-  EXPECT_EQ(group_digits(text, sizeof text), 9u);
+  EXPECT_EQ(group_digits(text, sizeof text, 7, 0, 7), 9u);
   EXPECT_STREQ(text, "1234567");
   char exact[10] = "1234567";
-  EXPECT_EQ(group_digits(exact, sizeof exact), 9u);
+  EXPECT_EQ(group_digits(exact, sizeof exact, 7, 0, 7), 9u);
   EXPECT_STREQ(exact, "1,234,567");
 }
 

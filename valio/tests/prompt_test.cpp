@@ -41,15 +41,6 @@ class Slot {
   unsigned char bytes_[32];
 };
 
-std::size_t width_of(int cls) {
-  switch (cls) {
-    case valio::VC_INT: case valio::VC_UINT: return 2;
-    case valio::VC_LONG: case valio::VC_ULONG: case valio::VC_FLOAT: return 4;
-    case valio::VC_DOUBLE: return 8;
-    default: return 1;
-  }
-}
-
 double stored(const Slot& slot, int cls) {
   switch (cls) {
     case valio::VC_CHAR: case valio::VC_UBYTE: return slot.as<std::uint8_t>();
@@ -90,18 +81,23 @@ TEST(Ask, EachClassStoresTheAnswerOrTheDefaultInExactlyItsWidth) {
       {"lf", 0.125, "1e999\n", "0.125", HUGE_VAL}, {"lf", 0.125, hundreds_of_digits + "\n", "0.125", HUGE_VAL},
       {"lf", 0.125, tiny + "\n", "0.125", 1e-301},
       {"lf", 1234.5, "1,234.5\n", "1,234.5", 1},
+      // a line cut inside a number's exponent keeps the default; one that just fits is read
+      {"lf", 0.125, std::string(4093, ' ') + "1e5\n", "0.125", 0.125},
+      {"lf", 0.125, std::string(4092, ' ') + "1e+5\n", "0.125", 0.125},
+      {"lf", 0.125, std::string(4092, ' ') + "1e5\n", "0.125", 1e5},
       // floats, from the nearest float to the default
       {"f", 0.1, "\n", "0.1", 0.1f}, {"f", 0.1, "0.2\n", "0.1", 0.2f}, {"F", 0.1, "7\n", "0.1", 7.0f},
       // integers: truncated defaults, low bits of long numbers, a minus for unsigned
       {"d", 2.9, "\n", "2", 2}, {"d", -2.9, "\n", "-2", -2}, {"d", 2.9, "5.9\n", "2", 5},
       {"d", 2.9, ".5\n", "2", 2}, {"d", 0, "70000\n", "0", 4464}, {"d", 0, "007\n", "0", 7},
-      {"d", 0, "+12\n", "0", 12}, {"d", 0, "- 1\n", "0", 0}, {"d", 1e30, "\n", "0", 0},
+      {"d", 0, "+12\n", "0", 12}, {"d", 0, " \t5\n", "0", 5}, {"d", 0, "- 1\n", "0", 0}, {"d", 1e30, "\n", "0", 0},
       {"u", 0, "-1\n", "0", 65535}, {"u", 70000, "\n", "4,464", 4464},
       {"ld", 0, "-2147483649\n", "0", 2147483647}, {"lu", 0, "-1\n", "0", 4294967295.0},
       {"lu", 0, "4294967297\n", "0", 1}, {"ld", 0, "18446744073709551617\n", "0", 1},
       {"hu", 300, "\n", "44", 44}, {"hd", 0, "-1\n", "0", -1}, {"hd", 0, "200\n", "0", -56},
       // characters: the first of the line, even a space
       {"c", 89, "\n", "Y", 89}, {"c", 89, "no\n", "Y", 'n'}, {"c", 89, " x\n", "Y", ' '},
+      {"c", 89, "\r\n", "Y", 89},
   };
   for (const Case& c : cases) {
     const int cls = valio::cf(c.spec);
@@ -110,7 +106,7 @@ TEST(Ask, EachClassStoresTheAnswerOrTheDefaultInExactlyItsWidth) {
     valio::vin("Q", slot.var(), c.spec, c.dflt, "in");
     const std::string where = std::string("spec ") + c.spec + " answer \"" + c.answer.substr(0, 20) + "\"";
     EXPECT_EQ(console.output(), std::string("Q [") + c.shown + " in] ? ") << where;
-    EXPECT_EQ(slot.stray_write(width_of(cls)), "") << where;
+    EXPECT_EQ(slot.stray_write(valio::value_width(static_cast<std::int8_t>(cls))), "") << where;
     const double got = stored(slot, cls);
     EXPECT_EQ(got, c.want) << where;
     EXPECT_EQ(std::signbit(got), std::signbit(c.want)) << where;
@@ -126,7 +122,7 @@ TEST(Ask, UnitsShapeTheClosingText) {
 }
 
 TEST(Ask, TextIsKeptOnAnEmptyAnswerAndReplacedOtherwise) {
-  Console console("\nxyz\n" + std::string(1000, 'k') + "\n");
+  Console console("\nxyz\r\n" + std::string(1000, 'k') + "\n");
   char text[valio::VIN_TEXT_MAX + 1 + 8];
   std::memset(text, '#', sizeof text);
   std::strcpy(text, "abc");

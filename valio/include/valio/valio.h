@@ -4,6 +4,11 @@
 // value's type and, optionally, how to show it: "lf", "d", "5d", or a whole
 // format for one value such as "%8.3lf\n". Every function takes an untyped
 // pointer to the caller's variable, whose width the spec's value class fixes.
+//
+// Numbers are read and written with a full stop before their decimals and
+// no other separators than the commas this library puts in itself, as the
+// C library does in the "C" numeric locale. The library expects that locale,
+// in which every program starts; the calculators never change it.
 #ifndef VALIO_VALIO_H
 #define VALIO_VALIO_H
 
@@ -25,6 +30,23 @@ enum ValueClass : std::int8_t {
   VC_FLOAT = 8,   // e E f F g G: a 32-bit float
   VC_DOUBLE = 9,  // l or L with e E f F g G: a 64-bit double
 };
+
+// The width in bytes of the caller's variable for a value class: 1, 2, 4 or
+// 8; 0 for VC_STRING, whose array the caller sizes, and for no class.
+constexpr std::size_t value_width(std::int8_t cls) {
+  switch (cls) {
+    case VC_CHAR:
+    case VC_BYTE:
+    case VC_UBYTE: return 1;
+    case VC_INT:
+    case VC_UINT: return 2;
+    case VC_LONG:
+    case VC_ULONG:
+    case VC_FLOAT: return 4;
+    case VC_DOUBLE: return 8;
+    default: return 0;
+  }
+}
 
 // The most characters vin stores into a caller's text; a caller's array for
 // VC_STRING holds VIN_TEXT_MAX + 1 bytes. vpr shows a text this long whole.
