@@ -16,7 +16,7 @@ int main() {
   const double stock_diameter = calc::ask_inches(kProgram, "Diameter of parent stock", 1.0);
   const double offset = calc::ask_inches(kProgram, "Required eccentric offset", 0.1);
   const ecctube::Tube tube = ecctube::tube_diameter(stock_diameter, offset);
-  if (tube.overflow) calc::overflow_stop(kProgram);
+  if (tube.outcome == ecctube::Outcome::overflow) calc::overflow_stop(kProgram);
   std::printf("\nDiameter of required tube = %.4f in\n", tube.diameter);
   return calc::finish(kProgram);
 }

@@ -5,13 +5,18 @@
 
 namespace ecctube {
 
+enum class Outcome {
+  sized,     // diameter holds the tube diameter
+  overflow,  // a value of the computation is beyond the double range
+};
+
 struct Tube {
-  bool overflow;    // a value of the computation is beyond the double range
-  double diameter;  // the tube diameter, when there is no overflow
+  Outcome outcome;
+  double diameter;
 };
 
 // The tube for stock of diameter stock_diameter and an offset of offset, both
-// in inches. Takes any doubles: negative ones are used as given.
+// in the same unit. Takes any doubles: negative ones are used as given.
 Tube tube_diameter(double stock_diameter, double offset);
 
 }  // namespace ecctube

@@ -45,6 +45,24 @@ TEST(Packing, WorkedFigures) {
   }
 }
 
+TEST(Packing, OnlyAValueHeldBeyondTheDoubleRangeStopsTheRun) {
+  // 3 E E passes the double range, but the root's argument (about 3.9e306)
+  // and the packing do not
+  const jawpack::Packing big = packing_size(1.7e154, 2e153, 1e154);
+  ASSERT_EQ(big.outcome, Outcome::packed);
+  EXPECT_NEAR(big.size, 1.4987e154, 1e150);
+  // R + W passes the range, but the limit (R + W) / s3 does not
+  EXPECT_EQ(packing_size(1.7e308, 1.7e308, 1.5e308).outcome, Outcome::falls_through);
+  EXPECT_EQ(packing_size(1.7e308, 1.7e308, 0.9e308).outcome, Outcome::packed);
+  // a jaw width far below the work diameter still decides the branch
+  const jawpack::Packing flat = packing_size(4e-323, 2.8e266, 0.0);
+  EXPECT_EQ(flat.outcome, Outcome::packed);
+  EXPECT_EQ(flat.size, 0.0);
+  // the argument itself beyond the range, for the work diameter alone
+  EXPECT_EQ(packing_size(0.125, 1.34e154, 0.28125).outcome, Outcome::packed);
+  EXPECT_EQ(packing_size(0.125, 1.35e154, 0.28125).outcome, Outcome::overflow);
+}
+
 TEST(Packing, BoundariesBelongToTheSideTheStrictTestsGive) {
   const double root3 = std::sqrt(3.0);
   const double w = 0.125, r = 0.5;
