@@ -16,9 +16,8 @@ struct Question {
   std::size_t width;  // 0 for a text
 };
 
-const Question kQuestions[] = {{"lf", 8}, {"f", 4}, {"le", 8}, {"lg", 8}, {"F", 4}, {"d", 2}, {"u", 2},
-                               {"ld", 4}, {"lu", 4}, {"hd", 1}, {"hu", 1}, {"c", 1}, {"s", 0}};
-constexpr std::size_t kQuestionCount = sizeof kQuestions / sizeof kQuestions[0];
+const char* const kSpecs[] = {"lf", "f", "le", "lg", "F", "d", "u", "ld", "lu", "hd", "hu", "c", "s"};
+constexpr std::size_t kQuestionCount = sizeof kSpecs / sizeof kSpecs[0];
 
 constexpr unsigned char kCanary = 0xA5;
 constexpr std::size_t kBefore = 16;
@@ -67,7 +66,8 @@ std::string seven(const Question& q) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FILE* discard = std::fopen("/dev/null", "w");
   if (size == 0) return 0;
-  const Question& q = kQuestions[data[0] % kQuestionCount];
+  const char* spec = kSpecs[data[0] % kQuestionCount];
+  const Question q{spec, valio::value_width(valio::cf(spec))};
   const bool input_ends_inside_the_line = (data[0] & 0x80) != 0;
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   line = line.substr(0, line.find('\n'));

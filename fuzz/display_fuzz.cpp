@@ -19,15 +19,6 @@ void check(bool ok, const char* what, const std::string& spec, const std::string
   std::abort();
 }
 
-std::size_t width_of(int cls) {
-  switch (cls) {
-    case valio::VC_INT: case valio::VC_UINT: return 2;
-    case valio::VC_LONG: case valio::VC_ULONG: case valio::VC_FLOAT: return 4;
-    case valio::VC_DOUBLE: return 8;
-    default: return 1;
-  }
-}
-
 // Runs f with standard output going into a text, and returns the text.
 template <typename F>
 std::string printed(F f) {
@@ -69,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(classified == (cls < 0 ? "cf ERROR\n" : ""), "cf printed something else than its error line", spec,
         classified);
   // the value in a heap block of exactly its width, so that a read past it is caught
-  const std::size_t width = cls == valio::VC_STRING ? rest_size + 1 : width_of(cls);
+  // (one byte for a spec with no class, which vpr never reads)
+  const std::size_t width =
+      cls == valio::VC_STRING ? rest_size + 1 : std::max<std::size_t>(valio::value_width(static_cast<std::int8_t>(cls)), 1);
   unsigned char* value = static_cast<unsigned char*>(std::calloc(width, 1));
   std::memcpy(value, rest, std::min(width, rest_size));
   if (cls == valio::VC_STRING) value[rest_size] = '\0';

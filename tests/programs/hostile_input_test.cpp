@@ -3,8 +3,15 @@
 // does not parse) or the overflow stop, never anything else.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "dialogue.h"
 
@@ -103,6 +110,66 @@ TEST(HostileOutput, APipeClosedByItsReaderEndsTheRunAsForAnyConsoleProgram) {
     const testing_support::Run run = run_program(program, "\n\n\n", Input::text, Output::closed_pipe);
     EXPECT_EQ(run.status, 128 + SIGPIPE) << program;
     EXPECT_EQ(run.err, "") << program;
+  }
+}
+
+// The program's state letter in /proc: S while it waits for input.
+char process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '?';
+}
+
+void set_nonblocking(int fd) { ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), 0); }
+
+// Standard output a non-blocking pipe that is full when the first question
+// is flushed, and drained before the answers come: that write failed,
+// although everything written later, the last flush included, succeeds.
+TEST(HostileOutput, AWriteThatFailedEarlierIsAFailureEvenWhenTheLastFlushSucceeds) {
+  for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
+    int out[2], in[2], err[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(err), 0);
+    set_nonblocking(out[0]);
+    set_nonblocking(out[1]);
+    const std::string filler(4096, 'f');
+    while (write(out[1], filler.data(), filler.size()) > 0) {
+    }
+    while (write(out[1], "f", 1) > 0) {
+    }
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      dup2(err[1], STDERR_FILENO);
+      for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+      execl(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int fd : {in[0], out[1], err[1]}) close(fd);
+    // once it waits for the first answer, its flush of the question has failed
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (process_state(pid) != 'S' && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    char chunk[4096];
+    while (read(out[0], chunk, sizeof chunk) > 0) {
+    }
+    ASSERT_EQ(write(in[1], "\n\n\n", 3), 3);
+    close(in[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    std::string errors;
+    for (ssize_t n; (n = read(err[0], chunk, sizeof chunk)) > 0;) errors.append(chunk, static_cast<std::size_t>(n));
+    for (int fd : {out[0], err[0]}) close(fd);
+    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    EXPECT_EQ(errors, name + ": write error on standard output\n") << program;
+    ASSERT_TRUE(WIFEXITED(status)) << program;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << program;
   }
 }
 

@@ -102,6 +102,7 @@ Run run_program(const std::string& path, const std::string& input, Input in, Out
   argv.push_back(nullptr);
 
   const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     std::signal(SIGPIPE, SIG_DFL);
     if (in == Input::text) dup2(in_fd, STDIN_FILENO);
