@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the programs into a temporary prefix and builds the Debian
 # package, then checks what each holds: both programs, which run their
-# default dialogues, and both manual pages, which render with no warning.
+# default dialogues, both manual pages, which render with no warning, the
+# copyright file and the changelog. The package must pass lintian with no
+# error or warning, and both of its programs hardening-check.
 #   bash scripts/check-install.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,10 +13,12 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "check-install: $*" >&2; exit 1; }
 
-# check_tree ROOT: the four installed files under ROOT, and what they do
+doc=share/doc/eccentric-calculators
+# check_tree ROOT: the installed files under ROOT, and what they do
 check_tree() {
   local root=$1
-  for f in bin/jawpack bin/ecctube share/man/man1/jawpack.1 share/man/man1/ecctube.1; do
+  for f in bin/jawpack bin/ecctube share/man/man1/jawpack.1.gz share/man/man1/ecctube.1.gz \
+      $doc/copyright $doc/changelog.gz; do
     [ -f "$root/$f" ] || fail "missing $f under $root"
   done
   [ "$("$root/bin/jawpack" </dev/null | tail -n 1)" = "Required Packing Size = 0.4006 in" ] ||
@@ -22,7 +26,7 @@ check_tree() {
   [ "$("$root/bin/ecctube" </dev/null | tail -n 1)" = "Diameter of required tube = 1.3115 in" ] ||
     fail "the installed ecctube does not give the default result"
   for page in jawpack ecctube; do
-    MANWIDTH=80 man --warnings -P cat -l "$root/share/man/man1/$page.1" >"$work/$page.txt" 2>"$work/$page.err"
+    MANWIDTH=80 man --warnings -P cat -l "$root/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err"
     [ ! -s "$work/$page.err" ] || { cat "$work/$page.err" >&2; fail "$page.1 renders with warnings"; }
     for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES NOTES; do
       grep -q "^$section\$" "$work/$page.txt" || fail "$page.1 has no $section"
@@ -32,10 +36,31 @@ check_tree() {
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 check_tree "$work/prefix"
-echo "install: bin/jawpack bin/ecctube share/man/man1/jawpack.1 share/man/man1/ecctube.1 ok"
+echo "install: both programs, their manual pages, copyright and changelog ok"
 
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls -t "$build"/*.deb | head -n 1)
 dpkg-deb --extract "$deb" "$work/deb"
 check_tree "$work/deb/usr"
+version=$(dpkg-deb --field "$deb" Version)
+top_entry=$(zcat "$work/deb/usr/$doc/changelog.gz" | head -n 1)
+[[ $top_entry == "eccentric-calculators ($version) "* ]] ||
+  fail "the changelog's newest entry is not for version $version: $top_entry"
 echo "package: $(basename "$deb") ok"
+
+# Informational tags may stay; any error or warning fails.
+status=0
+tags=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+tags=$(grep -v "running with root privileges" <<<"$tags" || true)
+[ -z "$tags" ] || echo "$tags"
+[ $status -eq 0 ] || fail "lintian reports errors or warnings"
+echo "lintian: no error, no warning"
+
+# Debian 12's C start files (Scrt1.o, crti.o, crtn.o) carry no IBT/SHSTK
+# property, so no program linked with them has one, however it was
+# compiled: "Control flow integrity" would read no whatever the project
+# does. The sources are compiled with -fcf-protection all the same.
+report=$(hardening-check --nocfprotection "$work/deb/usr/bin/jawpack" "$work/deb/usr/bin/ecctube") ||
+  { echo "$report" >&2; fail "hardening-check fails"; }
+if grep ": no" <<<"$report" | grep -qv "(ignored)"; then echo "$report" >&2; fail "hardening-check reports a no"; fi
+echo "hardening-check: both programs ok"
