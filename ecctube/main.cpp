@@ -1,22 +1,62 @@
 // ecctube: the diameter of tube needed to turn an eccentric of a required
-// offset from parent stock.
+// offset from parent stock; with options, the largest offset a tube
+// allows, or a table over a range of offsets.
 #include <cstdio>
 
 #include "calc/run.h"
+#include "calc/table.h"
 #include "tube.h"
 
 namespace {
 
-constexpr const char* kProgram = "ecctube";
+constexpr const char* kName = "ecctube";
+const calc::Program kProgram = {
+    kName,
+    "TUBE SIZE FOR TURNING ECCENTRICS",
+    "Work out the diameter of tube needed to turn an eccentric of a required offset from parent stock.",
+    "ask for a tube diameter and give the largest offset it allows",
+    "give the tube diameter for each offset of a range",
+};
+
+const calc::Question kStockDiameter = {"Diameter of parent stock", 1.0, 1.0 * 25.4};
+const calc::Question kOffset = {"Required eccentric offset", 0.1, 0.1 * 25.4};
+const calc::Question kTube = {"Diameter of tube", 1.3115, 33.312};
+const calc::Range kInchRange = {0.05, 0.5, 0.05};
+const calc::Range kMillimetreRange = {1.0, 12.0, 1.0};
+
+void tube_dialogue(const calc::Units& units) {
+  const double stock_diameter = calc::ask_length(kName, kStockDiameter, units);
+  const double offset = calc::ask_length(kName, kOffset, units);
+  const ecctube::Tube tube = ecctube::tube_diameter(stock_diameter, offset);
+  if (tube.outcome != ecctube::Outcome::sized) calc::overflow_stop(kName);
+  std::putchar('\n');
+  calc::print_length("Diameter of required tube", tube.diameter, units);
+}
+
+void offset_dialogue(const calc::Units& units) {
+  const double stock_diameter = calc::ask_length(kName, kStockDiameter, units);
+  const double tube = calc::ask_length(kName, kTube, units);
+  const ecctube::Offset offset = ecctube::offset_for_tube(stock_diameter, tube);
+  switch (offset.outcome) {
+    case ecctube::Outcome::overflow: calc::overflow_stop(kName);
+    case ecctube::Outcome::too_small: std::puts("Tube is smaller than the parent stock."); break;
+    case ecctube::Outcome::sized: calc::print_offset(kName, "Largest eccentric offset", offset.offset, units); break;
+  }
+}
+
+calc::Cell tube_cell(double offset, const void* context) {
+  const ecctube::Tube tube = ecctube::tube_diameter(*static_cast<const double*>(context), offset);
+  if (tube.outcome != ecctube::Outcome::sized) return {calc::Cell::overflow, 0.0, nullptr};
+  return {calc::Cell::length, tube.diameter, nullptr};
+}
+
+void table_dialogue(const calc::Units& units) {
+  const double stock_diameter = calc::ask_length(kName, kStockDiameter, units);
+  calc::run_table(kName, kInchRange, kMillimetreRange, units, {"Tube", tube_cell, &stock_diameter});
+}
 
 }  // namespace
 
-int main() {
-  std::puts("TUBE SIZE FOR TURNING ECCENTRICS\n");
-  const double stock_diameter = calc::ask_inches(kProgram, "Diameter of parent stock", 1.0);
-  const double offset = calc::ask_inches(kProgram, "Required eccentric offset", 0.1);
-  const ecctube::Tube tube = ecctube::tube_diameter(stock_diameter, offset);
-  if (tube.outcome == ecctube::Outcome::overflow) calc::overflow_stop(kProgram);
-  std::printf("\nDiameter of required tube = %.4f in\n", tube.diameter);
-  return calc::finish(kProgram);
+int main(int argc, char** argv) {
+  return calc::run(argc, argv, kProgram, {tube_dialogue, offset_dialogue, table_dialogue});
 }

@@ -1,5 +1,6 @@
 #include "tube.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calc/scale.h"
@@ -22,6 +23,27 @@ Tube tube_diameter(double stock_diameter, double offset) {
   const double under_root = (rs * 7.0 * rs - rs * 9.0 * fs) + fs * 3.0 * fs;
   if (!std::isfinite(std::ldexp(under_root, 2 * k))) return {Outcome::overflow, 0.0};
   return {Outcome::sized, 2.0 * std::ldexp(std::sqrt(under_root), k)};
+}
+
+Offset offset_for_tube(double stock_diameter, double tube) {
+  const double r = stock_diameter * 0.5;
+  // With F = R - E the argument is R^2 + 3RE + 3E^2 = (T/2)^2, whatever
+  // the signs. Its larger root is (sqrt(3 (T^2 - R^2)) - 3R) / 6: there is
+  // none below T = |R|, and for stock of positive diameter it is below
+  // zero for a tube below T = D, the tube of no offset. A tube within
+  // rounding of that one allows no offset.
+  if (!(tube >= std::fabs(r))) return {Outcome::too_small, 0.0};
+  if (r > 0.0 && tube < stock_diameter) {
+    if (tube < stock_diameter * (1.0 - 4.0 * DBL_EPSILON)) return {Outcome::too_small, 0.0};
+    return {Outcome::sized, 0.0};
+  }
+  const int k = calc::scale_exponent({r, tube});
+  const double rs = std::ldexp(r, -k), ts = std::ldexp(tube, -k);
+  // For positive R the root's subtraction is taken out, as
+  // (T - D)(T + D) / (2 (sqrt(3 (T^2 - R^2)) + 3R)).
+  const double root = std::sqrt(3.0 * (ts - rs) * (ts + rs));
+  const double e = rs > 0.0 ? (ts - 2.0 * rs) * (ts + 2.0 * rs) / (2.0 * (root + 3.0 * rs)) : (root - 3.0 * rs) / 6.0;
+  return {Outcome::sized, std::ldexp(e, k)};
 }
 
 }  // namespace ecctube

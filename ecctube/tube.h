@@ -6,8 +6,9 @@
 namespace ecctube {
 
 enum class Outcome {
-  sized,     // diameter holds the tube diameter
-  overflow,  // a value of the computation is beyond the double range
+  sized,      // the length asked for is there
+  too_small,  // the tube is smaller than the stock: it allows no offset
+  overflow,   // a value of the computation is beyond the double range
 };
 
 struct Tube {
@@ -18,6 +19,18 @@ struct Tube {
 // The tube for stock of diameter stock_diameter and an offset of offset, both
 // in the same unit. Takes any doubles: negative ones are used as given.
 Tube tube_diameter(double stock_diameter, double offset);
+
+struct Offset {
+  Outcome outcome;
+  double offset;
+};
+
+// The largest offset that a tube of diameter tube allows from stock of
+// diameter stock_diameter: the one for which tube_diameter gives that tube;
+// any smaller offset needs a smaller tube. A tube that allows no offset of
+// zero or more, one smaller than the stock, gives too_small. Takes any
+// doubles, negative ones as given, and never gives a NaN.
+Offset offset_for_tube(double stock_diameter, double tube);
 
 }  // namespace ecctube
 

@@ -18,11 +18,39 @@ void require_finite(const char* program, double value) {
   if (!std::isfinite(value)) overflow_stop(program);
 }
 
-double ask_inches(const char* program, const char* question, double dflt) {
+double ask_length(const char* program, const Question& question, const Units& units) {
+  const double dflt = units.millimetres ? question.millimetres : question.inches;
   double value = dflt;
-  valio::vin(question, &value, "lf", dflt, "in");
+  valio::vin(question.text, &value, "lf", dflt, units.name);
   require_finite(program, value);
   return value;
+}
+
+void print_length(const char* label, double value, const Units& units) {
+  std::printf("%s = %.*f %s\n", label, units.decimals, value, units.name);
+}
+
+void print_offset(const char* program, const char* label, double offset, const Units& units) {
+  const double reading = 2.0 * offset;
+  require_finite(program, reading);
+  std::putchar('\n');
+  print_length(label, offset, units);
+  print_length("Dial indicator reading", reading, units);
+}
+
+int run(int argc, char** argv, const Program& program, const Dialogues& dialogues) {
+  const Options options = parse_options(argc, argv, program);
+  const Units units = units_of(options);
+  std::puts(program.title);
+  std::putchar('\n');
+  if (options.reverse) {
+    dialogues.reverse(units);
+  } else if (options.table) {
+    dialogues.table(units);
+  } else {
+    dialogues.forward(units);
+  }
+  return finish(program.name);
 }
 
 int finish(const char* program) {

@@ -54,4 +54,50 @@ TEST(Tube, ValuesBeyondTheDoubleRangeAreReported) {
   EXPECT_EQ(ecctube::tube_diameter(2.7e154, 0.1).outcome, ecctube::Outcome::overflow);
 }
 
+// --- the offset a tube allows ---
+
+TEST(OffsetForTube, GivesBackTheOffsetAndNoLargerOneFitsTheTube) {
+  for (double d : {0.0, 0.5, 1.0, 2.0, 25.4, 1e-200, 1e150}) {
+    for (double e : {0.0, 1e-6, 0.01, 0.1, 0.25, 0.5, 1.0, 3.0}) {
+      const double offset = e * (d == 0 ? 1 : d);
+      const ecctube::Tube t = ecctube::tube_diameter(d, offset);
+      ASSERT_EQ(t.outcome, ecctube::Outcome::sized);
+      const ecctube::Offset back = ecctube::offset_for_tube(d, t.diameter);
+      ASSERT_EQ(back.outcome, ecctube::Outcome::sized) << d << " " << offset;
+      EXPECT_NEAR(back.offset, offset, 1e-12 * (d == 0 ? 1 : d)) << d << " " << offset;
+      // a larger offset needs a larger tube
+      const double scale = d == 0 ? 1 : d;
+      EXPECT_GT(ecctube::tube_diameter(d, back.offset * 1.01 + 1e-9 * scale).diameter, t.diameter) << d << " " << offset;
+    }
+  }
+}
+
+TEST(OffsetForTube, TubesSmallerThanTheStockAndNegativeStock) {
+  const struct {
+    double d, t;
+    ecctube::Outcome outcome;
+    double offset;
+  } cases[] = {
+      {1.0, 1.3115, ecctube::Outcome::sized, 0.1},
+      {1.0, 1.0, ecctube::Outcome::sized, 0.0},
+      {1.0, 0.9999, ecctube::Outcome::too_small, 0},
+      {1.0, -2.0, ecctube::Outcome::too_small, 0},
+      {0.0, 0.0, ecctube::Outcome::sized, 0.0},
+      {1.0, 1.0 - 1e-16, ecctube::Outcome::sized, 0.0},  // within rounding of the tube of no offset
+      // tube_diameter(-1, E) = tube_diameter(1, -E), which is never below 0.5
+      {-1.0, 0.4999, ecctube::Outcome::too_small, 0},
+      {-1.0, 0.5, ecctube::Outcome::sized, 0.25},
+      {-1.0, 1.0, ecctube::Outcome::sized, 0.5},
+      {-1.0, 1.3115, ecctube::Outcome::sized, 0.6},
+  };
+  for (const auto& c : cases) {
+    const ecctube::Offset got = ecctube::offset_for_tube(c.d, c.t);
+    EXPECT_EQ(got.outcome, c.outcome) << c.d << " " << c.t;
+    EXPECT_FALSE(std::isnan(got.offset)) << c.d << " " << c.t;
+    if (c.outcome == ecctube::Outcome::sized) {
+      EXPECT_NEAR(got.offset, c.offset, 1e-4) << c.d << " " << c.t;
+    }
+  }
+}
+
 }  // namespace

@@ -151,4 +151,80 @@ TEST(Packing, AgreesWithTheGeometryOfTheJaws) {
   EXPECT_GT(compared, 60);  // most of the spread is held, on faces and on edges
 }
 
+// --- the offset a packing gives ---
+
+TEST(OffsetForPacking, GivesBackTheOffsetOnBothBranchesUpToTheLimit) {
+  const double root3 = std::sqrt(3.0);
+  int on_faces = 0, on_edges = 0;
+  for (double w : {0.05, 0.125, 0.5, 1.0}) {
+    for (double d : {0.5, 1.5625, 3.0}) {
+      const double limit = (d / 2 + w) / root3;
+      for (int i = -2; i <= 40; ++i) {
+        const double e = limit * i / 40;  // up to the limit itself
+        const jawpack::Packing p = packing_size(w, d, e);
+        ASSERT_EQ(p.outcome, Outcome::packed) << w << " " << d << " " << e;
+        const jawpack::Offset back = jawpack::offset_for_packing(w, d, p.size);
+        ASSERT_EQ(back.outcome, Outcome::packed) << w << " " << d << " " << e;
+        EXPECT_NEAR(back.offset, e, 1e-12) << w << " " << d << " " << e;
+        ++(w > root3 * e ? on_faces : on_edges);
+      }
+      // a packing past the one at the limit
+      const double most = packing_size(w, d, limit).size;
+      EXPECT_EQ(jawpack::offset_for_packing(w, d, most * (1 + 1e-9)).outcome, Outcome::falls_through);
+    }
+  }
+  EXPECT_GT(on_faces, 50);
+  EXPECT_GT(on_edges, 300);
+}
+
+TEST(OffsetForPacking, AgreesWithTheGeometryOfTheJaws) {
+  int compared = 0;
+  for (double w : {0.05, 0.125, 0.5}) {
+    for (double d : {0.5, 1.5625, 3.0}) {
+      for (double packing : {0.01, 0.1, 0.3, 0.6, 1.0}) {
+        const jawpack::Offset offset = jawpack::offset_for_packing(w, d, packing);
+        if (offset.outcome != Outcome::packed) continue;
+        const Hold geometry = hold_by_geometry(w, d, offset.offset);
+        ASSERT_TRUE(geometry.held) << w << " " << d << " " << packing;
+        EXPECT_NEAR(geometry.size, packing, 1e-9) << w << " " << d << " " << packing;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 25);  // most packings of the spread are held
+}
+
+TEST(OffsetForPacking, OddDimensionsGiveAnOffsetOrTheWarningNeverNan) {
+  const struct {
+    double w, d, p;
+    Outcome outcome;
+    double offset;
+  } cases[] = {
+      {0.125, 1.5625, -0.15, Outcome::packed, -0.1},  // a negative packing, as typed
+      {0.125, 1.5625, 0, Outcome::packed, 0},
+      {0.125, 0, 0.1, Outcome::packed, 0.1 / 1.5},     // no work: on the faces up to W / s3
+      {0.125, 0, 0.11, Outcome::falls_through, 0},
+      {0, 0, 0, Outcome::packed, 0},
+      // work of negative diameter is held only at offsets below (R + W) / s3 = -0.379, on the faces
+      {0.125, -1.5625, -0.6, Outcome::packed, -0.4},
+      {0.125, -1.5625, 0.4006, Outcome::falls_through, 0},
+      {-0.125, 1.5625, 0.4006, Outcome::packed, std::nan("")},  // a negative jaw width: on the edges
+      {-0.125, 1.5625, 5, Outcome::falls_through, 0},
+      {1e150, 1e150, 1e150, Outcome::packed, std::nan("")},
+  };
+  for (const auto& c : cases) {
+    const jawpack::Offset got = jawpack::offset_for_packing(c.w, c.d, c.p);
+    EXPECT_EQ(got.outcome, c.outcome) << c.w << " " << c.d << " " << c.p;
+    EXPECT_FALSE(std::isnan(got.offset)) << c.w << " " << c.d << " " << c.p;
+    if (got.outcome != Outcome::packed) continue;
+    if (!std::isnan(c.offset)) {
+      EXPECT_NEAR(got.offset, c.offset, 1e-15) << c.w << " " << c.d << " " << c.p;
+    }
+    // whatever the offset, the forward formula gives back the packing
+    const jawpack::Packing forward = packing_size(c.w, c.d, got.offset);
+    ASSERT_EQ(forward.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.p;
+    EXPECT_NEAR(forward.size, c.p, 1e-12 * (1 + std::fabs(c.p))) << c.w << " " << c.d << " " << c.p;
+  }
+}
+
 }  // namespace
