@@ -1,5 +1,6 @@
 // Both programs' computations over arbitrary finite doubles: every result
-// is a finite size, the fall-through warning, or the overflow stop, and the
+// is a finite size, the fall-through warning, or the overflow stop; every
+// reverse an offset or its message, never a NaN; and the
 // stop comes only where a value the program holds is beyond the double
 // range: worked again in long double, whose range holds every term, no
 // held value comfortably within the range may stop the run.
@@ -79,5 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     check(!tube_held(in[1], in[2]), "a tube stopped with every held value in range", in[1], in[2], 0);
   }
+  // the reverse questions: an offset or the message, never a NaN
+  const jawpack::Offset back = jawpack::offset_for_packing(in[0], in[1], in[2]);
+  check(!std::isnan(back.offset), "an offset for a packing that is not a number", in[0], in[1], in[2]);
+  const ecctube::Offset allowed = ecctube::offset_for_tube(in[1], in[2]);
+  check(!std::isnan(allowed.offset), "an offset for a tube that is not a number", in[1], in[2], 0);
+  if (allowed.outcome == ecctube::Outcome::sized) check(allowed.offset >= 0, "a negative largest offset", in[1], in[2], 0);
   return 0;
 }

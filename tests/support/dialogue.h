@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 
@@ -16,12 +17,13 @@ struct Dialogue {
   std::string out;
   std::string err;
   int status;
+  std::vector<std::string> args = {};
 };
 
-// Runs program with the dialogue's input and checks both outputs and the
-// exit status, naming the dialogue in any failure.
+// Runs program with the dialogue's arguments and input and checks both
+// outputs and the exit status, naming the dialogue in any failure.
 inline void expect_dialogue(const std::string& program, const Dialogue& d, Input in = Input::text) {
-  const Run run = run_program(program, d.input, in);
+  const Run run = run_program(program, d.input, in, Output::captured, d.args);
   EXPECT_EQ(run.out, d.out) << program << ": " << d.what;
   EXPECT_EQ(run.err, d.err) << program << ": " << d.what;
   EXPECT_EQ(run.status, d.status) << program << ": " << d.what;

@@ -3,6 +3,7 @@
 #define TEST_SUPPORT_RUN_PROGRAM_H
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -16,7 +17,7 @@ struct Run {
 enum class Input { text, closed, directory };
 enum class Output { captured, device_full, closed_pipe };
 
-// Runs path with no arguments and collects both outputs. With Input::text
+// Runs path with the arguments args and collects both outputs. With Input::text
 // the program reads input from a file, so that it sees the end of input.
 // SIGPIPE has its default action in the program, as from a shell.
 //
@@ -24,7 +25,7 @@ enum class Output { captured, device_full, closed_pipe };
 // separated by blanks, such as a valgrind command line), the program runs
 // under it.
 Run run_program(const std::string& path, const std::string& input, Input in = Input::text,
-                Output out = Output::captured);
+                Output out = Output::captured, const std::vector<std::string>& args = {});
 
 }  // namespace testing_support
 

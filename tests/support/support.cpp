@@ -84,7 +84,8 @@ std::vector<std::string> command_line(const std::string& path) {
   return words;
 }
 
-Run run_program(const std::string& path, const std::string& input, Input in, Output out) {
+Run run_program(const std::string& path, const std::string& input, Input in, Output out,
+                const std::vector<std::string>& args) {
   std::string in_path, out_path, err_path;
   const int in_fd = temp_file(&in_path);
   const int out_fd = temp_file(&out_path);
@@ -96,7 +97,8 @@ Run run_program(const std::string& path, const std::string& input, Input in, Out
     if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
     close(pipe_fds[0]);  // no reader at all: the first write breaks the pipe
   }
-  const std::vector<std::string> words = command_line(path);
+  std::vector<std::string> words = command_line(path);
+  words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);

@@ -1,0 +1,268 @@
+// Both programs with options: each mode on its defaults in both units, the
+// messages in place of a result, usage errors, --help and --version, and
+// that a length in millimetres gives 25.4 times the result in inches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dialogue.h"
+
+namespace {
+
+using testing_support::Dialogue;
+using testing_support::expect_dialogue;
+
+const std::string kJawTitle = "THREE JAW ECCENTRIC PACKING CALCULATION\n\n";
+const std::string kTubeTitle = "TUBE SIZE FOR TURNING ECCENTRICS\n\n";
+
+// The questions each mode asks, in inches and in millimetres.
+const std::string kJawChuckIn = "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? ";
+const std::string kJawChuckMm = "Width of chuck jaws [3.175 mm] ? Diameter of workpiece [39.6875 mm] ? ";
+const std::string kJawRangeIn = "First offset [0.03125 in] ? Last offset [0.5 in] ? Step [0.03125 in] ? ";
+const std::string kJawRangeMm = "First offset [0.5 mm] ? Last offset [12.5 mm] ? Step [0.5 mm] ? ";
+const std::string kTubeStockIn = "Diameter of parent stock [1 in] ? ";
+const std::string kTubeStockMm = "Diameter of parent stock [25.4 mm] ? ";
+const std::string kTubeRangeIn = "First offset [0.05 in] ? Last offset [0.5 in] ? Step [0.05 in] ? ";
+const std::string kTubeRangeMm = "First offset [1 mm] ? Last offset [12 mm] ? Step [1 mm] ? ";
+
+TEST(Options, JawpackModes) {
+  const std::string falls = "Work will fall through unpacked jaws.\n";
+  const Dialogue dialogues[] = {
+      {"millimetres", "", kJawTitle + kJawChuckMm + "Required eccentric offset [7.14375 mm] ? \n"
+                                                    "Required Packing Size = 10.175 mm\n", "", 0, {"--mm"}},
+      {"millimetres, short option", "\n\n\n", kJawTitle + kJawChuckMm + "Required eccentric offset [7.14375 mm] ? \n"
+                                                    "Required Packing Size = 10.175 mm\n", "", 0, {"-m"}},
+      {"millimetres, falls through", "3.175\n25.4\n15.24\n", kJawTitle + kJawChuckMm +
+                                                    "Required eccentric offset [7.14375 mm] ? " + falls, "", 0, {"-m"}},
+      {"reverse", "", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
+                      "Eccentric offset = 0.2812 in\nDial indicator reading = 0.5625 in\n", "", 0, {"--reverse"}},
+      {"reverse in millimetres", "", kJawTitle + kJawChuckMm + "Packing size [10.175 mm] ? \n"
+                      "Eccentric offset = 7.144 mm\nDial indicator reading = 14.287 mm\n", "", 0, {"-r", "-m"}},
+      // on the flat faces the offset is two thirds of the packing
+      {"reverse on the flat faces", "0.5\n1.0\n0.15\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
+                      "Eccentric offset = 0.1000 in\nDial indicator reading = 0.2000 in\n", "", 0, {"-r"}},
+      {"reverse, falls through", "0.125\n1.0\n1.0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + falls,
+       "", 0, {"-r"}},
+      {"reverse, negative diameter", "\n-1.5625\n\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + falls,
+       "", 0, {"-r"}},
+      {"reverse, zero everything", "0\n0\n0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
+                      "Eccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0, {"-r"}},
+      {"reverse, answer beyond range", "\n\n1e999\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? ",
+       "jawpack: floating-point overflow\n", 1, {"-r"}},
+      {"table", "", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "     0.0312        0.0469          0.0625\n"
+                    "     0.0625        0.0938          0.1250\n"
+                    "     0.0938        0.1404          0.1875\n"
+                    "     0.1250        0.1862          0.2500\n"
+                    "     0.1562        0.2310          0.3125\n"
+                    "     0.1875        0.2748          0.3750\n"
+                    "     0.2188        0.3177          0.4375\n"
+                    "     0.2500        0.3597          0.5000\n"
+                    "     0.2812        0.4006          0.5625\n"
+                    "     0.3125        0.4405          0.6250\n"
+                    "     0.3438        0.4794          0.6875\n"
+                    "     0.3750        0.5172          0.7500\n"
+                    "     0.4062        0.5538          0.8125\n"
+                    "     0.4375        0.5893          0.8750\n"
+                    "     0.4688        0.6236          0.9375\n"
+                    "     0.5000        0.6566          1.0000\n", "", 0, {"--table"}},
+      {"table in millimetres", "\n\n\n2.5\n\n", kJawTitle + kJawChuckMm + kJawRangeMm + "\n"
+                    "Offset (mm)  Packing (mm)  Indicator (mm)\n"
+                    "      0.500         0.750           1.000\n"
+                    "      1.000         1.500           2.000\n"
+                    "      1.500         2.250           3.000\n"
+                    "      2.000         2.999           4.000\n"
+                    "      2.500         3.742           5.000\n", "", 0, {"-t", "-m"}},
+      // the column widens for its words
+      {"table, falls through", "\n1.0\n0.3\n0.4\n0.05\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
+                    "Offset (in)   Packing (in)  Indicator (in)\n"
+                    "     0.3000         0.4094          0.6000\n"
+                    "     0.3500         0.4633          0.7000\n"
+                    "     0.4000  falls through          0.8000\n", "", 0, {"-t"}},
+      // 0.1 + 2 x 0.1 passes 0.3 by rounding: the last row is the last offset itself
+      {"table of whole steps", "\n\n0.1\n0.3\n0.1\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "     0.1000        0.1496          0.2000\n"
+                    "     0.2000        0.2921          0.4000\n"
+                    "     0.3000        0.4247          0.6000\n", "", 0, {"-t"}},
+      {"table stopping short of the last offset", "\n\n0\n0.25\n0.1\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "     0.0000        0.0000          0.0000\n"
+                    "     0.1000        0.1496          0.2000\n"
+                    "     0.2000        0.2921          0.4000\n", "", 0, {"-t"}},
+      {"table, zero step", "\n\n\n\n0\n", kJawTitle + kJawChuckIn + kJawRangeIn,
+       "jawpack: the step must be greater than zero\n", 2, {"-t"}},
+      {"table, negative step", "\n\n\n\n-0.1\n", kJawTitle + kJawChuckIn + kJawRangeIn,
+       "jawpack: the step must be greater than zero\n", 2, {"-t"}},
+      {"table, last below first", "\n\n0.5\n0.25\n\n", kJawTitle + kJawChuckIn + kJawRangeIn,
+       "jawpack: the last offset is below the first\n", 2, {"-t"}},
+      {"table of 1001 rows", "\n\n0\n0.1\n0.0001\n", kJawTitle + kJawChuckIn + kJawRangeIn,
+       "jawpack: the table would have more than 1000 rows\n", 2, {"-t"}},
+      {"table, overflow in a row", "\n1e155\n\n\n\n", kJawTitle + kJawChuckIn + kJawRangeIn,
+       "jawpack: floating-point overflow\n", 1, {"-t"}},
+  };
+  for (const Dialogue& d : dialogues) expect_dialogue(JAWPACK_PATH, d);
+}
+
+TEST(Options, TableOfTheMostRows) {
+  const testing_support::Run run =
+      testing_support::run_program(JAWPACK_PATH, "\n\n0\n0.0999\n0.0001\n", testing_support::Input::text,
+                                   testing_support::Output::captured, {"-t"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string tail = "     0.0999        0.1495          0.1998\n";
+  ASSERT_GE(run.out.size(), tail.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
+  const std::string body = run.out.substr(run.out.find("Indicator (in)\n"));
+  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 1001);  // the header and 1000 rows
+}
+
+TEST(Options, EcctubeModes) {
+  const std::string small = "Tube is smaller than the parent stock.\n";
+  const Dialogue dialogues[] = {
+      {"millimetres", "", kTubeTitle + kTubeStockMm + "Required eccentric offset [2.54 mm] ? \n"
+                                                      "Diameter of required tube = 33.312 mm\n", "", 0, {"--mm"}},
+      {"reverse", "", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? \n"
+                      "Largest eccentric offset = 0.1000 in\nDial indicator reading = 0.2000 in\n", "", 0, {"--reverse"}},
+      {"reverse in millimetres", "", kTubeTitle + kTubeStockMm + "Diameter of tube [33.312 mm] ? \n"
+                      "Largest eccentric offset = 2.540 mm\nDial indicator reading = 5.080 mm\n", "", 0, {"-rm"}},
+      {"reverse, tube of the stock", "\n1\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? \n"
+                      "Largest eccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0, {"-r"}},
+      {"reverse, small tube", "\n0.5\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? " + small, "",
+       0, {"-r"}},
+      {"reverse, negative stock", "-1\n0.4\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? " + small,
+       "", 0, {"-r"}},
+      // stock of diameter -1 needs this tube at offsets of -0.1 and 0.6
+      {"reverse, negative stock, a tube it allows", "-1\n1.3115\n", kTubeTitle + kTubeStockIn +
+                      "Diameter of tube [1.3115 in] ? \n"
+                      "Largest eccentric offset = 0.6000 in\nDial indicator reading = 1.2000 in\n", "", 0, {"-r"}},
+      {"table", "", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
+                    "Offset (in)  Tube (in)  Indicator (in)\n"
+                    "     0.0500     1.1533          0.1000\n"
+                    "     0.1000     1.3115          0.2000\n"
+                    "     0.1500     1.4731          0.3000\n"
+                    "     0.2000     1.6371          0.4000\n"
+                    "     0.2500     1.8028          0.5000\n"
+                    "     0.3000     1.9698          0.6000\n"
+                    "     0.3500     2.1378          0.7000\n"
+                    "     0.4000     2.3065          0.8000\n"
+                    "     0.4500     2.4759          0.9000\n"
+                    "     0.5000     2.6458          1.0000\n", "", 0, {"--table"}},
+      {"table in millimetres", "\n\n3\n", kTubeTitle + kTubeStockMm + kTubeRangeMm + "\n"
+                    "Offset (mm)  Tube (mm)  Indicator (mm)\n"
+                    "      1.000     28.453           2.000\n"
+                    "      2.000     31.591           4.000\n"
+                    "      3.000     34.790           6.000\n", "", 0, {"--mm", "--table"}},
+      {"table, zero step", "\n\n\n0\n", kTubeTitle + kTubeStockIn + kTubeRangeIn,
+       "ecctube: the step must be greater than zero\n", 2, {"-t"}},
+  };
+  for (const Dialogue& d : dialogues) expect_dialogue(ECCTUBE_PATH, d);
+}
+
+TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
+  const struct {
+    std::vector<std::string> args;
+    const char* problem;  // after "NAME: "
+  } cases[] = {
+      {{"--inches"}, "unrecognized option '--inches'"},
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"-mx"}, "invalid option -- 'x'"},
+      {{"--mm=3"}, "option '--mm' doesn't allow an argument"},
+      {{"--help=all"}, "option '--help' doesn't allow an argument"},
+      {{"stray"}, "unexpected argument 'stray'"},
+      {{"-m", "--", "-r"}, "unexpected argument '-r'"},
+      {{"--reverse", "--table"}, "--reverse and --table cannot be used together"},
+      {{"-rt"}, "--reverse and --table cannot be used together"},
+  };
+  for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
+    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    for (const auto& c : cases) {
+      expect_dialogue(program, {c.problem, "\n\n\n", "", name + ": " + c.problem + "\nTry '" + name + " --help'.\n", 2,
+                                c.args});
+    }
+  }
+}
+
+TEST(Options, HelpAndVersionGoToStandardOutput) {
+  for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
+    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    for (const char* option : {"--help", "-h"}) {
+      const testing_support::Run run = testing_support::run_program(
+          program, "", testing_support::Input::text, testing_support::Output::captured, {option, "--bogus"});
+      EXPECT_EQ(run.status, 0) << name;
+      EXPECT_EQ(run.err, "") << name;
+      EXPECT_EQ(run.out.rfind("Usage: " + name + " [OPTION]...\n", 0), 0u) << run.out;
+      for (const char* line : {"-m, --mm", "-r, --reverse", "-t, --table", "-h, --help", "-V, --version"}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << name << " " << line;
+      }
+    }
+    for (const char* option : {"--version", "-V"}) {
+      expect_dialogue(program, {option, "", name + " (eccentric-calculators) " ECCENTRICS_VERSION "\n", "", 0, {option}});
+    }
+  }
+}
+
+// --- millimetres against inches ---
+
+// The numbers of the lines after the questions of a run, in order.
+std::vector<double> results(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& input) {
+  const testing_support::Run run =
+      testing_support::run_program(program, input, testing_support::Input::text, testing_support::Output::captured, args);
+  EXPECT_EQ(run.status, 0) << input;
+  std::vector<double> numbers;
+  const std::size_t questions_end = run.out.rfind("? ");
+  for (std::size_t p = run.out.find_first_of("-0123456789", questions_end); p != std::string::npos;
+       p = run.out.find_first_of("-0123456789", p)) {
+    char* end = nullptr;
+    numbers.push_back(std::strtod(run.out.c_str() + p, &end));
+    p = static_cast<std::size_t>(end - run.out.c_str());
+  }
+  return numbers;
+}
+
+std::string in_millimetres(const std::vector<double>& inches) {
+  std::string input;
+  for (double v : inches) input += std::to_string(v * 25.4) + "\n";
+  return input;
+}
+
+std::string in_inches(const std::vector<double>& inches) {
+  std::string input;
+  for (double v : inches) input += std::to_string(v) + "\n";
+  return input;
+}
+
+TEST(Options, EveryResultInMillimetresIs25Point4TimesTheOneInInches) {
+  const struct {
+    const char* program;
+    std::vector<std::string> args;
+    std::vector<double> answers;  // in inches
+  } cases[] = {
+      {JAWPACK_PATH, {}, {0.125, 1.5625, 0.28125}}, {JAWPACK_PATH, {}, {0.5, 1.0, 0.1}},
+      {JAWPACK_PATH, {}, {0.25, 3.0, 0.75}},        {JAWPACK_PATH, {"-r"}, {0.125, 1.5625, 0.4006}},
+      {JAWPACK_PATH, {"-r"}, {0.5, 1.0, 0.15}},     {JAWPACK_PATH, {"-r"}, {0.25, 3.0, 1.1}},
+      {JAWPACK_PATH, {"-t"}, {0.25, 2.0, 0.1, 0.5, 0.1}},
+      {ECCTUBE_PATH, {}, {1.0, 0.1}},               {ECCTUBE_PATH, {}, {2.0, 0.25}},
+      {ECCTUBE_PATH, {"-r"}, {1.0, 1.3115}},        {ECCTUBE_PATH, {"-r"}, {3.0, 4.5}},
+      {ECCTUBE_PATH, {"-t"}, {2.0, 0.1, 0.6, 0.25}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> mm_args = c.args;
+    mm_args.push_back("--mm");
+    const std::vector<double> inches = results(c.program, c.args, in_inches(c.answers));
+    const std::vector<double> millimetres = results(c.program, mm_args, in_millimetres(c.answers));
+    ASSERT_EQ(inches.size(), millimetres.size()) << c.program;
+    ASSERT_FALSE(inches.empty()) << c.program;
+    for (std::size_t i = 0; i < inches.size(); ++i) {
+      // each printed to half its last decimal: 0.00005 in, 0.0005 mm
+      EXPECT_NEAR(millimetres[i], inches[i] * 25.4, 0.0005 + 25.4 * 0.00005) << c.program << " result " << i;
+    }
+  }
+}
+
+}  // namespace
