@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the programs into a temporary prefix and builds the Debian
 # package, then checks what each holds: both programs, which run their
-# default dialogues, both manual pages, which render with no warning, the
-# copyright file and the changelog. The package must pass lintian with no
+# default dialogues, both manual pages, which render with no warning and
+# whose examples print what they show, the copyright file and the
+# changelog. The package must pass lintian with no
 # error or warning, and both of its programs hardening-check.
 #   bash scripts/check-install.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -28,14 +29,37 @@ check_tree() {
   for page in jawpack ecctube; do
     MANWIDTH=80 man --warnings -P cat -l "$root/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err"
     [ ! -s "$work/$page.err" ] || { cat "$work/$page.err" >&2; fail "$page.1 renders with warnings"; }
-    for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES NOTES; do
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES NOTES; do
       grep -q "^$section\$" "$work/$page.txt" || fail "$page.1 has no $section"
     done
   done
 }
 
+# check_examples BIN PAGE: each example of the page that shows only the
+# program's last lines (its command ends in "| tail ...") prints them
+# when run with the programs in BIN.
+check_examples() {
+  local bin=$1 page=$2 block command want got n=0
+  while IFS= read -r -d $'\x1e' block; do
+    command=${block%%$'\n'*}
+    [[ $command == '$ '*'| tail '* ]] || continue
+    want=${block#*$'\n'}
+    got=$(PATH="$bin:$PATH" bash -c "${command#\$ }")
+    [ "$got" = "${want%$'\n'}" ] || fail "$(basename "$page") example: $command gives
+$got"
+    n=$((n + 1))
+  done < <(awk '/^\.EX$/ { on = 1; text = ""; next }
+                /^\.EE$/ { if (on) printf "%s\036", text; on = 0; next }
+                on { text = text $0 "\n" }' "$page" | sed 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g')
+  [ $n -gt 0 ] || fail "$(basename "$page") shows no example to check"
+}
+
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 check_tree "$work/prefix"
+for page in jawpack ecctube; do
+  check_examples "$work/prefix/bin" "$top/$page/$page.1"
+done
+echo "manual pages: every example that ends in tail prints what the page shows"
 echo "install: both programs, their manual pages, copyright and changelog ok"
 
 (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
