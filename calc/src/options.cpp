@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/run.h"
+
 namespace calc {
 namespace {
 
@@ -26,12 +28,12 @@ namespace {
       "  -h, --help      show this help and exit\n"
       "  -V, --version   show the version and exit\n",
       program.name, program.purpose, program.reverse, program.table);
-  std::exit(std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1);
+  std::exit(finish(program.name));
 }
 
 [[noreturn]] void version(const Program& program) {
   std::printf("%s (eccentric-calculators) %s\n", program.name, ECCENTRICS_VERSION);
-  std::exit(std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1);
+  std::exit(finish(program.name));
 }
 
 }  // namespace

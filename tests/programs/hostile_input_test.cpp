@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dialogue.h"
 
@@ -97,11 +98,14 @@ TEST(HostileInput, EveryRowEndsWithTheDialogueOrTheOverflowStop) {
 }
 
 TEST(HostileOutput, AFullDeviceIsAFailureNotASuccess) {
+  const std::vector<std::string> runs[] = {{}, {"--help"}, {"--version"}, {"--mm", "--table"}};
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
-    const testing_support::Run run = run_program(program, "\n\n\n", Input::text, Output::device_full);
-    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
-    EXPECT_EQ(run.err, name + ": write error on standard output\n") << program;
-    EXPECT_EQ(run.status, 1) << program;
+    for (const std::vector<std::string>& args : runs) {
+      const testing_support::Run run = run_program(program, "\n\n\n", Input::text, Output::device_full, args);
+      const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+      EXPECT_EQ(run.err, name + ": write error on standard output\n") << program << " " << args.size();
+      EXPECT_EQ(run.status, 1) << program << " " << args.size();
+    }
   }
 }
 

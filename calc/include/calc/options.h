@@ -22,7 +22,7 @@ struct Options {
 
 // Parses the command line with getopt_long. --help prints the usage on
 // standard output and --version one line with the name and version, both
-// ending the run with status 0; an unknown option, an argument to an
+// ending the run with the status of finish; an unknown option, an argument to an
 // option that takes none, a stray argument, or --reverse with --table
 // prints one line naming it and "Try 'NAME --help'." on standard error and
 // ends the run with status 2. Nothing else is printed.
