@@ -29,8 +29,11 @@ bool comfortably_held(long double value, long double largest_term) {
 }
 
 // Whether a and b are too close for the rounding of either evaluation to
-// decide the order of a and b the same way.
-bool too_close(long double a, long double b) { return std::fabs(a - b) <= 1e-12L * (std::fabs(a) + std::fabs(b)); }
+// decide their order the same way: relatively, or among the subnormals,
+// where a double's rounding is a fixed step.
+bool too_close(long double a, long double b) {
+  return std::fabs(a - b) <= 1e-12L * (std::fabs(a) + std::fabs(b)) + 8 * DBL_TRUE_MIN;
+}
 
 // Whether the packing's held values (the root's argument and the size) are
 // all comfortably within the range; false where that is in doubt.
