@@ -102,7 +102,7 @@ TEST(HostileOutput, AFullDeviceIsAFailureNotASuccess) {
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
     for (const std::vector<std::string>& args : runs) {
       const testing_support::Run run = run_program(program, "\n\n\n", Input::text, Output::device_full, args);
-      const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+      const std::string name = testing_support::program_name(program);
       EXPECT_EQ(run.err, name + ": write error on standard output\n") << program << " " << args.size();
       EXPECT_EQ(run.status, 1) << program << " " << args.size();
     }
@@ -170,7 +170,7 @@ TEST(HostileOutput, AWriteThatFailedEarlierIsAFailureEvenWhenTheLastFlushSucceed
     std::string errors;
     for (ssize_t n; (n = read(err[0], chunk, sizeof chunk)) > 0;) errors.append(chunk, static_cast<std::size_t>(n));
     for (int fd : {out[0], err[0]}) close(fd);
-    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    const std::string name = testing_support::program_name(program);
     EXPECT_EQ(errors, name + ": write error on standard output\n") << program;
     ASSERT_TRUE(WIFEXITED(status)) << program;
     EXPECT_EQ(WEXITSTATUS(status), 1) << program;

@@ -179,7 +179,7 @@ TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
       {{"-rt"}, "--reverse and --table cannot be used together"},
   };
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
-    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    const std::string name = testing_support::program_name(program);
     for (const auto& c : cases) {
       expect_dialogue(program, {c.problem, "\n\n\n", "", name + ": " + c.problem + "\nTry '" + name + " --help'.\n", 2,
                                 c.args});
@@ -189,7 +189,7 @@ TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
 
 TEST(Options, HelpAndVersionGoToStandardOutput) {
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
-    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    const std::string name = testing_support::program_name(program);
     for (const char* option : {"--help", "-h"}) {
       const testing_support::Run run = testing_support::run_program(
           program, "", testing_support::Input::text, testing_support::Output::captured, {option, "--bogus"});

@@ -27,6 +27,9 @@ enum class Output { captured, device_full, closed_pipe };
 Run run_program(const std::string& path, const std::string& input, Input in = Input::text,
                 Output out = Output::captured, const std::vector<std::string>& args = {});
 
+// The program's name, as its messages give it: the last part of its path.
+inline std::string program_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace testing_support
 
 #endif  // TEST_SUPPORT_RUN_PROGRAM_H
