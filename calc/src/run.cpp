@@ -21,7 +21,7 @@ void require_finite(const char* program, double value) {
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   double value = dflt;
-  valio::vin(question.text, &value, "lf", dflt, units.name);
+  valio::vin_fraction(question.text, &value, dflt, units.name);
   require_finite(program, value);
   return value;
 }

@@ -22,11 +22,15 @@ TEST(Jawpack, DialogueForEachPath) {
       {"all zero", "0\n0\n0\n", kTitle + kQuestions + "\nRequired Packing Size = 0.0000 in\n", "", 0},
       {"root rounds to zero", "1.7320508075688772\n0\n1\n",
        kTitle + kQuestions + "\nRequired Packing Size = 1.5000 in\n", "", 0},
+      // the defaults as a machinist writes them
+      {"fractions", "1/8\n1 9/16\n9/32\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"unreadable answers", "abc\n?\nnan\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"overflow of the root", "\n1e155\n\n", kTitle + kQuestions, "jawpack: floating-point overflow\n", 1},
       {"overflow of the size", "\n\n-1.3e308\n", kTitle + kQuestions, "jawpack: floating-point overflow\n", 1},
       // an answer beyond the double range stops the run as soon as it is read
       {"answer beyond range", "1e999\n\n\n", kTitle + "Width of chuck jaws [0.125 in] ? ",
+       "jawpack: floating-point overflow\n", 1},
+      {"fraction beyond range", "1" + std::string(400, '0') + "/3\n\n\n", kTitle + "Width of chuck jaws [0.125 in] ? ",
        "jawpack: floating-point overflow\n", 1},
   };
   for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(JAWPACK_PATH, d);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fraction.h"
 #include "text.h"
 #include "valio/valio.h"
 
@@ -14,6 +15,7 @@ namespace {
 // The answer line: room for a number written out with hundreds of digits.
 // A longer line keeps its start; the rest of it is read and dropped.
 constexpr std::size_t kLineSize = 4096;
+static_assert(kLineSize - 1 <= detail::kFractionDigits, "a fraction as long as the line is read whole");
 
 // Values with a magnitude from 2^63 up have no 64-bit integer to truncate to.
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -151,7 +153,16 @@ void make_default(std::int8_t cls, double dflt, unsigned char* bytes) {
   }
 }
 
-bool scan_answer(const Line& line, std::int8_t cls, unsigned char* bytes) {
+bool scan_answer(const Line& line, std::int8_t cls, bool fractions, unsigned char* bytes) {
+  double fraction = 0.0;
+  const std::size_t fraction_length = fractions ? detail::read_fraction(line.text, &fraction) : 0;
+  if (fraction_length > 0) {
+    // A fraction cut short would be read as another one, or as its whole
+    // number: neither is the answer.
+    if (runs_into_cut(line, line.text + fraction_length)) return false;
+    std::memcpy(bytes, &fraction, sizeof fraction);
+    return true;
+  }
   if (cls == VC_CHAR) {
     if (line.length == 0) return false;
     bytes[0] = static_cast<unsigned char>(line.text[0]);
@@ -174,9 +185,8 @@ void ask_for_text(char* text) {
   text[kept] = '\0';
 }
 
-}  // namespace
-
-void vin(const char* name, void* dest, const char* spec, double dflt, const char* units) {
+// vin, reading fractions too when fractions is set (for VC_DOUBLE only).
+void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, bool fractions) {
   std::fputs(name, stdout);
   std::fputs(" [", stdout);
   const std::int8_t cls = cf(spec);
@@ -198,8 +208,18 @@ void vin(const char* name, void* dest, const char* spec, double dflt, const char
   std::fputs("] ? ", stdout);
   unsigned char answer[sizeof(double)];
   Line line;
-  const bool answered = read_line(&line) && scan_answer(line, cls, answer);
+  const bool answered = read_line(&line) && scan_answer(line, cls, fractions, answer);
   std::memcpy(dest, answered ? answer : shown, value_width(cls));
+}
+
+}  // namespace
+
+void vin(const char* name, void* dest, const char* spec, double dflt, const char* units) {
+  ask(name, dest, spec, dflt, units, false);
+}
+
+void vin_fraction(const char* name, double* dest, double dflt, const char* units) {
+  ask(name, dest, "lf", dflt, units, true);
 }
 
 }  // namespace valio

@@ -79,6 +79,13 @@ void vpr(const char* name, const void* ptr, const char* spec);
 // any other answer replaces (its first VIN_TEXT_MAX characters); dflt is unused.
 void vin(const char* name, void* dest, const char* spec, double dflt, const char* units);
 
+// Asks for a double as vin does with the spec "lf", and also reads an answer
+// that starts with a fraction: A/B, or W A/B with blanks or one hyphen
+// between W and A/B (an optional sign first; W, A and B unsigned decimal
+// integers of any length, B not zero), as the exact quotient rounded once to
+// double, an infinity beyond the double range. What follows it is ignored.
+void vin_fraction(const char* name, double* dest, double dflt, const char* units);
+
 }  // namespace valio
 
 #endif  // VALIO_VALIO_H

@@ -1,0 +1,114 @@
+// Fractions as answers: what is a fraction, and the once-rounded quotient,
+// checked against the platform's own correctly rounded division and
+// decimal conversion.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "console.h"
+#include "fraction.h"
+#include "valio/valio.h"
+
+namespace {
+
+using valio::detail::read_fraction;
+
+TEST(Fraction, WhatIsReadAsOne) {
+  const std::string tenths = "1" + std::string(399, '0') + "/1" + std::string(400, '0');
+  const struct {
+    std::string text;
+    std::size_t length;  // 0: not a fraction
+    double want;
+  } cases[] = {
+      {"1/8", 3, 0.125}, {"9/32", 4, 0.28125}, {"1 9/16", 6, 1.5625}, {"1-9/16", 6, 1.5625},
+      {"1 \t 9/16 in", 8, 1.5625}, {"-3/8", 4, -0.375}, {"+3/8", 4, 0.375}, {" \t9/32", 6, 0.28125},
+      {"-1 1/2", 6, -1.5}, {"0/7", 3, 0.0}, {"-0/7", 4, -0.0}, {"007/010", 7, 0.7}, {"0 3/4", 5, 0.75},
+      {"1/2/3", 3, 0.5}, {"3/4e2", 3, 0.75}, {"1 1/2 3/4", 5, 1.5}, {tenths, tenths.size(), 0.1},
+      // not fractions: read as any other number would be
+      {"1/0", 0, 0}, {"1 1/0", 0, 0}, {"1.5/2", 0, 0}, {"1 /2", 0, 0}, {"1/ 2", 0, 0}, {"/2", 0, 0},
+      {"1/", 0, 0}, {"1 2", 0, 0}, {"1--1/2", 0, 0}, {"1 - 1/2", 0, 0}, {"1 -1/2", 0, 0}, {"- 1/2", 0, 0},
+      {"1.5 1/2", 0, 0}, {"", 0, 0}, {"abc", 0, 0}, {"0x1/2", 0, 0},
+  };
+  for (const auto& c : cases) {
+    double got = 12345.0;
+    EXPECT_EQ(read_fraction(c.text.c_str(), &got), c.length) << c.text;
+    if (c.length == 0) {
+      EXPECT_EQ(got, 12345.0) << c.text << ": written although not a fraction";
+    } else {
+      EXPECT_EQ(got, c.want) << c.text;
+      EXPECT_EQ(std::signbit(got), std::signbit(c.want)) << c.text;
+    }
+  }
+}
+
+// For integers below 2^53 the platform's division is the quotient rounded
+// once, so the two must agree on every one.
+TEST(Fraction, AgreesWithCorrectlyRoundedDivision) {
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 20000; ++i) {
+    const int top_bits = 1 + static_cast<int>(random() % 53);
+    const int bottom_bits = 1 + static_cast<int>(random() % 53);
+    const std::uint64_t a = random() >> (64 - top_bits);
+    const std::uint64_t b = (random() >> (64 - bottom_bits)) | 1u;
+    const std::string text = std::to_string(a) + "/" + std::to_string(b);
+    double got = 0;
+    ASSERT_EQ(read_fraction(text.c_str(), &got), text.size()) << text;
+    EXPECT_EQ(got, static_cast<double>(a) / static_cast<double>(b)) << text;
+  }
+  // a whole number and a fraction whose sum stays exact below 2^53
+  for (int i = 0; i < 2000; ++i) {
+    const std::uint64_t b = 1 + random() % 100000;
+    const std::uint64_t a = random() % b;
+    const std::uint64_t w = random() % 1000000000;
+    const std::string text = std::to_string(w) + " " + std::to_string(a) + "/" + std::to_string(b);
+    double got = 0;
+    ASSERT_EQ(read_fraction(text.c_str(), &got), text.size()) << text;
+    EXPECT_EQ(got, static_cast<double>(w * b + a) / static_cast<double>(b)) << text;
+  }
+}
+
+// Quotients by and of powers of ten are decimal numbers, which the
+// platform's conversion rounds correctly at every magnitude: among the
+// subnormals, past the double range, and on ties.
+TEST(Fraction, AgreesWithDecimalConversionAtEveryMagnitude) {
+  for (const char* digits : {"1", "3", "5", "9", "17976931348623157", "24703282292062327", "123456789"}) {
+    for (int k = 0; k <= 340; k += (k < 300 ? 7 : 1)) {
+      const std::string zeros(static_cast<std::size_t>(k), '0');
+      const std::string small = std::string(digits) + "/1" + zeros;
+      const std::string large = std::string(digits) + zeros + "/1";
+      double got_small = -1, got_large = -1;
+      ASSERT_NE(read_fraction(small.c_str(), &got_small), 0u) << small;
+      ASSERT_NE(read_fraction(large.c_str(), &got_large), 0u) << large;
+      const std::string exponent = std::to_string(k);
+      EXPECT_EQ(got_small, std::strtod((std::string(digits) + "e-" + exponent).c_str(), nullptr)) << small;
+      EXPECT_EQ(got_large, std::strtod((std::string(digits) + "e" + exponent).c_str(), nullptr)) << large;
+    }
+  }
+  // halfway between two doubles: ties go to the even one
+  double got = 0;
+  read_fraction("9007199254740993/1", &got);
+  EXPECT_EQ(got, 9007199254740992.0);
+  read_fraction("9007199254740995/1", &got);
+  EXPECT_EQ(got, 9007199254740996.0);
+  read_fraction("18014398509481986/2", &got);
+  EXPECT_EQ(got, 9007199254740992.0);
+}
+
+TEST(Fraction, TheQuestionReadsFractionsWhereVinReadsNumbers) {
+  testing_support::Console console("1 9/16\n\n3,175\n2.5 in\n1/0\n" + std::string(4092, ' ') + "1/3" +
+                                   "3\n" + std::string(4091, ' ') + "1/3\n");
+  const double want[] = {1.5625, 0.125, 3, 2.5, 1, 0.125, 1.0 / 3.0};
+  for (double w : want) {
+    double v = -1;
+    valio::vin_fraction("Width", &v, 0.125, "in");
+    EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
+    EXPECT_EQ(v, w);
+  }
+}
+
+}  // namespace
