@@ -17,7 +17,8 @@ struct Tube {
 };
 
 // The tube for stock of diameter stock_diameter and an offset of offset, both
-// in the same unit. Takes any doubles: negative ones are used as given.
+// in the same unit. Takes any doubles: negative ones are used as given, and
+// an infinite or NaN one gives overflow.
 Tube tube_diameter(double stock_diameter, double offset);
 
 struct Offset {
@@ -29,7 +30,8 @@ struct Offset {
 // diameter stock_diameter: the one for which tube_diameter gives that tube;
 // any smaller offset needs a smaller tube. A tube that allows no offset of
 // zero or more, one smaller than the stock, gives too_small. Takes any
-// doubles, negative ones as given, and never gives a NaN.
+// doubles, negative ones as given, an infinite or NaN one giving overflow,
+// and never gives a NaN.
 Offset offset_for_tube(double stock_diameter, double tube);
 
 }  // namespace ecctube

@@ -1,5 +1,5 @@
 // Answer lines: arbitrary bytes as the first answer line for a question of
-// every value class. Exactly the class's width is written into the caller's
+// every value class, and for a length, which may be a fraction. Exactly the class's width is written into the caller's
 // variable, and nothing of the line reaches the next answer.
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +16,9 @@ struct Question {
   std::size_t width;  // 0 for a text
 };
 
-const char* const kSpecs[] = {"lf", "f", "le", "lg", "F", "d", "u", "ld", "lu", "hd", "hu", "c", "s"};
+// kFraction stands for the question of a length, which reads fractions too.
+constexpr const char* kFraction = "lf/";
+const char* const kSpecs[] = {"lf", "f", "le", "lg", "F", "d", "u", "ld", "lu", "hd", "hu", "c", "s", kFraction};
 constexpr std::size_t kQuestionCount = sizeof kSpecs / sizeof kSpecs[0];
 
 constexpr unsigned char kCanary = 0xA5;
@@ -36,7 +38,13 @@ std::string ask(const Question& q, const char* current_text) {
   std::memset(slot, kCanary, sizeof slot);
   unsigned char* dest = slot + kBefore;
   if (q.width == 0) std::memcpy(dest, current_text, std::strlen(current_text) + 1);
-  valio::vin("Q", dest, q.spec, kDefault, "in");
+  if (q.spec == kFraction) {
+    double length = 0;
+    valio::vin_fraction("Q", &length, kDefault, "in");
+    std::memcpy(dest, &length, sizeof length);
+  } else {
+    valio::vin("Q", dest, q.spec, kDefault, "in");
+  }
   const std::size_t owned = q.width != 0 ? q.width : std::strlen(reinterpret_cast<char*>(dest)) + 1;
   check(owned <= valio::VIN_TEXT_MAX + 1, "a text longer than VIN_TEXT_MAX");
   for (std::size_t i = 0; i < sizeof slot; ++i) {

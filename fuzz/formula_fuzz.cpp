@@ -1,6 +1,7 @@
 // Both programs' computations over arbitrary finite doubles: every result
 // is a finite size, the fall-through warning, or the overflow stop; every
-// reverse an offset or its message, never a NaN; and the
+// reverse an offset or its message, never a NaN, and one that the forward
+// formula takes back to what was typed; and the
 // stop comes only where a value the program holds is beyond the double
 // range: worked again in long double, whose range holds every term, no
 // held value comfortably within the range may stop the run.
@@ -46,13 +47,19 @@ bool packing_held(double jaw_width, double work_diameter, double offset) {
   if (too_close(e, limit) || too_close(w, s3 * e)) return false;
   if (e > limit) return true;
   if (w > s3 * e) return comfortably_held(1.5L * e, std::fabs(e));
-  const long double terms[] = {4 * r * r, 3 * e * e, 2 * std::fabs(e * w) * s3, w * w};
-  long double largest = 0;
-  for (long double t : terms) largest = std::fmax(largest, t);
-  const long double under_root = terms[0] - terms[1] + 2 * e * w * s3 - terms[3];
+  // 4R^2 - (s3 E - W)^2, worked as a difference of two squares
+  const long double s = s3 * e - w;
+  const long double largest = std::fmax(4 * r * r, s * s);
+  const long double under_root = 4 * r * r - s * s;
   if (!comfortably_held(under_root, largest)) return false;
   const long double size = (1.5L * e - r) + 0.5L * std::sqrt(std::fmax(under_root, 0.0L));
   return comfortably_held(size, std::sqrt(largest) + std::fabs(e) + std::fabs(r));
+}
+
+// Whether got is want within a few units in the last place of the largest
+// length of the question, or among the subnormals.
+bool close_to(double got, double want, double largest) {
+  return std::fabs(got - want) <= 1e-13 * largest + 64 * DBL_TRUE_MIN;
 }
 
 bool tube_held(double stock_diameter, double offset) {
@@ -63,9 +70,30 @@ bool tube_held(double stock_diameter, double offset) {
   return comfortably_held(under_root, std::fmax(7 * r * r, 9 * std::fabs(r * f)) + 3 * f * f);
 }
 
+// An offset on the edges of the jaws, placed by position (its fraction
+// part) between W / s3 and the fall-through limit, where the forward
+// formula's root matters most: its packing, put through the reverse,
+// gives an offset that is held and whose packing is the same again.
+void check_edge_round_trip(double w, double d, double position) {
+  const double s3 = std::sqrt(3.0);
+  const double r = d * 0.5;
+  const double flat_end = w / s3, limit = (r + w) / s3;
+  const double e = flat_end + std::fmod(std::fabs(position), 1.0) * (limit - flat_end);
+  if (!std::isfinite(e) || !(e >= flat_end && e <= limit)) return;
+  const jawpack::Packing p = jawpack::packing_size(w, d, e);
+  if (p.outcome != jawpack::Outcome::packed) return;
+  const jawpack::Offset back = jawpack::offset_for_packing(w, d, p.size);
+  check(back.outcome == jawpack::Outcome::packed, "the packing of an offset held falls through", w, d, e);
+  const jawpack::Packing again = jawpack::packing_size(w, d, back.offset);
+  if (again.outcome != jawpack::Outcome::packed) return;
+  const double largest = std::fmax(std::fmax(std::fabs(w), std::fabs(r)), std::fabs(p.size));
+  check(close_to(again.size, p.size, largest), "the reverse of a packing gives another packing", w, d, e);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // three doubles; a fourth byte or more also places an offset on the edges
   double in[3] = {0.125, 1.5625, 0.28125};
   std::memcpy(in, data, std::min(size, sizeof in));
   // the programs stop on an answer that is not finite before computing
@@ -77,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (p.outcome == jawpack::Outcome::overflow) {
     check(!packing_held(in[0], in[1], in[2]), "a packing stopped with every held value in range", in[0], in[1], in[2]);
   }
+  if (size > sizeof in) check_edge_round_trip(in[0], in[1], in[2]);
   const ecctube::Tube t = ecctube::tube_diameter(in[1], in[2]);
   if (t.outcome == ecctube::Outcome::sized) {
     check(std::isfinite(t.diameter) && t.diameter >= 0, "a tube that is not a finite length", in[1], in[2], 0);
@@ -86,8 +115,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the reverse questions: an offset or the message, never a NaN
   const jawpack::Offset back = jawpack::offset_for_packing(in[0], in[1], in[2]);
   check(!std::isnan(back.offset), "an offset for a packing that is not a number", in[0], in[1], in[2]);
+  if (back.outcome == jawpack::Outcome::packed) {
+    // the packing of the offset found is the packing typed, unless the
+    // forward formula's own held values pass the range
+    const jawpack::Packing forward = jawpack::packing_size(in[0], in[1], back.offset);
+    check(forward.outcome != jawpack::Outcome::falls_through, "the offset for a packing falls through", in[0],
+          in[1], in[2]);
+    const double largest = std::fmax(std::fmax(std::fabs(in[0]), std::fabs(in[1] * 0.5)), std::fabs(in[2]));
+    if (forward.outcome == jawpack::Outcome::packed) {
+      check(close_to(forward.size, in[2], largest), "the offset for a packing gives another packing", in[0], in[1],
+            in[2]);
+    }
+  }
   const ecctube::Offset allowed = ecctube::offset_for_tube(in[1], in[2]);
   check(!std::isnan(allowed.offset), "an offset for a tube that is not a number", in[1], in[2], 0);
-  if (allowed.outcome == ecctube::Outcome::sized) check(allowed.offset >= 0, "a negative largest offset", in[1], in[2], 0);
+  if (allowed.outcome == ecctube::Outcome::sized) {
+    check(allowed.offset >= 0, "a negative largest offset", in[1], in[2], 0);
+    const ecctube::Tube forward = ecctube::tube_diameter(in[1], allowed.offset);
+    const double largest = std::fmax(std::fabs(in[1] * 0.5), std::fabs(in[2]));
+    if (forward.outcome == ecctube::Outcome::sized) {
+      check(close_to(forward.diameter, in[2], largest), "the offset for a tube gives another tube", in[1], in[2], 0);
+    }
+  }
   return 0;
 }

@@ -10,7 +10,8 @@ seeds = os.path.join(here, "seeds")
 
 # answer_fuzz: one byte choosing the question's spec (high bit: the input
 # ends inside the line), then the answer line.
-SPECS = ["lf", "f", "le", "lg", "F", "d", "u", "ld", "lu", "hd", "hu", "c", "s"]
+# "lf/" is the question of a length, which reads fractions too.
+SPECS = ["lf", "f", "le", "lg", "F", "d", "u", "ld", "lu", "hd", "hu", "c", "s", "lf/"]
 answers = {
     "lf": ["", "abc", "3/4", "0.5 extra words", "0x10", "nan", "-.5", ".75", "1e-3", "100ergs",
            "1,234.5", "2.5\r", "1e999", "-0", "1" + "0" * 400],
@@ -23,6 +24,8 @@ answers = {
     "hu": ["300"],
     "c": ["no", " x", ""],
     "s": ["xyz", "", "a" * 300],
+    "lf/": ["1/8", "1 9/16", "1-9/16", "-3/8", "1/0", "1.5/2", "3,175", "1" + "0" * 400 + "/3",
+            "1/1" + "0" * 330, "9007199254740993/1"],
 }
 
 # display_fuzz: the spec, a NUL, then the value's bytes.
@@ -47,6 +50,12 @@ formulas = [(0.125, 1.5625, 0.28125), (0.5, 1.0, 0.1), (0.125, 1.0, 0.6), (0.125
             (0.125, 2.0, 0.25), (0.125, 2.7e154, 0.1), (0.125, -1.7e308, 1.7e308),
             (1.7e154, 2e153, 1e154), (1.7e308, 1.7e308, 1.5e308), (0.125, 1.5e154, 0.1),
             (1e-323, float.fromhex("0x1.0000009p+513"), 5e-324)]
+# With a byte more, the third double places an offset on the jaws' edges:
+# wide jaws on narrow work, where the root's argument once cancelled, and
+# tiny work whose packing rounds past the one at the fall-through limit.
+edges = [(30659.575278982866, 2.8523170470499405e-07, 0.5), (2.212968248381282, 0.0001605968269589986, 0.999),
+         (float.fromhex("0x1.9644e2e5e593fp-1019"), float.fromhex("0x0.0000000000017p-1022"),
+          0.0)]
 
 def write(kind, name, data):
     folder = os.path.join(seeds, kind)
@@ -58,9 +67,12 @@ shutil.rmtree(seeds, ignore_errors=True)
 for spec, lines in answers.items():
     for i, line in enumerate(lines):
         code = SPECS.index(spec)
-        write("answer", f"{spec}-{i}", bytes([code]) + line.encode("latin-1"))
-        write("answer", f"{spec}-{i}-end", bytes([code | 0x80]) + line.encode("latin-1"))
+        name = spec.replace("/", "-fraction")
+        write("answer", f"{name}-{i}", bytes([code]) + line.encode("latin-1"))
+        write("answer", f"{name}-{i}-end", bytes([code | 0x80]) + line.encode("latin-1"))
 for i, (spec, value) in enumerate(displays):
     write("display", f"{i:02d}", spec.encode() + b"\0" + value)
 for i, values in enumerate(formulas):
     write("formula", f"{i:02d}", struct.pack("<3d", *values))
+for i, values in enumerate(edges):
+    write("formula", f"edge-{i:02d}", struct.pack("<3d", *values) + b"\0")

@@ -1,5 +1,6 @@
 #include "packing.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calc/scale.h"
@@ -22,8 +23,8 @@ double fall_through_limit(double r, double w) {
 Packing packing_size(double jaw_width, double work_diameter, double offset) {
   const double w = jaw_width;
   const double e = offset;
+  if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(e)) return {Outcome::overflow, 0.0};
   const double r = work_diameter * 0.5;
-  if (!std::isfinite(r)) return {Outcome::overflow, 0.0};
   if (e > fall_through_limit(r, w)) return {Outcome::falls_through, 0.0};
   double size;
   if (w > kRoot3 * e) {
@@ -31,12 +32,18 @@ Packing packing_size(double jaw_width, double work_diameter, double offset) {
     size = 1.5 * e;
   } else {
     // The work rests on the edges of the two unpacked jaws' faces. The
-    // lengths are scaled by 2^-k, the root's argument so by 2^-2k.
+    // root's argument 4R^2 - 3E^2 + 2 s3 E W - W^2 is 4R^2 - s^2 with
+    // s = s3 E - W, formed as (2R - s)(2R + s) so that it does not cancel
+    // when the jaws are far wider than the work. The lengths are scaled by
+    // 2^-k, the argument so by 2^-2k.
     const int k = calc::scale_exponent({w, r, e});
     const double ws = std::ldexp(w, -k), es = std::ldexp(e, -k), rs = std::ldexp(r, -k);
-    double under_root = 4.0 * rs * rs - 3.0 * es * es + 2.0 * es * ws * kRoot3 - ws * ws;
+    const double s = kRoot3 * es - ws;
+    double under_root = (2.0 * rs - s) * (2.0 * rs + s);
     if (!std::isfinite(std::ldexp(under_root, 2 * k))) return {Outcome::overflow, 0.0};
-    // Only work of diameter zero or nearly zero can round this below zero.
+    // Here s is at least zero and, but for rounding, at most R, so the
+    // argument lies between 3R^2 and 4R^2; rounding can carry s past 2R
+    // only for work of diameter zero or nearly zero.
     if (under_root < 0.0) under_root = 0.0;
     size = std::ldexp((1.5 * es - rs) + 0.5 * std::sqrt(under_root), k);
   }
@@ -47,8 +54,8 @@ Packing packing_size(double jaw_width, double work_diameter, double offset) {
 Offset offset_for_packing(double jaw_width, double work_diameter, double packing) {
   const double w = jaw_width;
   const double p = packing;
+  if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(p)) return {Outcome::overflow, 0.0};
   const double r = work_diameter * 0.5;
-  if (!std::isfinite(r)) return {Outcome::overflow, 0.0};
   // On the flat faces P = 1.5 E. Work of negative diameter never reaches
   // the edges before it falls through.
   double e = p / 1.5;
@@ -56,20 +63,28 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
     // On the edges, P = 1.5 E - R + 0.5 sqrt(4R^2 - 3E^2 + 2 s3 E W - W^2)
     // squared out is 12 E^2 - (12U + 2 s3 W) E + 4U^2 - 4R^2 + W^2 = 0 with
     // U = P + R; its smaller root is the one on the edges, and its
-    // discriminant is 12 (16R^2 - (2U - s3 W)^2), never below 48 R^2 there.
+    // discriminant is 12 (16R^2 - (2U - s3 W)^2), never below 48 R^2 there,
+    // formed as a product of two factors for the same reason as the
+    // forward formula's argument.
     const int k = calc::scale_exponent({w, r, p});
     const double ws = std::ldexp(w, -k), rs = std::ldexp(r, -k), us = std::ldexp(p, -k) + rs;
     const double apart = 2.0 * us - kRoot3 * ws;
-    const double discriminant = std::fmax(16.0 * rs * rs - apart * apart, 0.0);
+    const double discriminant = std::fmax((4.0 * rs - apart) * (4.0 * rs + apart), 0.0);
     e = std::ldexp((6.0 * us + kRoot3 * ws - kRoot3 * std::sqrt(discriminant)) / 12.0, k);
   }
   // The packing grows with the offset up to the limit, so a packing past
   // the one there gives an offset past it; the packing at the limit itself
-  // may give one just past it by rounding.
+  // may give one just past it by rounding. So may a packing that the
+  // forward formula gives for an offset just inside the limit, since its
+  // rounding, a few units in the last place of the largest length, can
+  // take it past the packing it gives at the limit.
   const double limit = fall_through_limit(r, w);
   if (e > limit) {
     const Packing most = packing_size(w, work_diameter, limit);
-    if (most.outcome != Outcome::packed || p > most.size) return {Outcome::falls_through, 0.0};
+    const double rounding = 16.0 * DBL_EPSILON * std::fmax(std::fmax(std::fabs(w), std::fabs(r)), std::fabs(p));
+    if (most.outcome != Outcome::packed || p > most.size + rounding + 4.0 * DBL_TRUE_MIN) {
+      return {Outcome::falls_through, 0.0};
+    }
     e = limit;
   }
   if (!std::isfinite(e)) return {Outcome::overflow, 0.0};

@@ -18,7 +18,8 @@ struct Packing {
 
 // The packing for jaws of face width jaw_width, work of diameter
 // work_diameter and offset offset, all in the same unit. Takes any doubles: no
-// dimension is tested against a range, and negative ones are used as given.
+// dimension is tested against a range, negative ones are used as given, and
+// an infinite or NaN one gives overflow.
 Packing packing_size(double jaw_width, double work_diameter, double offset);
 
 struct Offset {
@@ -30,7 +31,8 @@ struct Offset {
 // work: the one for which packing_size gives that packing. The packing
 // grows with the offset up to the fall-through limit, so there is exactly
 // one; a packing larger than the one at the limit gives falls_through.
-// Takes any doubles, negative ones as given, and never gives a NaN.
+// Takes any doubles, negative ones as given, an infinite or NaN one giving
+// overflow, and never gives a NaN.
 Offset offset_for_packing(double jaw_width, double work_diameter, double packing);
 
 }  // namespace jawpack

@@ -54,6 +54,31 @@ TEST(Tube, ValuesBeyondTheDoubleRangeAreReported) {
   EXPECT_EQ(ecctube::tube_diameter(2.7e154, 0.1).outcome, ecctube::Outcome::overflow);
 }
 
+TEST(Tube, NegativeTermsCountInTheScaling) {
+  // the argument is about 7.5e307 either way; its terms, formed unscaled,
+  // would pass the double range
+  for (double e : {5e153, -5e153}) {
+    const ecctube::Tube t = ecctube::tube_diameter(1, e);
+    ASSERT_EQ(t.outcome, ecctube::Outcome::sized) << e;
+    EXPECT_NEAR(t.diameter, 2 * std::sqrt(3.0) * 5e153, 1e140) << e;
+  }
+  // the least subnormal radius is scaled up, not lost to underflow
+  const double least = std::nextafter(0.0, 1.0);
+  EXPECT_EQ(ecctube::tube_diameter(2 * least, 0).diameter, 2 * least);
+  EXPECT_EQ(ecctube::offset_for_tube(2 * least, 2 * least).offset, 0.0);
+}
+
+TEST(Tube, EveryDoubleHasAnOutcomeInfinitiesAndNanOverflow) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  const double odd[][2] = {{inf, 0.1}, {1, inf}, {-inf, 0.1}, {1, -inf}, {nan, 0.1}, {1, nan}};
+  for (const auto& a : odd) {
+    EXPECT_EQ(ecctube::tube_diameter(a[0], a[1]).outcome, ecctube::Outcome::overflow) << a[0] << " " << a[1];
+    const ecctube::Offset back = ecctube::offset_for_tube(a[0], a[1]);
+    EXPECT_EQ(back.outcome, ecctube::Outcome::overflow) << a[0] << " " << a[1];
+    EXPECT_FALSE(std::isnan(back.offset));
+  }
+}
+
 // --- the offset a tube allows ---
 
 TEST(OffsetForTube, GivesBackTheOffsetAndNoLargerOneFitsTheTube) {
@@ -84,6 +109,9 @@ TEST(OffsetForTube, TubesSmallerThanTheStockAndNegativeStock) {
       {1.0, -2.0, ecctube::Outcome::too_small, 0},
       {0.0, 0.0, ecctube::Outcome::sized, 0.0},
       {1.0, 1.0 - 1e-16, ecctube::Outcome::sized, 0.0},  // within rounding of the tube of no offset
+      {1.0, 0.9999999995, ecctube::Outcome::too_small, 0},  // but not a hair further
+      // the root's subtraction taken out: 253654.1666...
+      {1e15, 1000000000760962.5, ecctube::Outcome::sized, 253654.16666},
       // tube_diameter(-1, E) = tube_diameter(1, -E), which is never below 0.5
       {-1.0, 0.4999, ecctube::Outcome::too_small, 0},
       {-1.0, 0.5, ecctube::Outcome::sized, 0.25},

@@ -63,6 +63,32 @@ TEST(Packing, OnlyAValueHeldBeyondTheDoubleRangeStopsTheRun) {
   EXPECT_EQ(packing_size(0.125, 1.35e154, 0.28125).outcome, Outcome::overflow);
 }
 
+TEST(Packing, JawsFarWiderThanTheWorkDoNotCancelTheRoot) {
+  // exact: 26551.97106
+  const jawpack::Packing wide = packing_size(30659.575278982866, 2.8523170470499405e-07, 17701.314040561305);
+  ASSERT_EQ(wide.outcome, Outcome::packed);
+  EXPECT_EQ(four_decimals(wide.size), "26551.9711");
+  // at the fall-through limit the packing is the exact one at the limit,
+  // 1.91654550338497566, not one past it, so the reverse holds the work
+  const double w = 2.212968248381282, d = 0.0001605968269589986;
+  const double limit = (d * 0.5 + w) / std::sqrt(3.0);
+  const jawpack::Packing at_limit = packing_size(w, d, limit);
+  ASSERT_EQ(at_limit.outcome, Outcome::packed);
+  EXPECT_NEAR(at_limit.size, 1.91654550338497566, 4e-16);
+  EXPECT_EQ(jawpack::offset_for_packing(w, d, at_limit.size).outcome, Outcome::packed);
+}
+
+TEST(Packing, EveryDoubleHasAnOutcomeInfinitiesAndNanOverflow) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  const double odd[][3] = {{1, inf, 0.1}, {inf, 1, 0.1}, {1, 1, inf}, {-inf, 1, 0.1}, {1, 1, -inf},
+                           {nan, 1, 0.1}, {1, nan, 0.1}, {1, 1, nan}};
+  for (const auto& a : odd) {
+    EXPECT_EQ(packing_size(a[0], a[1], a[2]).outcome, Outcome::overflow) << a[0] << " " << a[1] << " " << a[2];
+    const jawpack::Offset back = jawpack::offset_for_packing(a[0], a[1], a[2]);
+    EXPECT_EQ(back.outcome, Outcome::overflow) << a[0] << " " << a[1] << " " << a[2];
+  }
+}
+
 TEST(Packing, BoundariesBelongToTheSideTheStrictTestsGive) {
   const double root3 = std::sqrt(3.0);
   const double w = 0.125, r = 0.5;
@@ -175,6 +201,16 @@ TEST(OffsetForPacking, GivesBackTheOffsetOnBothBranchesUpToTheLimit) {
   }
   EXPECT_GT(on_faces, 50);
   EXPECT_GT(on_edges, 300);
+}
+
+TEST(OffsetForPacking, AnOffsetRoundedPastTheLimitIsTheLimit) {
+  // the closed form puts this packing's offset a hair past the limit,
+  // though the packing is not past the one there
+  const double limit = (0.25 + 0.05) / std::sqrt(3.0);
+  const jawpack::Offset back = jawpack::offset_for_packing(0.05, 0.5, 0.22631397208144127);
+  ASSERT_EQ(back.outcome, Outcome::packed);
+  EXPECT_EQ(back.offset, limit);
+  EXPECT_EQ(packing_size(0.05, 0.5, back.offset).outcome, Outcome::packed);
 }
 
 TEST(OffsetForPacking, AgreesWithTheGeometryOfTheJaws) {
