@@ -10,14 +10,6 @@
 namespace {
 
 constexpr const char* kName = "ecctube";
-const calc::Program kProgram = {
-    kName,
-    "TUBE SIZE FOR TURNING ECCENTRICS",
-    "Work out the diameter of tube needed to turn an eccentric of a required offset from parent stock.",
-    "ask for a tube diameter and give the largest offset it allows",
-    "give the tube diameter for each offset of a range",
-};
-
 const calc::Question kStockDiameter = {"Diameter of parent stock", 1.0, 1.0 * 25.4};
 const calc::Question kOffset = {"Required eccentric offset", 0.1, 0.1 * 25.4};
 const calc::Question kTube = {"Diameter of tube", 1.3115, 33.312};
@@ -44,19 +36,35 @@ void offset_dialogue(const calc::Units& units) {
   }
 }
 
-calc::Cell tube_cell(double offset, const void* context) {
-  const ecctube::Tube tube = ecctube::tube_diameter(*static_cast<const double*>(context), offset);
-  if (tube.outcome != ecctube::Outcome::sized) return {calc::Cell::overflow, 0.0, nullptr};
-  return {calc::Cell::length, tube.diameter, nullptr};
-}
-
 void table_dialogue(const calc::Units& units) {
   const double stock_diameter = calc::ask_length(kName, kStockDiameter, units);
-  calc::run_table(kName, kInchRange, kMillimetreRange, units, {"Tube", tube_cell, &stock_diameter});
+  calc::run_table(kName, kInchRange, kMillimetreRange, units, "Tube", [&](double offset) -> calc::Cell {
+    const ecctube::Tube tube = ecctube::tube_diameter(stock_diameter, offset);
+    switch (tube.outcome) {
+      case ecctube::Outcome::sized: return {calc::Cell::Kind::length, tube.diameter, nullptr};
+      case ecctube::Outcome::too_small:
+      case ecctube::Outcome::overflow: break;
+    }
+    return {calc::Cell::Kind::overflow, 0.0, nullptr};
+  });
 }
+
+const calc::ModeOption kModes[] = {
+    {calc::Mode::reverse, "reverse", 'r', "ask for a tube diameter and give the largest offset it allows",
+     offset_dialogue},
+    {calc::Mode::table, "table", 't', "give the tube diameter for each offset of a range", table_dialogue},
+};
+
+const calc::Program kProgram = {
+    kName,
+    "TUBE SIZE FOR TURNING ECCENTRICS",
+    "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
+    "from parent stock.",
+    tube_dialogue,
+    kModes,
+    sizeof kModes / sizeof kModes[0],
+};
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return calc::run(argc, argv, kProgram, {tube_dialogue, offset_dialogue, table_dialogue});
-}
+int main(int argc, char** argv) { return calc::run(argc, argv, kProgram); }

@@ -10,14 +10,6 @@
 namespace {
 
 constexpr const char* kName = "jawpack";
-const calc::Program kProgram = {
-    kName,
-    "THREE JAW ECCENTRIC PACKING CALCULATION",
-    "Work out the packing to put under one jaw of a three-jaw chuck so that round work is held off centre.",
-    "ask for a packing size and give the offset it holds the work at",
-    "give the packing for each offset of a range",
-};
-
 const calc::Question kJawWidth = {"Width of chuck jaws", 0.125, 0.125 * 25.4};
 const calc::Question kWorkDiameter = {"Diameter of workpiece", 1.5625, 1.5625 * 25.4};
 const calc::Question kOffset = {"Required eccentric offset", 0.28125, 0.28125 * 25.4};
@@ -54,29 +46,36 @@ void offset_dialogue(const calc::Units& units) {
   }
 }
 
-struct Chuck {
-  double jaw_width, work_diameter;
+void table_dialogue(const calc::Units& units) {
+  const double jaw_width = calc::ask_length(kName, kJawWidth, units);
+  const double work_diameter = calc::ask_length(kName, kWorkDiameter, units);
+  calc::run_table(kName, kInchRange, kMillimetreRange, units, "Packing", [&](double offset) -> calc::Cell {
+    const jawpack::Packing packing = jawpack::packing_size(jaw_width, work_diameter, offset);
+    switch (packing.outcome) {
+      case jawpack::Outcome::packed: return {calc::Cell::Kind::length, packing.size, nullptr};
+      case jawpack::Outcome::falls_through: return {calc::Cell::Kind::words, 0.0, "falls through"};
+      case jawpack::Outcome::overflow: break;
+    }
+    return {calc::Cell::Kind::overflow, 0.0, nullptr};
+  });
+}
+
+const calc::ModeOption kModes[] = {
+    {calc::Mode::reverse, "reverse", 'r', "give the offset at which a packing size holds the work",
+     offset_dialogue},
+    {calc::Mode::table, "table", 't', "give the packing for each offset of a range", table_dialogue},
 };
 
-calc::Cell packing_cell(double offset, const void* context) {
-  const Chuck& chuck = *static_cast<const Chuck*>(context);
-  const jawpack::Packing packing = jawpack::packing_size(chuck.jaw_width, chuck.work_diameter, offset);
-  switch (packing.outcome) {
-    case jawpack::Outcome::packed: return {calc::Cell::length, packing.size, nullptr};
-    case jawpack::Outcome::falls_through: return {calc::Cell::words, 0.0, "falls through"};
-    default: return {calc::Cell::overflow, 0.0, nullptr};
-  }
-}
-
-void table_dialogue(const calc::Units& units) {
-  Chuck chuck;
-  chuck.jaw_width = calc::ask_length(kName, kJawWidth, units);
-  chuck.work_diameter = calc::ask_length(kName, kWorkDiameter, units);
-  calc::run_table(kName, kInchRange, kMillimetreRange, units, {"Packing", packing_cell, &chuck});
-}
+const calc::Program kProgram = {
+    kName,
+    "THREE JAW ECCENTRIC PACKING CALCULATION",
+    "Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
+    "work is held off centre.",
+    packing_dialogue,
+    kModes,
+    sizeof kModes / sizeof kModes[0],
+};
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return calc::run(argc, argv, kProgram, {packing_dialogue, offset_dialogue, table_dialogue});
-}
+int main(int argc, char** argv) { return calc::run(argc, argv, kProgram); }

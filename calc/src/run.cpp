@@ -38,18 +38,16 @@ void print_offset(const char* program, const char* label, double offset, const U
   print_length("Dial indicator reading", reading, units);
 }
 
-int run(int argc, char** argv, const Program& program, const Dialogues& dialogues) {
+int run(int argc, char** argv, const Program& program) {
   const Options options = parse_options(argc, argv, program);
   const Units units = units_of(options);
   std::puts(program.title);
   std::putchar('\n');
-  if (options.reverse) {
-    dialogues.reverse(units);
-  } else if (options.table) {
-    dialogues.table(units);
-  } else {
-    dialogues.forward(units);
+  void (*dialogue)(const Units&) = program.dialogue;
+  for (int i = 0; i < program.mode_count; ++i) {
+    if (program.modes[i].mode == options.mode) dialogue = program.modes[i].dialogue;
   }
+  dialogue(units);
   return finish(program.name);
 }
 

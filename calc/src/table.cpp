@@ -2,7 +2,6 @@
 #include "calc/table.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,109 +10,128 @@
 namespace calc {
 namespace {
 
-// A cell: a length with up to four decimals, as wide as the double range
-// allows in fixed notation (a sign, 309 digits, a point), or a cell's words.
-constexpr std::size_t kCellSize = 1 + (DBL_MAX_10_EXP + 1) + 1 + 4 + 1;
 constexpr double kWholeSteps = 1e-9;
 
-// Whether the range holds a whole number of steps, within rounding; the
-// number of steps is the nearest whole one then.
-bool whole_steps(const Range& range, double* steps) {
-  *steps = (range.last - range.first) / range.step;
-  const double nearest = std::round(*steps);
-  if (std::fabs(*steps - nearest) > kWholeSteps) return false;
-  *steps = nearest;
-  return true;
+// The number of steps from the first offset to the last. Their difference
+// may pass the double range when the offsets themselves do not; its half
+// never does.
+double steps_of(const Range& range) {
+  const double apart = range.last - range.first;
+  if (std::isfinite(apart)) return apart / range.step;
+  return 2.0 * ((0.5 * range.last - 0.5 * range.first) / range.step);
 }
 
-struct Row {
-  char offset[kCellSize];
-  char middle[kCellSize];
-  char indicator[kCellSize];
-};
-
-void compose_length(char* cell, double value, const Units& units) {
-  std::snprintf(cell, kCellSize, "%.*f", units.decimals, value);
-}
-
-// Row number i, or the overflow stop when one of its values is beyond the
-// double range.
-void compose_row(const char* program, const Range& range, int i, int rows, const Units& units,
-                 const Table& table, Row* row) {
-  const double offset = row_offset(range, i, rows);
-  const double indicator = 2.0 * offset;
-  require_finite(program, indicator);
-  const Cell cell = table.cell(offset, table.context);
-  if (cell.kind == Cell::overflow) overflow_stop(program);
-  compose_length(row->offset, offset, units);
-  compose_length(row->indicator, indicator, units);
-  if (cell.kind == Cell::length) {
-    compose_length(row->middle, cell.value, units);
-  } else {
-    std::snprintf(row->middle, kCellSize, "%s", cell.text);
+// A length with the decimals given. A value that shows as zero shows no
+// minus sign.
+void compose_length(char* cell, double value, int decimals) {
+  const int length = std::snprintf(cell, kCellSize, "%.*f", decimals, value);
+  if (cell[0] == '-' && std::strspn(cell + 1, "0.") == static_cast<std::size_t>(length - 1)) {
+    std::memmove(cell, cell + 1, static_cast<std::size_t>(length));
   }
 }
 
 int width_of(const char* text) { return static_cast<int>(std::strlen(text)); }
 
+void widen(const Row& row, Layout* layout) {
+  layout->widths[0] = std::max(layout->widths[0], width_of(row.offset));
+  layout->widths[1] = std::max(layout->widths[1], width_of(row.middle));
+  layout->widths[2] = std::max(layout->widths[2], width_of(row.indicator));
+}
+
 }  // namespace
 
-int count_rows(const Range& range, const char** why) {
-  if (!(range.step > 0.0)) {
-    *why = "the step must be greater than zero";
-    return 0;
-  }
-  if (range.last < range.first) {
-    *why = "the last offset is below the first";
-    return 0;
-  }
-  double steps = 0.0;
-  if (!whole_steps(range, &steps)) steps = std::floor(steps);
-  if (!(steps < kMostRows)) {
-    *why = "the table would have more than 1000 rows";
-    return 0;
-  }
-  return static_cast<int>(steps) + 1;
+RowCount count_rows(const Range& range) {
+  if (!(range.step > 0.0)) return {0, false, "the step must be greater than zero"};
+  if (range.last < range.first) return {0, false, "the last offset is below the first"};
+  const double steps = steps_of(range);
+  const double nearest = std::round(steps);
+  const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
+  const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
+  if (!(rows <= kMostRows)) return {0, false, "the table would have more than 1000 rows"};
+  return {static_cast<int>(rows), whole, ""};
 }
 
-double row_offset(const Range& range, int i, int rows) {
-  double steps = 0.0;
-  if (i == rows - 1 && whole_steps(range, &steps)) return range.last;
-  return range.first + i * range.step;
+double row_offset(const Range& range, int i, const RowCount& count) {
+  if (i == count.rows - 1 && count.ends_on_last) return range.last;
+  const double along = i * range.step;
+  if (std::isfinite(along)) return range.first + along;
+  // i steps may pass the double range on the way from a first offset far
+  // below zero to a last one far above it; their half does not.
+  return 2.0 * (0.5 * range.first + i * (0.5 * range.step));
 }
 
-void run_table(const char* program, const Range& inches, const Range& millimetres, const Units& units,
-               const Table& table) {
+int offset_decimals(const Range& range, const RowCount& count, const Units& units) {
+  char cell[kCellSize];
+  for (int decimals = units.decimals; decimals < kMostDecimals; ++decimals) {
+    bool exact = true;
+    for (int i = 0; i < count.rows && exact; ++i) {
+      const double offset = row_offset(range, i, count);
+      std::snprintf(cell, sizeof cell, "%.*f", decimals, offset);
+      exact = std::fabs(std::strtod(cell, nullptr) - offset) <= kWholeSteps * range.step;
+    }
+    if (exact) return decimals;
+  }
+  return kMostDecimals;
+}
+
+void compose_row(const char* program, double offset, const Cell& cell, Layout* layout, Row* row) {
+  compose_length(row->offset, offset, layout->offset_decimals);
+  switch (cell.kind) {
+    case Cell::Kind::overflow: overflow_stop(program);
+    case Cell::Kind::words:
+      // no reading exists for a set-up that cannot be held
+      std::snprintf(row->middle, kCellSize, "%s", cell.text);
+      row->indicator[0] = '\0';
+      break;
+    case Cell::Kind::length: {
+      const double indicator = 2.0 * offset;
+      require_finite(program, indicator);
+      compose_length(row->middle, cell.value, layout->units.decimals);
+      compose_length(row->indicator, indicator, layout->offset_decimals);
+      break;
+    }
+  }
+  widen(*row, layout);
+}
+
+Range ask_range(const char* program, const Range& inches, const Range& millimetres, const Units& units,
+                RowCount* count) {
   Range range;
   range.first = ask_length(program, {"First offset", inches.first, millimetres.first}, units);
   range.last = ask_length(program, {"Last offset", inches.last, millimetres.last}, units);
   range.step = ask_length(program, {"Step", inches.step, millimetres.step}, units);
-  const char* why = "";
-  const int rows = count_rows(range, &why);
-  if (rows == 0) {
+  *count = count_rows(range);
+  if (count->rows == 0) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", program, why);
+    std::fprintf(stderr, "%s: %s\n", program, count->why);
     std::exit(2);
   }
-  Row header;
-  std::snprintf(header.offset, kCellSize, "Offset (%s)", units.name);
-  std::snprintf(header.middle, kCellSize, "%s (%s)", table.middle, units.name);
-  std::snprintf(header.indicator, kCellSize, "Indicator (%s)", units.name);
-  // The widest cell of each column, found before anything is printed.
-  int widths[3] = {width_of(header.offset), width_of(header.middle), width_of(header.indicator)};
-  Row row;
-  for (int i = 0; i < rows; ++i) {
-    compose_row(program, range, i, rows, units, table, &row);
-    widths[0] = std::max(widths[0], width_of(row.offset));
-    widths[1] = std::max(widths[1], width_of(row.middle));
-    widths[2] = std::max(widths[2], width_of(row.indicator));
+  return range;
+}
+
+Layout start_layout(const Range& range, const RowCount& count, const Units& units, const char* middle) {
+  Layout layout{};
+  layout.units = units;
+  layout.offset_decimals = offset_decimals(range, count, units);
+  std::snprintf(layout.header.offset, kCellSize, "Offset (%s)", units.name);
+  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", middle, units.name);
+  std::snprintf(layout.header.indicator, kCellSize, "Indicator (%s)", units.name);
+  widen(layout.header, &layout);
+  return layout;
+}
+
+void print_header(const Layout& layout) {
+  std::putchar('\n');
+  print_row(layout, layout.header);
+}
+
+void print_row(const Layout& layout, const Row& row) {
+  if (row.indicator[0] == '\0') {
+    std::printf("%*s  %*s\n", layout.widths[0], row.offset, layout.widths[1], row.middle);
+    return;
   }
-  std::printf("\n%*s  %*s  %*s\n", widths[0], header.offset, widths[1], header.middle, widths[2],
-              header.indicator);
-  for (int i = 0; i < rows; ++i) {
-    compose_row(program, range, i, rows, units, table, &row);
-    std::printf("%*s  %*s  %*s\n", widths[0], row.offset, widths[1], row.middle, widths[2], row.indicator);
-  }
+  std::printf("%*s  %*s  %*s\n", layout.widths[0], row.offset, layout.widths[1], row.middle, layout.widths[2],
+              row.indicator);
 }
 
 }  // namespace calc

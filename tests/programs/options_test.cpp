@@ -52,24 +52,25 @@ TEST(Options, JawpackModes) {
                       "Eccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0, {"-r"}},
       {"reverse, answer beyond range", "\n\n1e999\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? ",
        "jawpack: floating-point overflow\n", 1, {"-r"}},
+      // 1/32 steps show whole in five decimals, the packing in the results' four
       {"table", "", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
                     "Offset (in)  Packing (in)  Indicator (in)\n"
-                    "     0.0312        0.0469          0.0625\n"
-                    "     0.0625        0.0938          0.1250\n"
-                    "     0.0938        0.1404          0.1875\n"
-                    "     0.1250        0.1862          0.2500\n"
-                    "     0.1562        0.2310          0.3125\n"
-                    "     0.1875        0.2748          0.3750\n"
-                    "     0.2188        0.3177          0.4375\n"
-                    "     0.2500        0.3597          0.5000\n"
-                    "     0.2812        0.4006          0.5625\n"
-                    "     0.3125        0.4405          0.6250\n"
-                    "     0.3438        0.4794          0.6875\n"
-                    "     0.3750        0.5172          0.7500\n"
-                    "     0.4062        0.5538          0.8125\n"
-                    "     0.4375        0.5893          0.8750\n"
-                    "     0.4688        0.6236          0.9375\n"
-                    "     0.5000        0.6566          1.0000\n", "", 0, {"--table"}},
+                    "    0.03125        0.0469         0.06250\n"
+                    "    0.06250        0.0938         0.12500\n"
+                    "    0.09375        0.1404         0.18750\n"
+                    "    0.12500        0.1862         0.25000\n"
+                    "    0.15625        0.2310         0.31250\n"
+                    "    0.18750        0.2748         0.37500\n"
+                    "    0.21875        0.3177         0.43750\n"
+                    "    0.25000        0.3597         0.50000\n"
+                    "    0.28125        0.4006         0.56250\n"
+                    "    0.31250        0.4405         0.62500\n"
+                    "    0.34375        0.4794         0.68750\n"
+                    "    0.37500        0.5172         0.75000\n"
+                    "    0.40625        0.5538         0.81250\n"
+                    "    0.43750        0.5893         0.87500\n"
+                    "    0.46875        0.6236         0.93750\n"
+                    "    0.50000        0.6566         1.00000\n", "", 0, {"--table"}},
       {"table in millimetres", "\n\n\n2.5\n\n", kJawTitle + kJawChuckMm + kJawRangeMm + "\n"
                     "Offset (mm)  Packing (mm)  Indicator (mm)\n"
                     "      0.500         0.750           1.000\n"
@@ -82,7 +83,7 @@ TEST(Options, JawpackModes) {
                     "Offset (in)   Packing (in)  Indicator (in)\n"
                     "     0.3000         0.4094          0.6000\n"
                     "     0.3500         0.4633          0.7000\n"
-                    "     0.4000  falls through          0.8000\n", "", 0, {"-t"}},
+                    "     0.4000  falls through\n", "", 0, {"-t"}},  // no reading for work not held
       // 0.1 + 2 x 0.1 passes 0.3 by rounding: the last row is the last offset itself
       {"table of whole steps", "\n\n0.1\n0.3\n0.1\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
                     "Offset (in)  Packing (in)  Indicator (in)\n"
@@ -104,6 +105,11 @@ TEST(Options, JawpackModes) {
        "jawpack: the table would have more than 1000 rows\n", 2, {"-t"}},
       {"table, overflow in a row", "\n1e155\n\n\n\n", kJawTitle + kJawChuckIn + kJawRangeIn,
        "jawpack: floating-point overflow\n", 1, {"-t"}},
+      // the one row is held, and its reading passes the double range
+      {"table, reading beyond range", "1.7e308\n1.7e308\n1e308\n1e308\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn,
+       "jawpack: floating-point overflow\n", 1, {"-t"}},
+      {"reverse, reading beyond range", "1.7e308\n1.7e308\n1.35e308\n", kJawTitle + kJawChuckIn +
+       "Packing size [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1, {"-r"}},
   };
   for (const Dialogue& d : dialogues) expect_dialogue(JAWPACK_PATH, d);
 }
@@ -119,6 +125,40 @@ TEST(Options, TableOfTheMostRows) {
   EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
   const std::string body = run.out.substr(run.out.find("Indicator (in)\n"));
   EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 1001);  // the header and 1000 rows
+}
+
+// The header and the one row of a table with these cells, each column as
+// wide as its widest cell; a row without a reading ends after its middle.
+std::string one_row_table(const std::vector<std::string>& cells) {
+  const std::string headers[] = {"Offset (in)", "Packing (in)", "Indicator (in)"};
+  std::string header, row;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string cell = i < cells.size() ? cells[i] : "";
+    const std::size_t width = std::max(cell.size(), headers[i].size());
+    header += (i ? "  " : "") + std::string(width - headers[i].size(), ' ') + headers[i];
+    if (i < cells.size()) row += (i ? "  " : "") + std::string(width - cell.size(), ' ') + cell;
+  }
+  return header + "\n" + row + "\n";
+}
+
+std::string fixed(double v) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
+TEST(Options, CellsAtTheEdgeOfTheDoubleRangeArePrintedWhole) {
+  // on the flat faces: P = 1.5 E, and a reading of 2 E, each 315 characters
+  const double e = -8.9e307;
+  expect_dialogue(JAWPACK_PATH, {"widest cells", "1.7e308\n1.7e308\n-8.9e307\n-8.9e307\n1\n",
+                                 kJawTitle + kJawChuckIn + kJawRangeIn + "\n" +
+                                     one_row_table({fixed(e), fixed(1.5 * e), fixed(2 * e)}),
+                                 "", 0, {"-t"}});
+  // falling through: no reading, so none to pass the range
+  expect_dialogue(JAWPACK_PATH, {"falls through at the edge", "\n\n1e308\n1e308\n1\n",
+                                 kJawTitle + kJawChuckIn + kJawRangeIn + "\n" +
+                                     one_row_table({fixed(1e308), "falls through"}),
+                                 "", 0, {"-t"}});
 }
 
 TEST(Options, EcctubeModes) {
@@ -159,6 +199,35 @@ TEST(Options, EcctubeModes) {
                     "      3.000     34.790           6.000\n", "", 0, {"--mm", "--table"}},
       {"table, zero step", "\n\n\n0\n", kTubeTitle + kTubeStockIn + kTubeRangeIn,
        "ecctube: the step must be greater than zero\n", 2, {"-t"}},
+      {"table, first offset equal to the last", "\n0.25\n0.25\n\n", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
+                    "Offset (in)  Tube (in)  Indicator (in)\n"
+                    "     0.2500     1.8028          0.5000\n", "", 0, {"-t"}},
+      // no cell shows a minus sign on a value that shows as zero
+      {"table through zero", "\n-0.06\n0.06\n0.03\n", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
+                    "Offset (in)  Tube (in)  Indicator (in)\n"
+                    "    -0.0600     0.8266         -0.1200\n"
+                    "    -0.0300     0.9115         -0.0600\n"
+                    "     0.0000     1.0000          0.0000\n"
+                    "     0.0300     1.0912          0.0600\n"
+                    "     0.0600     1.1846          0.1200\n", "", 0, {"-t"}},
+      // the last row is the last offset itself, and the offsets widen their column
+      {"table of large offsets", "\n219902325555.2\n659706976665.6\n219902325555.2\n", kTubeTitle + kTubeStockIn +
+                    kTubeRangeIn + "\n"
+                    "      Offset (in)           Tube (in)      Indicator (in)\n"
+                    "219902325555.2000   761764001129.1827   439804651110.4000\n"
+                    "439804651110.4000  1523528002257.4995   879609302220.8000\n"
+                    "659706976665.6000  2285292003385.8159  1319413953331.2000\n", "", 0, {"-t"}},
+      // 35 rows, though last - first passes the double range; the first readings do too
+      {"table across the double range", "\n-1.7e308\n1.7e308\n1e307\n", kTubeTitle + kTubeStockIn + kTubeRangeIn,
+       "ecctube: floating-point overflow\n", 1, {"-t"}},
+      {"table, tube beyond range", "1e155\n\n\n\n", kTubeTitle + kTubeStockIn + kTubeRangeIn,
+       "ecctube: floating-point overflow\n", 1, {"-t"}},
+      {"reverse, just below the tube of no offset", "1\n0.9999999995\n", kTubeTitle + kTubeStockIn +
+                    "Diameter of tube [1.3115 in] ? " + small, "", 0, {"-r"}},
+      {"reverse, tube close to the stock", "1e15\n1000000000760962.5\n", kTubeTitle + kTubeStockIn +
+                    "Diameter of tube [1.3115 in] ? \n"
+                    "Largest eccentric offset = 253654.1666 in\nDial indicator reading = 507308.3333 in\n", "", 0,
+       {"-r"}},
   };
   for (const Dialogue& d : dialogues) expect_dialogue(ECCTUBE_PATH, d);
 }
@@ -177,6 +246,7 @@ TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
       {{"-m", "--", "-r"}, "unexpected argument '-r'"},
       {{"--reverse", "--table"}, "--reverse and --table cannot be used together"},
       {{"-rt"}, "--reverse and --table cannot be used together"},
+      {{"-t", "-m", "--reverse"}, "--table and --reverse cannot be used together"},
   };
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
     const std::string name = testing_support::program_name(program);
@@ -200,6 +270,16 @@ TEST(Options, HelpAndVersionGoToStandardOutput) {
         EXPECT_NE(run.out.find(line), std::string::npos) << name << " " << line;
       }
     }
+    // every line fits 79 columns, and says that one mode is taken at a time
+    const testing_support::Run run = testing_support::run_program(program, "", testing_support::Input::text,
+                                                                  testing_support::Output::captured, {"--help"});
+    for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 79u) << run.out.substr(start, end - start);
+    }
+    EXPECT_NE(run.out.find("one may be given at a time"), std::string::npos);
+    EXPECT_NE(run.out.find("1 9/16"), std::string::npos);
+    // an option after an operand is still an option
+    expect_dialogue(program, {"--help after an operand", "", run.out, "", 0, {"stray", "--help"}});
     for (const char* option : {"--version", "-V"}) {
       expect_dialogue(program, {option, "", name + " (eccentric-calculators) " ECCENTRICS_VERSION "\n", "", 0, {option}});
     }

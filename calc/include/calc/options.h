@@ -5,28 +5,9 @@
 
 namespace calc {
 
-// What --help says of a program besides its options.
-struct Program {
-  const char* name;     // as in its messages: "jawpack"
-  const char* title;    // printed first by every mode
-  const char* purpose;  // one line on what it does
-  const char* reverse;  // one line on what --reverse gives
-  const char* table;    // one line on what --table gives
-};
-
-struct Options {
-  bool millimetres = false;
-  bool reverse = false;
-  bool table = false;
-};
-
-// Parses the command line with getopt_long. --help prints the usage on
-// standard output and --version one line with the name and version, both
-// ending the run with the status of finish; an unknown option, an argument to an
-// option that takes none, a stray argument, or --reverse with --table
-// prints one line naming it and "Try 'NAME --help'." on standard error and
-// ends the run with status 2. Nothing else is printed.
-Options parse_options(int argc, char** argv, const Program& program);
+// What a run asks and answers. A program offers the dialogue and some of
+// the others, each through an option of its own.
+enum class Mode { dialogue, reverse, table, correct, true_up };
 
 // The unit of every length of a run, and how a result shows it.
 struct Units {
@@ -34,6 +15,38 @@ struct Units {
   int decimals;      // of a result: 4 in inches, 3 in millimetres
   bool millimetres;
 };
+
+// An option that chooses a mode other than the dialogue.
+struct ModeOption {
+  Mode mode;
+  const char* name;  // the long option: "reverse"
+  char letter;       // the short one: 'r'
+  const char* help;  // one line on what the mode gives, for --help
+  void (*dialogue)(const Units&);
+};
+
+// What a program is: its words for --help and its dialogues.
+struct Program {
+  const char* name;     // as in its messages: "jawpack"
+  const char* title;    // printed first by every mode
+  const char* purpose;  // what it does, in lines of at most 79 columns
+  void (*dialogue)(const Units&);  // the run with no mode option
+  const ModeOption* modes;
+  int mode_count;
+};
+
+struct Options {
+  Mode mode = Mode::dialogue;
+  bool millimetres = false;
+};
+
+// Parses the command line with getopt_long. --help prints the usage on
+// standard output and --version one line with the name and version, both
+// ending the run with the status of finish; an unknown option, an argument
+// to an option that takes none, a stray argument, or two different mode
+// options prints one line naming it and "Try 'NAME --help'." on standard
+// error and ends the run with status 2. Nothing else is printed.
+Options parse_options(int argc, char** argv, const Program& program);
 
 Units units_of(const Options& options);
 

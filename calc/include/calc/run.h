@@ -22,8 +22,8 @@ struct Question {
 };
 
 // Asks the question in the run's units, showing the default of that unit,
-// and returns the answer or the default; an answer beyond the double range
-// ends the run through overflow_stop.
+// and returns the answer, a decimal number or a fraction, or the default;
+// an answer beyond the double range ends the run through overflow_stop.
 double ask_length(const char* program, const Question& question, const Units& units);
 
 // Prints "label = value unit" as a line, with the units' decimals.
@@ -35,18 +35,10 @@ void print_length(const char* label, double value, const Units& units);
 // the run through overflow_stop first.
 void print_offset(const char* program, const char* label, double offset, const Units& units);
 
-// The dialogues of a calculator, each asking its questions and printing its
-// result in the units given.
-struct Dialogues {
-  void (*forward)(const Units&);
-  void (*reverse)(const Units&);
-  void (*table)(const Units&);
-};
-
 // The whole run: parses the command line (see parse_options), prints the
 // title as a line and an empty line, runs the dialogue the options choose,
 // and returns the status of finish.
-int run(int argc, char** argv, const Program& program, const Dialogues& dialogues);
+int run(int argc, char** argv, const Program& program);
 
 // Flushes and closes standard output. Returns the exit status: 0, or 1
 // after printing "<program>: write error on standard output" as a line on

@@ -3,6 +3,9 @@
 #ifndef CALC_TABLE_H
 #define CALC_TABLE_H
 
+#include <cfloat>
+#include <cstddef>
+
 #include "calc/options.h"
 #include "calc/run.h"
 
@@ -15,39 +18,104 @@ struct Range {
 // The most rows a table may have.
 constexpr int kMostRows = 1000;
 
-// The number of rows of a range, or 0 when it has none to give: a step of
-// zero or less, a last offset below the first, or more than kMostRows rows.
-// Then *why says which. Offsets the whole number of steps apart, within a
-// relative 1e-9 of the step, end with the last offset itself.
-int count_rows(const Range& range, const char** why);
+// The rows of a range: none, with why saying so, for a step of zero or
+// less, a last offset below the first, or more than kMostRows rows.
+// Offsets the whole number of steps apart, within a relative 1e-9 of the
+// step, end on the last offset itself.
+struct RowCount {
+  int rows;
+  bool ends_on_last;
+  const char* why;  // empty when there are rows
+};
 
-// Offset number i of a range of rows rows: first + i * step, or the last
-// offset itself on a last row that count_rows ended there.
-double row_offset(const Range& range, int i, int rows);
+RowCount count_rows(const Range& range);
 
-// What the middle column shows for one offset: a length, words, or
-// nothing at all because a value is beyond the double range.
+// Offset number i: first + i * step, or the last offset itself on the last
+// row of a count that ends there.
+double row_offset(const Range& range, int i, const RowCount& count);
+
+// The most decimals the offset and indicator columns show.
+constexpr int kMostDecimals = 6;
+
+// The decimals of the offset and indicator columns: the fewest, from the
+// results' own up to kMostDecimals, with which every offset of the table
+// shows within 1e-9 of the step of itself; kMostDecimals when none does.
+int offset_decimals(const Range& range, const RowCount& count, const Units& units);
+
+// What the middle column shows for one offset: a length; words, for a
+// set-up that cannot be held and so has no indicator reading; or nothing
+// at all because a value is beyond the double range.
 struct Cell {
-  enum Kind { length, words, overflow } kind;
+  enum class Kind { length, words, overflow } kind;
   double value;
   const char* text;
 };
 
-struct Table {
-  const char* middle;                                 // the middle column's name
-  Cell (*cell)(double offset, const void* context);  // its cell for an offset
-  const void* context;
+// A cell: a length in fixed notation as wide as the double range allows,
+// or a cell's words.
+constexpr std::size_t kCellSize = 320;
+static_assert(kCellSize >= 1 + (DBL_MAX_10_EXP + 1) + 1 + kMostDecimals + 1,
+              "a sign, the 309 digits of the largest double, a point, the most decimals and the terminator");
+
+struct Row {
+  char offset[kCellSize];
+  char middle[kCellSize];
+  char indicator[kCellSize];
 };
+
+// How a table's cells are composed and aligned.
+struct Layout {
+  Units units;
+  int offset_decimals;
+  int widths[3];  // of the widest cell of each column, its header included
+  Row header;
+};
+
+// Composes the row for offset with the middle cell given: the overflow
+// stop when the cell, or a reading it has, is beyond the double range.
+// Widens the layout's columns to the row.
+void compose_row(const char* program, double offset, const Cell& cell, Layout* layout, Row* row);
 
 // Asks "First offset", "Last offset" and "Step" with the defaults of the
 // run's units (answers beyond the double range end the run through
-// overflow_stop), then prints an empty line, a header naming the columns
-// with their unit, and one row per offset, the columns aligned. A range
-// with no rows prints "<program>: <why>" as a line on standard error and
-// ends the run with status 2; a value beyond the double range ends it
-// through overflow_stop; both before any row is printed.
+// overflow_stop) and counts the rows; a range with none prints
+// "<program>: <why>" as a line on standard error and ends the run with
+// status 2.
+Range ask_range(const char* program, const Range& inches, const Range& millimetres, const Units& units,
+                RowCount* count);
+
+// The layout of a table whose middle column is named middle, before any
+// row has widened it.
+Layout start_layout(const Range& range, const RowCount& count, const Units& units, const char* middle);
+
+// Prints an empty line and the header, or a row, aligned to the layout's
+// columns.
+void print_header(const Layout& layout);
+void print_row(const Layout& layout, const Row& row);
+
+// The whole table: asks for the range, then prints an empty line, a header
+// naming the columns with their unit, and one row per offset, each with
+// the cell cell_of(offset) gives, the columns aligned. Any value beyond the
+// double range ends the run through overflow_stop before a row is printed.
+template <class CellOf>
 void run_table(const char* program, const Range& inches, const Range& millimetres, const Units& units,
-               const Table& table);
+               const char* middle, const CellOf& cell_of) {
+  RowCount count{};
+  const Range range = ask_range(program, inches, millimetres, units, &count);
+  Layout layout = start_layout(range, count, units, middle);
+  Row row;
+  // the widest cell of each column, found before anything is printed
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = row_offset(range, i, count);
+    compose_row(program, offset, cell_of(offset), &layout, &row);
+  }
+  print_header(layout);
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = row_offset(range, i, count);
+    compose_row(program, offset, cell_of(offset), &layout, &row);
+    print_row(layout, row);
+  }
+}
 
 }  // namespace calc
 

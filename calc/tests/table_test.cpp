@@ -1,0 +1,99 @@
+// The rows of a table's range and the decimals its offsets show.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/table.h"
+
+namespace {
+
+using calc::count_rows;
+using calc::Range;
+using calc::RowCount;
+
+const calc::Units kInches = {"in", 4, false};
+const calc::Units kMillimetres = {"mm", 3, true};
+
+TEST(Rows, CountAndEnd) {
+  const double step = 0.1;
+  const struct {
+    const char* what;
+    Range range;
+    int rows;
+    bool ends_on_last;
+  } cases[] = {
+      {"one offset", {0.25, 0.25, 0.05}, 1, true},
+      {"whole steps", {0, 1, step}, 11, true},
+      // within a relative 1e-9 of the step of a whole number of steps, or not
+      {"just inside above", {0, 1 + 0.9e-9 * step, step}, 11, true},
+      {"just outside above", {0, 1 + 1.1e-9 * step, step}, 11, false},
+      {"just inside below", {0, 1 - 0.9e-9 * step, step}, 11, true},
+      {"just outside below", {0, 1 - 1.1e-9 * step, step}, 10, false},
+      {"stopping short", {0, 0.25, step}, 3, false},
+      {"last minus first past the double range", {-1.7e308, 1.7e308, 1e307}, 35, true},
+      {"the most rows", {0, 0.0999, 0.0001}, 1000, true},
+  };
+  for (const auto& c : cases) {
+    const RowCount count = count_rows(c.range);
+    EXPECT_EQ(count.rows, c.rows) << c.what;
+    EXPECT_EQ(count.ends_on_last, c.ends_on_last) << c.what;
+    EXPECT_STREQ(count.why, "") << c.what;
+  }
+}
+
+TEST(Rows, RangesWithNone) {
+  const struct {
+    Range range;
+    const char* why;
+  } cases[] = {
+      {{0, 1, 0}, "the step must be greater than zero"},
+      {{0, 1, -0.1}, "the step must be greater than zero"},
+      {{1, 0, 0.1}, "the last offset is below the first"},
+      {{0, 0.1, 0.0001}, "the table would have more than 1000 rows"},
+      {{-1.7e308, 1.7e308, 1e-300}, "the table would have more than 1000 rows"},
+  };
+  for (const auto& c : cases) {
+    const RowCount count = count_rows(c.range);
+    EXPECT_EQ(count.rows, 0) << c.why;
+    EXPECT_STREQ(count.why, c.why);
+  }
+}
+
+TEST(Rows, OffsetsRunFromTheFirstToTheLast) {
+  // 0.1 + 2 x 0.1 is not 0.3 in doubles: the last row is the last offset itself
+  const Range tenths{0.1, 0.3, 0.1};
+  const RowCount count = count_rows(tenths);
+  ASSERT_EQ(count.rows, 3);
+  EXPECT_EQ(calc::row_offset(tenths, 1, count), 0.1 + 0.1);
+  EXPECT_EQ(calc::row_offset(tenths, 2, count), 0.3);
+  // i steps past the double range on the way from far below zero to far above
+  const Range across{-1.7e308, 1.7e308, 1e307};
+  const RowCount all = count_rows(across);
+  EXPECT_EQ(calc::row_offset(across, 0, all), -1.7e308);
+  EXPECT_NEAR(calc::row_offset(across, 33, all), 1.6e308, 1e294);
+  EXPECT_EQ(calc::row_offset(across, 34, all), 1.7e308);
+}
+
+TEST(Rows, OffsetsShowTheFewestDecimalsThatShowEveryOneWhole) {
+  const struct {
+    Range range;
+    const calc::Units* units;
+    int decimals;
+  } cases[] = {
+      {{0.03125, 0.5, 0.03125}, &kInches, 5},  // 1/32: 0.03125, 0.06250, ...
+      {{0.05, 0.5, 0.05}, &kInches, 4},
+      {{1.0 / 64, 0.5, 1.0 / 64}, &kInches, 6},
+      {{0, 1e-5, 1e-6}, &kInches, 6},
+      {{0, 1e-6, 1e-7}, &kInches, 6},  // none shows whole: the most
+      {{0.5, 12.5, 0.5}, &kMillimetres, 3},
+      {{0, 1, 0.0625}, &kMillimetres, 4},
+      {{219902325555.2, 659706976665.6, 219902325555.2}, &kInches, 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(calc::offset_decimals(c.range, count_rows(c.range), *c.units), c.decimals)
+        << c.range.first << " " << c.range.last << " " << c.range.step;
+  }
+}
+
+}  // namespace
