@@ -1,4 +1,5 @@
-// The tube formula against worked figures.
+// The tube formula and its reverse, the largest offset a tube allows,
+// against worked figures and against each other.
 #include <gtest/gtest.h>
 
 #include <cmath>

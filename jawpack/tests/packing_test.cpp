@@ -1,5 +1,6 @@
-// The packing formula, against worked figures and against the geometry of
-// the chuck itself.
+// The packing formula and its reverse, the offset a packing gives, against
+// worked figures, against each other, and against the geometry of the chuck
+// itself.
 #include <gtest/gtest.h>
 
 #include <cmath>

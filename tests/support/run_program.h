@@ -27,7 +27,8 @@ enum class Output { captured, device_full, closed_pipe };
 Run run_program(const std::string& path, const std::string& input, Input in = Input::text,
                 Output out = Output::captured, const std::vector<std::string>& args = {});
 
-// The program's name, as its messages give it: the last part of its path.
+// The name a program under test gives itself in its messages, whatever path
+// it was started by; each is built as a file of that name.
 inline std::string program_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 }  // namespace testing_support
