@@ -14,6 +14,11 @@ std::string result(const char* diameter) {
   return kTitle + kQuestions + "\nDiameter of required tube = " + diameter + " in\n";
 }
 
+// the tube for stock of 1 in and an offset of 5e153 in either way
+const char* const kHuge =
+    "1732050807568877284967356044587316091382083047006359070481237649331882763126125"
+    "1733802538715164616588770060096971071898742802892296441011267417687348740096.0000";
+
 TEST(Ecctube, DialogueForEachPath) {
   const testing_support::Dialogue dialogues[] = {
       {"all defaults", "\n\n", result("1.3115"), "", 0},
@@ -23,6 +28,9 @@ TEST(Ecctube, DialogueForEachPath) {
       {"half the stock", "1.0\n0.5\n", result("2.6458"), "", 0},
       {"negative offset", "1.0\n-0.1\n", result("0.7211"), "", 0},
       {"nothing", "0\n0\n", result("0.0000"), "", 0},
+      // terms of either sign pass the double range before the argument does
+      {"huge offset", "1\n5e153\n", result(kHuge), "", 0},
+      {"huge negative offset", "1\n-5e153\n", result(kHuge), "", 0},
       {"overflow of the root", "1e155\n\n", kTitle + kQuestions, "ecctube: floating-point overflow\n", 1},
       {"answer beyond range", "\n-1e400\n", kTitle + kQuestions, "ecctube: floating-point overflow\n", 1},
   };
