@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/form.h"
 #include "calc/run.h"
 
 namespace calc {
@@ -29,9 +30,9 @@ constexpr int kMostModes = 8;
       "\n"
       "  -m, --mm        every length in millimetres instead of inches\n",
       program.name, program.purpose);
-  for (int i = 0; i < program.mode_count; ++i) {
-    const ModeOption& m = program.modes[i];
-    std::printf("  -%c, --%-10s%s\n", m.letter, m.name, m.help);
+  for (int i = 1; i < program.form_count; ++i) {
+    const Form& f = program.forms[i];
+    std::printf("  -%c, --%-10s%s\n", f.letter, f.option, f.help);
   }
   std::printf(
       "  -h, --help      show this help and exit\n"
@@ -55,19 +56,21 @@ Options parse_options(int argc, char** argv, const Program& program) {
       {"version", no_argument, nullptr, 'V'},
   };
   char short_options[kCommonOptions + kMostModes + 1] = "mhV";
-  const int modes = program.mode_count < kMostModes ? program.mode_count : kMostModes;
-  for (int i = 0; i < modes; ++i) {
-    long_options[kCommonOptions + i] = {program.modes[i].name, no_argument, nullptr, program.modes[i].letter};
-    short_options[kCommonOptions + i] = program.modes[i].letter;
+  // every form but the dialogue has an option
+  const Form* modes = program.forms + 1;
+  const int mode_count = program.form_count - 1 < kMostModes ? program.form_count - 1 : kMostModes;
+  for (int i = 0; i < mode_count; ++i) {
+    long_options[kCommonOptions + i] = {modes[i].option, no_argument, nullptr, modes[i].letter};
+    short_options[kCommonOptions + i] = modes[i].letter;
   }
-  long_options[kCommonOptions + modes] = {nullptr, 0, nullptr, 0};
-  short_options[kCommonOptions + modes] = '\0';
+  long_options[kCommonOptions + mode_count] = {nullptr, 0, nullptr, 0};
+  short_options[kCommonOptions + mode_count] = '\0';
   // getopt_long names the program in its messages by argv[0]; the name
   // replaces the path the program was started by, so that they say
   // "jawpack: ..." like every other message of the program.
   if (argc > 0) argv[0] = const_cast<char*>(program.name);
   Options options;
-  const ModeOption* chosen = nullptr;
+  const Form* chosen = nullptr;
   for (int c; (c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1;) {
     if (c == 'm') {
       options.millimetres = true;
@@ -75,13 +78,13 @@ Options parse_options(int argc, char** argv, const Program& program) {
     }
     if (c == 'h') help(program);
     if (c == 'V') version(program);
-    const ModeOption* mode = nullptr;
-    for (int i = 0; i < modes; ++i) {
-      if (program.modes[i].letter == c) mode = &program.modes[i];
+    const Form* mode = nullptr;
+    for (int i = 0; i < mode_count; ++i) {
+      if (modes[i].letter == c) mode = &modes[i];
     }
     if (mode == nullptr) usage_error(program.name);  // getopt_long has named the problem
     if (chosen != nullptr && chosen->mode != mode->mode) {
-      std::fprintf(stderr, "%s: --%s and --%s cannot be used together\n", program.name, chosen->name, mode->name);
+      std::fprintf(stderr, "%s: --%s and --%s cannot be used together\n", program.name, chosen->option, mode->option);
       usage_error(program.name);
     }
     chosen = mode;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/table.h"
 #include "valio/valio.h"
 
 namespace calc {
@@ -26,28 +27,62 @@ double ask_length(const char* program, const Question& question, const Units& un
   return value;
 }
 
-void print_length(const char* label, double value, const Units& units) {
-  std::printf("%s = %.*f %s\n", label, units.decimals, value, units.name);
+void print_answer(const char* program, const Answer& answer) {
+  if (answer.overflow) overflow_stop(program);
+  std::fwrite(answer.text, 1, answer.length, stdout);
 }
 
-void print_offset(const char* program, const char* label, double offset, const Units& units) {
-  const double reading = 2.0 * offset;
-  require_finite(program, reading);
-  std::putchar('\n');
-  print_length(label, offset, units);
-  print_length("Dial indicator reading", reading, units);
+const Form& form_of(const Program& program, Mode mode) {
+  for (int i = 0; i < program.form_count; ++i) {
+    if (program.forms[i].mode == mode) return program.forms[i];
+  }
+  return program.forms[0];
 }
+
+namespace {
+
+// Every row, after the widest cell of each column has been found, so that
+// nothing is printed before a value beyond the double range could stop the
+// run.
+void print_table(const char* program, const Form& form, const double* answers, const Units& units) {
+  const Range range = range_of(form, answers);
+  const RowCount count = count_rows(range);
+  if (count.rows == 0) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s\n", program, count.why);
+    std::exit(2);
+  }
+  Layout layout = start_layout(range, count, units, form.middle);
+  Row row;
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = row_offset(range, i, count);
+    if (!compose_row(offset, form.cell(answers, offset), &layout, &row)) overflow_stop(program);
+  }
+  print_header(layout);
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = row_offset(range, i, count);
+    compose_row(offset, form.cell(answers, offset), &layout, &row);
+    print_row(layout, row);
+  }
+}
+
+}  // namespace
 
 int run(int argc, char** argv, const Program& program) {
   const Options options = parse_options(argc, argv, program);
   const Units units = units_of(options);
   std::puts(program.title);
   std::putchar('\n');
-  void (*dialogue)(const Units&) = program.dialogue;
-  for (int i = 0; i < program.mode_count; ++i) {
-    if (program.modes[i].mode == options.mode) dialogue = program.modes[i].dialogue;
+  const Form& form = form_of(program, options.mode);
+  double answers[kMostQuestions];
+  for (int i = 0; i < form.question_count; ++i) answers[i] = ask_length(program.name, form.questions[i], units);
+  if (form.answer != nullptr) {
+    Answer answer;
+    form.answer(answers, units, &answer);
+    print_answer(program.name, answer);
+  } else {
+    print_table(program.name, form, answers, units);
   }
-  dialogue(units);
   return finish(program.name);
 }
 

@@ -1,6 +1,8 @@
 // A chart over a range of offsets.
 #include "calc/table.h"
 
+#include "calc/form.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -74,10 +76,10 @@ int offset_decimals(const Range& range, const RowCount& count, const Units& unit
   return kMostDecimals;
 }
 
-void compose_row(const char* program, double offset, const Cell& cell, Layout* layout, Row* row) {
+bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
   compose_length(row->offset, offset, layout->offset_decimals);
   switch (cell.kind) {
-    case Cell::Kind::overflow: overflow_stop(program);
+    case Cell::Kind::overflow: return false;
     case Cell::Kind::words:
       // no reading exists for a set-up that cannot be held
       std::snprintf(row->middle, kCellSize, "%s", cell.text);
@@ -85,28 +87,19 @@ void compose_row(const char* program, double offset, const Cell& cell, Layout* l
       break;
     case Cell::Kind::length: {
       const double indicator = 2.0 * offset;
-      require_finite(program, indicator);
+      if (!std::isfinite(indicator)) return false;
       compose_length(row->middle, cell.value, layout->units.decimals);
       compose_length(row->indicator, indicator, layout->offset_decimals);
       break;
     }
   }
   widen(*row, layout);
+  return true;
 }
 
-Range ask_range(const char* program, const Range& inches, const Range& millimetres, const Units& units,
-                RowCount* count) {
-  Range range;
-  range.first = ask_length(program, {"First offset", inches.first, millimetres.first}, units);
-  range.last = ask_length(program, {"Last offset", inches.last, millimetres.last}, units);
-  range.step = ask_length(program, {"Step", inches.step, millimetres.step}, units);
-  *count = count_rows(range);
-  if (count->rows == 0) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", program, count->why);
-    std::exit(2);
-  }
-  return range;
+Range range_of(const Form& form, const double* answers) {
+  const int n = form.question_count;
+  return {answers[n - 3], answers[n - 2], answers[n - 1]};
 }
 
 Layout start_layout(const Range& range, const RowCount& count, const Units& units, const char* middle) {

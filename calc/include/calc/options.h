@@ -16,24 +16,7 @@ struct Units {
   bool millimetres;
 };
 
-// An option that chooses a mode other than the dialogue.
-struct ModeOption {
-  Mode mode;
-  const char* name;  // the long option: "reverse"
-  char letter;       // the short one: 'r'
-  const char* help;  // one line on what the mode gives, for --help
-  void (*dialogue)(const Units&);
-};
-
-// What a program is: its words for --help and its dialogues.
-struct Program {
-  const char* name;     // as in its messages: "jawpack"
-  const char* title;    // printed first by every mode
-  const char* purpose;  // what it does, in lines of at most 79 columns
-  void (*dialogue)(const Units&);  // the run with no mode option
-  const ModeOption* modes;
-  int mode_count;
-};
+struct Program;
 
 struct Options {
   Mode mode = Mode::dialogue;

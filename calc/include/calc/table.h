@@ -7,7 +7,6 @@
 #include <cstddef>
 
 #include "calc/options.h"
-#include "calc/run.h"
 
 namespace calc {
 
@@ -71,18 +70,15 @@ struct Layout {
   Row header;
 };
 
-// Composes the row for offset with the middle cell given: the overflow
-// stop when the cell, or a reading it has, is beyond the double range.
-// Widens the layout's columns to the row.
-void compose_row(const char* program, double offset, const Cell& cell, Layout* layout, Row* row);
+// Composes the row for offset with the middle cell given, and widens the
+// layout's columns to it. False when the cell, or the reading it has, is
+// beyond the double range.
+bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row);
 
-// Asks "First offset", "Last offset" and "Step" with the defaults of the
-// run's units (answers beyond the double range end the run through
-// overflow_stop) and counts the rows; a range with none prints
-// "<program>: <why>" as a line on standard error and ends the run with
-// status 2.
-Range ask_range(const char* program, const Range& inches, const Range& millimetres, const Units& units,
-                RowCount* count);
+struct Form;
+
+// The range of a table form: the answers to its last three questions.
+Range range_of(const Form& form, const double* answers);
 
 // The layout of a table whose middle column is named middle, before any
 // row has widened it.
@@ -92,30 +88,6 @@ Layout start_layout(const Range& range, const RowCount& count, const Units& unit
 // columns.
 void print_header(const Layout& layout);
 void print_row(const Layout& layout, const Row& row);
-
-// The whole table: asks for the range, then prints an empty line, a header
-// naming the columns with their unit, and one row per offset, each with
-// the cell cell_of(offset) gives, the columns aligned. Any value beyond the
-// double range ends the run through overflow_stop before a row is printed.
-template <class CellOf>
-void run_table(const char* program, const Range& inches, const Range& millimetres, const Units& units,
-               const char* middle, const CellOf& cell_of) {
-  RowCount count{};
-  const Range range = ask_range(program, inches, millimetres, units, &count);
-  Layout layout = start_layout(range, count, units, middle);
-  Row row;
-  // the widest cell of each column, found before anything is printed
-  for (int i = 0; i < count.rows; ++i) {
-    const double offset = row_offset(range, i, count);
-    compose_row(program, offset, cell_of(offset), &layout, &row);
-  }
-  print_header(layout);
-  for (int i = 0; i < count.rows; ++i) {
-    const double offset = row_offset(range, i, count);
-    compose_row(program, offset, cell_of(offset), &layout, &row);
-    print_row(layout, row);
-  }
-}
 
 }  // namespace calc
 
