@@ -127,6 +127,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             in[2]);
     }
   }
+  // a correction from the dial and the packings that bring work to centre
+  const jawpack::Correction c = jawpack::corrected_packing(in[0], in[1], in[2], in[1], in[0]);
+  check(!std::isnan(c.size), "a corrected packing that is not a number", in[0], in[1], in[2]);
+  if (c.outcome == jawpack::CorrectionOutcome::corrected) check(c.size >= 0, "a negative packing", in[0], in[1], in[2]);
+  if (c.outcome == jawpack::CorrectionOutcome::other_jaws) check(c.size > 0, "no packing for the other jaws", in[0], in[1], in[2]);
+  const jawpack::TrueUp centred = jawpack::true_up(in[0], in[1], in[2]);
+  if (centred.outcome == jawpack::Outcome::packed) {
+    const double* under = centred.packing;
+    check(under[0] >= 0 && under[1] >= 0 && under[2] >= 0 && std::fmin(under[0], std::fmin(under[1], under[2])) == 0,
+          "packings that are not the thinnest set", in[0], in[1], in[2]);
+    check(centred.runout >= 0 && std::isfinite(centred.runout), "a runout that is not a length", in[0], in[1], in[2]);
+  }
   const ecctube::Offset allowed = ecctube::offset_for_tube(in[1], in[2]);
   check(!std::isnan(allowed.offset), "an offset for a tube that is not a number", in[1], in[2], 0);
   if (allowed.outcome == ecctube::Outcome::sized) {

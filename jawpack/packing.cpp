@@ -91,4 +91,52 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
   return {Outcome::packed, e};
 }
 
+Correction corrected_packing(double jaw_width, double work_diameter, double offset, double packing_used,
+                             double reading) {
+  if (!std::isfinite(packing_used) || !std::isfinite(reading)) return {CorrectionOutcome::overflow, 0.0};
+  const Packing wanted = packing_size(jaw_width, work_diameter, offset);
+  switch (wanted.outcome) {
+    case Outcome::packed: break;
+    case Outcome::falls_through: return {CorrectionOutcome::falls_through, 0.0};
+    case Outcome::overflow: return {CorrectionOutcome::overflow, 0.0};
+  }
+  const Packing trial = packing_size(jaw_width, work_diameter, 0.5 * reading);
+  switch (trial.outcome) {
+    case Outcome::packed: break;
+    case Outcome::falls_through: return {CorrectionOutcome::reading_past_limit, 0.0};
+    case Outcome::overflow: return {CorrectionOutcome::overflow, 0.0};
+  }
+  const double size = wanted.size + (packing_used - trial.size);
+  if (!std::isfinite(size)) return {CorrectionOutcome::overflow, 0.0};
+  if (size < 0.0) return {CorrectionOutcome::other_jaws, -size};
+  return {CorrectionOutcome::corrected, size + 0.0};  // no zero with a minus sign
+}
+
+TrueUp true_up(double reading1, double reading2, double reading3) {
+  const double r[3] = {reading1, reading2, reading3};
+  TrueUp result{Outcome::packed, {0.0, 0.0, 0.0}, 0.0};
+  for (double v : r) {
+    if (!std::isfinite(v)) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+  }
+  const double lowest = std::fmin(r[0], std::fmin(r[1], r[2]));
+  for (int j = 0; j < 3; ++j) {
+    result.packing[j] = r[j] - lowest;
+    if (!std::isfinite(result.packing[j])) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+  }
+  // The centre sits at c = (2/3) sum r_j d_j, and |sum r_j d_j|^2 is half
+  // the sum of the squared differences of the readings, so the runout, 2|c|,
+  // is (2 sqrt 2 / 3) sqrt(sum of the squared differences). The
+  // differences are scaled by 2^-k so that no square passes the range.
+  const double apart[3] = {r[0] - r[1], r[1] - r[2], r[2] - r[0]};
+  for (double a : apart) {
+    if (!std::isfinite(a)) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+  }
+  const int k = calc::scale_exponent({apart[0], apart[1], apart[2]});
+  double squares = 0.0;
+  for (double a : apart) squares += std::ldexp(a, -k) * std::ldexp(a, -k);
+  result.runout = std::ldexp(2.0 * std::sqrt(2.0) / 3.0 * std::sqrt(squares), k);
+  if (!std::isfinite(result.runout)) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+  return result;
+}
+
 }  // namespace jawpack

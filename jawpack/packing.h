@@ -35,6 +35,46 @@ struct Offset {
 // overflow, and never gives a NaN.
 Offset offset_for_packing(double jaw_width, double work_diameter, double packing);
 
+enum class CorrectionOutcome {
+  corrected,           // size holds the packing to put in instead of the trial one
+  other_jaws,          // the work must move the other way: size under each of the other two jaws
+  falls_through,       // the required offset is too large for the unpacked jaws to hold the work
+  reading_past_limit,  // no work these jaws hold gives the reading
+  overflow,            // a value of the computation is beyond the double range
+};
+
+struct Correction {
+  CorrectionOutcome outcome;
+  double size;
+};
+
+// The packing that gives the offset wanted, corrected from a trial: packing
+// packing_used held the work at half the dial indicator reading, where the
+// formula needs P(reading / 2). Whatever made the difference is taken as a
+// constant error, so the packing is P(offset) + packing_used - P(reading /
+// 2). One below zero is given as the same thickness under each of the
+// other two jaws, which on their flat faces moves the work the other way by
+// just as much. Takes any doubles; an infinite or NaN one gives overflow.
+Correction corrected_packing(double jaw_width, double work_diameter, double offset, double packing_used,
+                             double reading);
+
+// The packing under each jaw that brings work to centre, from the dial
+// indicator's reading with each jaw in turn facing it, and the runout the
+// readings imply: the swing of the indicator over a turn, twice the
+// distance of the work's centre from the axis.
+struct TrueUp {
+  Outcome outcome;  // packed, or overflow for a value beyond the double range
+  double packing[3];
+  double runout;
+};
+
+// On the jaws' flat faces packing s_j under jaw j moves the work's centre by
+// -(2/3) s_j towards that jaw, and the readings are r0 + c . d_j for a
+// centre at c; packing under each jaw equal to its reading less the lowest
+// of the three brings the centre onto the axis, and is the thinnest set that
+// does. Takes any doubles; an infinite or NaN one gives overflow.
+TrueUp true_up(double reading1, double reading2, double reading3);
+
 }  // namespace jawpack
 
 #endif  // JAWPACK_PACKING_H

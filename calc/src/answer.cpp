@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace calc {
 namespace {
@@ -31,6 +32,12 @@ void add_length(Answer* answer, const char* label, double value, const Units& un
   }
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = %.*f %s\n", label, units.decimals, value,
                              units.name));
+}
+
+bool shows_as_zero(double value, const Units& units) {
+  char text[kAnswerSize];
+  const int length = std::snprintf(text, sizeof text, "%.*f", units.decimals, std::fabs(value));
+  return length > 0 && std::strspn(text, "0.") == static_cast<std::size_t>(length);
 }
 
 void add_offset(Answer* answer, const char* label, double offset, const Units& units) {

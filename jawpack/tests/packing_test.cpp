@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "packing.h"
 
@@ -263,5 +265,156 @@ TEST(OffsetForPacking, OddDimensionsGiveAnOffsetOrTheWarningNeverNan) {
     EXPECT_NEAR(forward.size, c.p, 1e-12 * (1 + std::fabs(c.p))) << c.w << " " << c.d << " " << c.p;
   }
 }
+
+// --- correcting a trial packing from the dial ---
+
+namespace correction {
+
+TEST(CorrectedPacking, OnTheFlatFacesAddsOneAndAHalfTimesTheOffsetStillMissing) {
+  for (double e : {0.05, 0.1, 0.12}) {
+    for (double held : {0.04, 0.09, 0.11}) {
+      const jawpack::Correction c = jawpack::corrected_packing(0.5, 1.0, e, 0.15, 2 * held);
+      ASSERT_EQ(c.outcome, jawpack::CorrectionOutcome::corrected) << e << " " << held;
+      EXPECT_NEAR(c.size, 0.15 + 1.5 * (e - held), 1e-15) << e << " " << held;
+    }
+  }
+}
+
+// Packing that gives under the jaw by a constant amount holds the work at
+// the offset of a thinner packing; the corrected packing, giving as much,
+// then holds the work at the offset wanted, on the flat faces and on the
+// edges alike.
+TEST(CorrectedPacking, MakesGoodAPackingThatGivesUnderTheJaw) {
+  int compared = 0;
+  for (double w : {0.05, 0.125, 0.5}) {
+    for (double d : {0.5, 1.5625, 3.0}) {
+      for (double e : {0.02, 0.1, 0.2, 0.28125}) {
+        for (double gives : {0.002, 0.01}) {
+          const jawpack::Packing wanted = packing_size(w, d, e);
+          if (wanted.outcome != Outcome::packed) continue;
+          const double used = wanted.size;  // the formula's packing, which then gives
+          const jawpack::Offset held = jawpack::offset_for_packing(w, d, used - gives);
+          ASSERT_EQ(held.outcome, Outcome::packed);
+          const jawpack::Correction c = jawpack::corrected_packing(w, d, e, used, 2 * held.offset);
+          ASSERT_EQ(c.outcome, jawpack::CorrectionOutcome::corrected) << w << " " << d << " " << e;
+          const jawpack::Offset now = jawpack::offset_for_packing(w, d, c.size - gives);
+          ASSERT_EQ(now.outcome, Outcome::packed);
+          EXPECT_NEAR(now.offset, e, 1e-12) << w << " " << d << " " << e << " " << gives;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 50);
+}
+
+TEST(CorrectedPacking, OutcomesOtherThanAPacking) {
+  const double inf = HUGE_VAL;
+  const struct {
+    double w, d, e, used, reading;
+    jawpack::CorrectionOutcome outcome;
+    double size;
+  } cases[] = {
+      {0.5, 1.0, 0.05, 0.0, 0.12, jawpack::CorrectionOutcome::other_jaws, 0.015},
+      {0.125, 1.0, 0.6, 0.4006, 0.5625, jawpack::CorrectionOutcome::falls_through, 0},
+      {0.125, 1.0, 0.6, 0.4006, 1.2, jawpack::CorrectionOutcome::falls_through, 0},  // the offset wanted first
+      {0.125, 1.0, 0.28125, 0.4006, 1.2, jawpack::CorrectionOutcome::reading_past_limit, 0},
+      {0.125, 1.5625, -1.3e308, 0.4006, 0.5625, jawpack::CorrectionOutcome::overflow, 0},
+      {0.125, 1.5625, 0.28125, 1.7e308, -1.7e308, jawpack::CorrectionOutcome::overflow, 0},
+      {0.125, 1.5625, 0.28125, inf, 0.5625, jawpack::CorrectionOutcome::overflow, 0},
+      {0.125, 1.5625, 0.28125, 0.4006, std::nan(""), jawpack::CorrectionOutcome::overflow, 0},
+  };
+  for (const auto& c : cases) {
+    const jawpack::Correction got = jawpack::corrected_packing(c.w, c.d, c.e, c.used, c.reading);
+    EXPECT_EQ(got.outcome, c.outcome) << c.w << " " << c.d << " " << c.e << " " << c.used << " " << c.reading;
+    EXPECT_NEAR(got.size, c.size, 1e-15);
+  }
+}
+
+}  // namespace correction
+
+// --- bringing work to centre ---
+//
+// Worked with the jaws' faces as lines, independently of the formula: face j
+// lies at a + error_j from the axis along d_j, and the work of radius r
+// touches all three, so d_j . c - a = error_j - r for its centre c. Packing
+// p_j under jaw j brings that face in by p_j.
+
+namespace centring {
+
+struct Vec {
+  double x, y;
+};
+
+Vec direction(int j) {
+  const double angle = (90.0 + 120.0 * j) * std::acos(-1.0) / 180.0;
+  return {std::cos(angle), std::sin(angle)};
+}
+
+// Solves the three contact equations for the centre by Gaussian elimination.
+Vec centre_held(const double error[3], double r) {
+  double m[3][4];
+  for (int j = 0; j < 3; ++j) {
+    const Vec d = direction(j);
+    m[j][0] = d.x;
+    m[j][1] = d.y;
+    m[j][2] = -1.0;
+    m[j][3] = error[j] - r;
+  }
+  for (int col = 0; col < 3; ++col) {
+    int pivot = col;
+    for (int row = col + 1; row < 3; ++row) {
+      if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) pivot = row;
+    }
+    for (int k = 0; k < 4; ++k) std::swap(m[col][k], m[pivot][k]);
+    for (int row = 0; row < 3; ++row) {
+      if (row == col) continue;
+      const double f = m[row][col] / m[col][col];
+      for (int k = 0; k < 4; ++k) m[row][k] -= f * m[col][k];
+    }
+  }
+  return {m[0][3] / m[0][0], m[1][3] / m[1][1]};
+}
+
+// The indicator's reading with jaw j facing it: how far out the work's
+// surface lies along d_j, from an arbitrary zero.
+double reading_at(int j, Vec c, double r, double zero) {
+  const Vec d = direction(j);
+  const double along = c.x * d.x + c.y * d.y;
+  return zero + along + std::sqrt(r * r - (c.x * c.x + c.y * c.y) + along * along);
+}
+
+TEST(TrueUp, ThePackingsFoundBringTheCentreOntoTheAxis) {
+  std::mt19937 random(12);
+  std::uniform_real_distribution<double> error_of(-0.003, 0.003), radius_of(0.25, 2.0), zero_of(-1.0, 1.0);
+  for (int trial = 0; trial < 500; ++trial) {
+    double error[3] = {error_of(random), error_of(random), error_of(random)};
+    const double r = radius_of(random);
+    const Vec c = centre_held(error, r);
+    const double zero = zero_of(random);
+    const jawpack::TrueUp t =
+        jawpack::true_up(reading_at(0, c, r, zero), reading_at(1, c, r, zero), reading_at(2, c, r, zero));
+    ASSERT_EQ(t.outcome, Outcome::packed);
+    EXPECT_EQ(std::fmin(t.packing[0], std::fmin(t.packing[1], t.packing[2])), 0.0);  // the thinnest set
+    const double off = std::hypot(c.x, c.y);
+    EXPECT_NEAR(t.runout, 2 * off, 2 * off * off / r + 1e-15);
+    for (int j = 0; j < 3; ++j) error[j] -= t.packing[j];
+    const Vec after = centre_held(error, r);
+    // the readings are first order in the offset, so what is left is second order
+    EXPECT_LE(std::hypot(after.x, after.y), 2 * off * off / r + 1e-15) << trial;
+  }
+}
+
+TEST(TrueUp, ReadingsBeyondTheRangeOverflow) {
+  EXPECT_EQ(jawpack::true_up(-1.7e308, 1.7e308, 0).outcome, Outcome::overflow);
+  EXPECT_EQ(jawpack::true_up(HUGE_VAL, 0, 0).outcome, Outcome::overflow);
+  EXPECT_EQ(jawpack::true_up(0, std::nan(""), 0).outcome, Outcome::overflow);
+  // huge but in range: the squares are scaled
+  const jawpack::TrueUp t = jawpack::true_up(1e200, 0, 0);
+  ASSERT_EQ(t.outcome, Outcome::packed);
+  EXPECT_NEAR(t.runout, 4.0 / 3.0 * 1e200, 1e186);
+}
+
+}  // namespace centring
 
 }  // namespace

@@ -114,6 +114,65 @@ TEST(Options, JawpackModes) {
   for (const Dialogue& d : dialogues) expect_dialogue(JAWPACK_PATH, d);
 }
 
+TEST(Options, JawpackAtTheLathe) {
+  const std::string correct_in = kJawChuckIn + "Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? "
+                                 "Dial indicator reading [0.5625 in] ? ";
+  const std::string correct_mm = kJawChuckMm + "Required eccentric offset [7.14375 mm] ? Packing used [10.175 mm] ? "
+                                 "Dial indicator reading [14.2875 mm] ? ";
+  const std::string jaws_in = "Dial reading at jaw 1 [0 in] ? Dial reading at jaw 2 [0 in] ? Dial reading at jaw 3 [0 in] ? ";
+  const std::string jaws_mm = "Dial reading at jaw 1 [0 mm] ? Dial reading at jaw 2 [0 mm] ? Dial reading at jaw 3 [0 mm] ? ";
+  const std::string falls = "Work will fall through unpacked jaws.\n";
+  const std::string past = "Dial indicator reading is past what these jaws can hold.\n";
+  auto packings = [](const char* p1, const char* p2, const char* p3, const char* runout, const char* unit) {
+    const std::string u = std::string(" ") + unit + "\n";
+    return std::string("\nPacking under jaw 1 = ") + p1 + u + "Packing under jaw 2 = " + p2 + u +
+           "Packing under jaw 3 = " + p3 + u + "Runout before packing = " + runout + u;
+  };
+  const Dialogue dialogues[] = {
+      // the trial held the offset wanted: nothing to correct
+      {"correct, defaults", "", kJawTitle + correct_in + "\nCorrected Packing Size = 0.4006 in\n", "", 0, {"--correct"}},
+      {"correct, defaults in millimetres", "", kJawTitle + correct_mm + "\nCorrected Packing Size = 10.175 mm\n", "", 0,
+       {"-c", "-m"}},
+      // on the flat faces: the trial packing and 1.5 times the offset still missing, 0.15 + 1.5 x 0.01
+      {"correct on the flat faces", "0.5\n1\n0.1\n0.15\n0.18\n", kJawTitle + correct_in +
+       "\nCorrected Packing Size = 0.1650 in\n", "", 0, {"-c"}},
+      // on the edges the formula's slope takes over: 0.4006 + P(0.28125) - P(0.27), not 0.4175
+      {"correct on the edges", "\n\n\n\n0.540\n", kJawTitle + correct_in + "\nCorrected Packing Size = 0.4152 in\n",
+       "", 0, {"-c"}},
+      {"correct, the other way", "0.5\n1\n0.05\n0\n0.12\n", kJawTitle + correct_in +
+       "\nPacking under each of the other two jaws = 0.0150 in\n", "", 0, {"-c"}},
+      {"correct, offset past the limit", "0.125\n1\n0.6\n\n\n", kJawTitle + correct_in + falls, "", 0, {"-c"}},
+      {"correct, offset and reading past the limit", "0.125\n1\n0.6\n\n1.2\n", kJawTitle + correct_in + falls, "", 0,
+       {"-c"}},
+      {"correct, reading past the limit", "0.125\n1\n\n\n1.2\n", kJawTitle + correct_in + past, "", 0, {"-c"}},
+      {"correct, overflow", "\n\n-1.3e308\n\n\n", kJawTitle + correct_in, "jawpack: floating-point overflow\n", 1,
+       {"-c"}},
+      {"correct, answer beyond range", "\n\n\n1e999\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1,
+       {"-c"}},
+      {"true-up, defaults", "", kJawTitle + jaws_in + packings("0.0000", "0.0000", "0.0000", "0.0000", "in"), "", 0,
+       {"--true-up"}},
+      {"true-up, defaults in millimetres", "", kJawTitle + jaws_mm + packings("0.000", "0.000", "0.000", "0.000", "mm"),
+       "", 0, {"-u", "--mm"}},
+      {"true-up, between two jaws", "0\n0.003\n0.0015\n", kJawTitle + jaws_in +
+       packings("0.0000", "0.0030", "0.0015", "0.0035", "in"), "", 0, {"-u"}},
+      // the centre 0.002 towards jaw 1: a runout of twice that
+      {"true-up, high at a jaw", "0.003\n0\n0\n", kJawTitle + jaws_in +
+       packings("0.0030", "0.0000", "0.0000", "0.0040", "in"), "", 0, {"-u"}},
+      {"true-up, high midway between two jaws", "0.002\n0.002\n0\n", kJawTitle + jaws_in +
+       packings("0.0020", "0.0020", "0.0000", "0.0027", "in"), "", 0, {"-u"}},
+      {"true-up, readings all equal", "0.5\n0.5\n0.5\n", kJawTitle + jaws_in +
+       packings("0.0000", "0.0000", "0.0000", "0.0000", "in"), "", 0, {"-u"}},
+      {"true-up, negative readings", "-0.001\n-0.004\n-0.002\n", kJawTitle + jaws_in +
+       packings("0.0030", "0.0000", "0.0020", "0.0035", "in"), "", 0, {"-u"}},
+      {"true-up, fractions", "1/1000\n0\n0\n", kJawTitle + jaws_in +
+       packings("0.0010", "0.0000", "0.0000", "0.0013", "in"), "", 0, {"-u"}},
+      {"true-up, overflow", "-1.7e308\n1.7e308\n0\n", kJawTitle + jaws_in, "jawpack: floating-point overflow\n", 1,
+       {"-u"}},
+  };
+  for (const Dialogue& d : dialogues) expect_dialogue(JAWPACK_PATH, d);
+}
+
 TEST(Options, TableOfTheMostRows) {
   const testing_support::Run run =
       testing_support::run_program(JAWPACK_PATH, "\n\n0\n0.0999\n0.0001\n", testing_support::Input::text,
@@ -248,6 +307,20 @@ TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
       {{"-rt"}, "--reverse and --table cannot be used together"},
       {{"-t", "-m", "--reverse"}, "--table and --reverse cannot be used together"},
   };
+  const struct {
+    std::vector<std::string> args;
+    const char* problem;
+  } jawpack_cases[] = {
+      {{"--correct", "--true-up"}, "--correct and --true-up cannot be used together"},
+      {{"-u", "-r"}, "--true-up and --reverse cannot be used together"},
+      {{"-tc"}, "--table and --correct cannot be used together"},
+  };
+  for (const auto& c : jawpack_cases) {
+    expect_dialogue(JAWPACK_PATH, {c.problem, "\n\n\n", "", std::string("jawpack: ") + c.problem +
+                                   "\nTry 'jawpack --help'.\n", 2, c.args});
+  }
+  // ecctube has neither mode
+  expect_dialogue(ECCTUBE_PATH, {"-c", "", "", "ecctube: invalid option -- 'c'\nTry 'ecctube --help'.\n", 2, {"-c"}});
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
     const std::string name = testing_support::program_name(program);
     for (const auto& c : cases) {
@@ -278,6 +351,9 @@ TEST(Options, HelpAndVersionGoToStandardOutput) {
     }
     EXPECT_NE(run.out.find("one may be given at a time"), std::string::npos);
     EXPECT_NE(run.out.find("1 9/16"), std::string::npos);
+    const bool at_the_lathe = name == "jawpack";
+    EXPECT_EQ(run.out.find("-c, --correct") != std::string::npos, at_the_lathe) << name;
+    EXPECT_EQ(run.out.find("-u, --true-up") != std::string::npos, at_the_lathe) << name;
     // an option after an operand is still an option
     expect_dialogue(program, {"--help after an operand", "", run.out, "", 0, {"stray", "--help"}});
     for (const char* option : {"--version", "-V"}) {

@@ -28,6 +28,9 @@ void add_line(Answer* answer, const char* line);
 // beyond the double range sets overflow instead.
 void add_length(Answer* answer, const char* label, double value, const Units& units);
 
+// Whether value shows as zero with the units' decimals.
+bool shows_as_zero(double value, const Units& units);
+
 // Appends an empty line, "label = offset unit" and "Dial indicator reading =
 // reading unit", the reading being twice the offset as computed: what the
 // indicator shows as the work turns.
