@@ -32,13 +32,6 @@ void print_answer(const char* program, const Answer& answer) {
   std::fwrite(answer.text, 1, answer.length, stdout);
 }
 
-const Form& form_of(const Program& program, Mode mode) {
-  for (int i = 0; i < program.form_count; ++i) {
-    if (program.forms[i].mode == mode) return program.forms[i];
-  }
-  return program.forms[0];
-}
-
 namespace {
 
 // Every row, after the widest cell of each column has been found, so that

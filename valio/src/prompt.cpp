@@ -222,4 +222,18 @@ void vin_fraction(const char* name, double* dest, double dflt, const char* units
   ask(name, dest, "lf", dflt, units, true);
 }
 
+std::size_t scan_length(const char* text, double* value) {
+  const std::size_t fraction = detail::read_fraction(text, value);
+  if (fraction > 0) return fraction;
+  const char* start = skip_space(text);
+  std::size_t read = 0;
+  const std::size_t length = decimal_number_length(start, &read);
+  if (length == 0 || length >= kLineSize) return 0;
+  char number[kLineSize];
+  std::memcpy(number, start, length);
+  number[length] = '\0';
+  *value = std::strtod(number, nullptr);
+  return static_cast<std::size_t>(start - text) + length;
+}
+
 }  // namespace valio

@@ -99,6 +99,22 @@ TEST(Fraction, AgreesWithDecimalConversionAtEveryMagnitude) {
   EXPECT_EQ(got, 9007199254740992.0);
 }
 
+TEST(Fraction, ScanLengthReadsWhatTheQuestionReads) {
+  const struct {
+    const char* text;
+    std::size_t length;
+    double want;
+  } cases[] = {
+      {"1 9/16", 6, 1.5625}, {" 2.5 in", 4, 2.5}, {"3/4", 3, 0.75}, {"1/0", 1, 1}, {"-.5", 3, -0.5},
+      {"abc", 0, 0}, {"", 0, 0}, {"0x10", 1, 0}, {"nan", 0, 0},
+  };
+  for (const auto& c : cases) {
+    double got = -7;
+    EXPECT_EQ(valio::scan_length(c.text, &got), c.length) << c.text;
+    EXPECT_EQ(got, c.length ? c.want : -7) << c.text;
+  }
+}
+
 TEST(Fraction, TheQuestionReadsFractionsWhereVinReadsNumbers) {
   testing_support::Console console("1 9/16\n\n3,175\n2.5 in\n1/0\n" + std::string(4092, ' ') + "1/3" +
                                    "3\n" + std::string(4091, ' ') + "1/3\n");

@@ -86,6 +86,12 @@ void vin(const char* name, void* dest, const char* spec, double dflt, const char
 // double, an infinity beyond the double range. What follows it is ignored.
 void vin_fraction(const char* name, double* dest, double dflt, const char* units);
 
+// Reads a length from the start of text as vin_fraction reads an answer:
+// white space, then a fraction or a decimal number of at most 4095
+// characters. Returns how many characters it took and writes the value, or
+// returns 0 and writes nothing when text does not start with either.
+std::size_t scan_length(const char* text, double* value);
+
 }  // namespace valio
 
 #endif  // VALIO_VALIO_H

@@ -1,0 +1,12 @@
+#include "calc/form.h"
+
+namespace calc {
+
+const Form& form_of(const Program& program, Mode mode) {
+  for (int i = 0; i < program.form_count; ++i) {
+    if (program.forms[i].mode == mode) return program.forms[i];
+  }
+  return program.forms[0];
+}
+
+}  // namespace calc
