@@ -2,6 +2,10 @@
 
 namespace calc {
 
+Units units_of(const Options& options) {
+  return options.millimetres ? Units{"mm", 3, true} : Units{"in", 4, false};
+}
+
 const Form& form_of(const Program& program, Mode mode) {
   for (int i = 0; i < program.form_count; ++i) {
     if (program.forms[i].mode == mode) return program.forms[i];

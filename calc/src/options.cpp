@@ -97,8 +97,4 @@ Options parse_options(int argc, char** argv, const Program& program) {
   return options;
 }
 
-Units units_of(const Options& options) {
-  return options.millimetres ? Units{"mm", 3, true} : Units{"in", 4, false};
-}
-
 }  // namespace calc

@@ -3,6 +3,7 @@
 // they are held as integers of fixed size, never as doubles on the way.
 #include "fraction.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the page: build-web/eccentric-calculators.html, one file that holds
+# the calculators' C++ core compiled to WebAssembly, the script and the
+# style, and opens from disk with no network. Also writes build-web/core.js
+# and core.wasm, the same core for the tests under Node.
+#   bash web/build.sh            WEB_BUILD_DIR=... picks the folder
+#
+# Needs emscripten: installed with apt-get when run as root, otherwise named
+# in the one command to run.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${WEB_BUILD_DIR:-$top/build-web}
+
+if ! command -v emcc >/dev/null || ! command -v node >/dev/null; then
+  if ! command -v apt-get >/dev/null; then
+    echo "web/build.sh: missing emscripten or node; install them with the system's package manager" >&2
+    exit 1
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "web/build.sh: missing emscripten or node; install them with:" >&2
+    echo "  sudo apt-get install --no-install-recommends emscripten nodejs" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends emscripten nodejs >/dev/null
+fi
+# Debian's emcc finds its JavaScript modules (acorn) there.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+mkdir -p "$out"
+sources=(
+  valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/fraction.cpp
+  calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp
+  jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp
+)
+# The console programs' own flags where they decide digits: no fused
+# multiply-add, C++17, nothing of the C++ runtime.
+flags=(
+  -Oz -std=c++17 -ffp-contract=off -fno-exceptions -fno-rtti -Wall -Wextra -Werror
+  -I"$top" -I"$top/valio/include" -I"$top/calc/include" -I"$top/jawpack" -I"$top/ecctube"
+  -sMODULARIZE -sEXPORT_NAME=EccentricCore -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+)
+cd "$top"
+emcc "${flags[@]}" "${sources[@]}" -o "$out/core.js"
+emcc "${flags[@]}" -sSINGLE_FILE "${sources[@]}" -o "$out/core-single.js"
+node "$top/web/assemble.mjs" "$out/core-single.js" "$out/eccentric-calculators.html"
+echo "web/build.sh: wrote $out/eccentric-calculators.html ($(wc -c <"$out/eccentric-calculators.html") bytes)"

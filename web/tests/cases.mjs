@@ -1,0 +1,71 @@
+// The cases both test sets share: a calculator, a question, the units and
+// the text of each field in order. What each must show comes from running
+// the console program on the same answers (native.mjs).
+export const cases = [
+  // packing under one jaw
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.28125'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['0.5', '1', '0.1'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1', '0.6'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['1/8', '1 9/16', '9/32'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '-0.1'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['0', '0', '0'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['30659.575278982866', '2.8523170470499405e-07', '17701.314040561305'] },
+  { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1e155', '0.28125'] },
+  { calc: 'packing', question: 'packing', units: 'mm', fields: ['3.175', '39.6875', '7.14375'] },
+  { calc: 'packing', question: 'packing', units: 'mm', fields: ['12.7', '25.4', '2.54'] },
+  { calc: 'packing', question: 'offset', units: 'in', fields: ['0.125', '1.5625', '0.4006'] },
+  { calc: 'packing', question: 'offset', units: 'in', fields: ['0.5', '1', '0.15'] },
+  { calc: 'packing', question: 'offset', units: 'in', fields: ['0.125', '1', '1'] },
+  { calc: 'packing', question: 'offset', units: 'in', fields: ['1.7e308', '1.7e308', '1.35e308'] },
+  { calc: 'packing', question: 'offset', units: 'mm', fields: ['3.175', '39.6875', '10.175'] },
+  { calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0.4006', '0.5625'] },
+  { calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0.4006', '0.540'] },
+  { calc: 'packing', question: 'correct', units: 'in', fields: ['0.5', '1', '0.05', '0', '0.12'] },
+  { calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1', '0.28125', '0.4006', '1.2'] },
+  { calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1', '0.6', '0.4006', '0.5625'] },
+  { calc: 'packing', question: 'correct', units: 'mm', fields: ['3.175', '39.6875', '7.14375', '10.175', '14.2875'] },
+  { calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0', '0'] },
+  { calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] },
+  { calc: 'packing', question: 'centre', units: 'in', fields: ['-0.001', '-0.004', '-0.002'] },
+  { calc: 'packing', question: 'centre', units: 'mm', fields: ['0', '0.076', '0.038'] },
+  { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0.03125', '0.5', '0.03125'] },
+  { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.05', '0.4', '0.05'] },
+  { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0', '0.25', '0'] },
+  { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0', '0.1', '0.0001'] },
+  { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1e155', '0.03125', '0.5', '0.03125'] },
+  { calc: 'packing', question: 'table', units: 'mm', fields: ['3.175', '39.6875', '0.5', '12.5', '0.5'] },
+  // tube for an eccentric
+  { calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.1'] },
+  { calc: 'tube', question: 'tube', units: 'in', fields: ['2', '0.25'] },
+  { calc: 'tube', question: 'tube', units: 'in', fields: ['1', '-0.1'] },
+  { calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '0.1'] },
+  { calc: 'tube', question: 'tube', units: 'mm', fields: ['50.8', '6.35'] },
+  { calc: 'tube', question: 'offset', units: 'in', fields: ['1', '1.3115'] },
+  { calc: 'tube', question: 'offset', units: 'in', fields: ['1', '0.5'] },
+  { calc: 'tube', question: 'offset', units: 'in', fields: ['1e15', '1000000000760962.5'] },
+  { calc: 'tube', question: 'offset', units: 'mm', fields: ['25.4', '33.312'] },
+  { calc: 'tube', question: 'table', units: 'in', fields: ['1', '0.05', '0.5', '0.05'] },
+  { calc: 'tube', question: 'table', units: 'in', fields: ['1', '-0.06', '0.06', '0.03'] },
+  { calc: 'tube', question: 'table', units: 'in', fields: ['1', '0.5', '0.25', '0.05'] },
+  { calc: 'tube', question: 'table', units: 'mm', fields: ['25.4', '1', '12', '1'] },
+];
+
+// How the page names each question, and the option of the console
+// program that asks it.
+export const questions = {
+  packing: { program: 'jawpack', packing: [], offset: ['--reverse'], correct: ['--correct'], centre: ['--true-up'], table: ['--table'] },
+  tube: { program: 'ecctube', tube: [], offset: ['--reverse'], table: ['--table'] },
+};
+
+export const names = {
+  calc: { packing: 'Packing under one jaw', tube: 'Tube for an eccentric' },
+  question: {
+    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table' },
+    tube: { tube: 'Tube for an offset', offset: 'Largest offset for a tube', table: 'Table' },
+  },
+  units: { in: 'Inches', mm: 'Millimetres' },
+};
+
+export function describe(c) {
+  return `${c.calc} ${c.question} ${c.units} [${c.fields.join(' | ')}]`;
+}

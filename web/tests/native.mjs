@@ -1,0 +1,54 @@
+// What the console programs print for a case: their result lines, a
+// table's cells, or the message of a run that stops, and the defaults
+// their questions show.
+import { execFileSync, spawnSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { questions } from './cases.mjs';
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const build = process.env.NATIVE_BUILD_DIR || path.join(top, 'build');
+
+function programPath(name) {
+  return path.join(build, name, name);
+}
+
+function run(c, input) {
+  const q = questions[c.calc];
+  const args = [...q[c.question], ...(c.units === 'mm' ? ['--mm'] : [])];
+  const result = spawnSync(programPath(q.program), args, { input, encoding: 'utf8' });
+  if (result.error) throw result.error;
+  return result;
+}
+
+// { lines } for result lines, { rows } (the header first) for a table, or
+// { alert } for a run that ends with a message.
+export function consoleAnswer(c) {
+  const result = run(c, c.fields.join('\n') + '\n');
+  if (result.status !== 0) {
+    const message = result.stderr.trim();
+    return { alert: message.slice(message.indexOf(': ') + 2) };
+  }
+  const out = result.stdout;
+  const after = out.slice(out.lastIndexOf('? ') + 2);
+  if (c.question === 'table') {
+    const rows = after.split('\n').filter((line) => line.trim() !== '');
+    return { rows: rows.map((line) => line.trim().split(/\s{2,}/)) };
+  }
+  return { lines: after.replace(/^\n/, '').replace(/\n$/, '') };
+}
+
+// The default of each question as the console shows it, in order.
+export function consoleDefaults(c) {
+  const result = run(c, '');
+  return [...result.stdout.matchAll(/\[([^\] ]*) (?:in|mm)\] \? /g)].map((m) => m[1]);
+}
+
+export function nativeBuilt() {
+  try {
+    execFileSync(programPath('jawpack'), ['--version']);
+    return true;
+  } catch {
+    return false;
+  }
+}
