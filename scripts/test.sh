@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: the programs' and the library's
+# under ctest, then the page's core under Node and the page in Chromium.
 #   bash scripts/test.sh [CMAKE_OPTION ...]    BUILD_DIR=... picks the build folder
 # e.g. BUILD_DIR=build-asan bash scripts/test.sh -DVALIO_SANITIZE=ON
+# VALIO_WEB_TESTS=0 leaves the page out (for more builds of the same page).
 #
 # On Debian or Ubuntu it first brings what the build, the tests and the
 # other scripts need: installed with apt-get when run as root, otherwise
@@ -15,6 +17,10 @@ needs=(
   "cmake:cmake" "g++:g++" "libgtest-dev:/usr/include/gtest/gtest.h" "valgrind:valgrind"
   "man-db:man" "dpkg-dev:dpkg-shlibdeps" "lintian:lintian" "devscripts:hardening-check"
 )
+web=${VALIO_WEB_TESTS:-1}
+if [ "$web" != 0 ]; then
+  needs+=("emscripten:emcc" "chromium:chromium" "nodejs:node" "npm:npm")
+fi
 missing=()
 for need in "${needs[@]}"; do
   package=${need%%:*} probe=${need#*:}
@@ -39,3 +45,12 @@ fi
 cmake -S "$top" -B "$build" -DVALIO_TESTS=ON "$@"
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+[ "$web" != 0 ] || exit 0
+# The page: its core under Node against the programs just built, then the
+# page itself in Debian's Chromium, with Playwright pinned by the lock file.
+(cd "$top/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+bash "$top/web/build.sh"
+export NATIVE_BUILD_DIR=$build
+(cd "$top/web" && node --test tests/core.test.mjs)
+(cd "$top/web" && npx playwright test)

@@ -255,6 +255,17 @@ void draw(const calc::Form& form, int calculator) {
   }
 }
 
+// A drawing whose numbers the script could carry past the double range
+// while it scales and places them is not drawn.
+void keep_drawable() {
+  if (page.drawing == no_drawing) return;
+  bool drawable = page.slots[0] > 0.0 && page.slots[0] < 1e300;
+  for (double s : page.slots) drawable = drawable && std::isfinite(s) && std::fabs(s) < 1e300;
+  if (drawable) return;
+  clear_drawing();
+  std::snprintf(page.description, sizeof page.description, "No drawing: these lengths are too large to draw");
+}
+
 Status answer_table(const calc::Form& form) {
   const calc::Range range = calc::range_of(form, page.values);
   const calc::RowCount count = calc::count_rows(range);
@@ -362,7 +373,10 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   } else {
     status = answer_table(*f);
   }
-  if (status == shows_lines) draw(*f, calculator);
+  if (status == shows_lines) {
+    draw(*f, calculator);
+    keep_drawable();
+  }
   return status;
 }
 

@@ -212,7 +212,7 @@
     const body = $('drawing-body');
     body.replaceChildren();
     const kind = core.drawingKind();
-    const description = kind ? core.description() : 'No drawing: there is no set-up to show for these values';
+    const description = core.description() || 'No drawing: there is no set-up to show for these values';
     $('drawing-title').textContent = description;
     $('drawing-caption').textContent = description;
     if (!kind) return;
@@ -391,6 +391,7 @@
       render(state);
     });
     render(state);
+    performance.mark('first-result');
     document.documentElement.dataset.ready = 'true';
   }
 

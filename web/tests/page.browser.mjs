@@ -1,0 +1,262 @@
+// The page as a user sees it, in a real Chromium opened on the file itself:
+// every calculator, question and units against the console's own answers,
+// bad input, the alerts, the fragment, the drawing, the network, the phone,
+// the keyboard, print and axe.
+import AxeBuilder from '@axe-core/playwright';
+import { expect, test } from '@playwright/test';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { cases, describe, names, questions } from './cases.mjs';
+import { consoleAnswer } from './native.mjs';
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const out = process.env.WEB_BUILD_DIR || path.join(top, 'build-web');
+const pageUrl = pathToFileURL(path.join(out, 'eccentric-calculators.html')).href;
+
+// Opens the page with every request but the file itself refused, and
+// collects what the page logs and what it asks for.
+async function open(page, fragment = '') {
+  const seen = { errors: [], requests: [] };
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') seen.errors.push(message.text());
+  });
+  page.on('pageerror', (error) => seen.errors.push(error.message));
+  await page.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.split('#')[0] === pageUrl) return route.continue();
+    seen.requests.push(url);
+    return route.abort();
+  });
+  await page.goto(pageUrl + fragment);
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  return seen;
+}
+
+async function choose(page, c) {
+  await page.getByRole('group', { name: 'Calculator' }).getByRole('radio', { name: names.calc[c.calc] }).check();
+  await page.getByRole('group', { name: 'Question' }).getByRole('radio', { name: names.question[c.calc][c.question], exact: true }).check();
+  await page.getByRole('group', { name: 'Units' }).getByRole('radio', { name: names.units[c.units] }).check();
+}
+
+async function fill(page, c) {
+  const inputs = page.getByRole('group', { name: /^Lengths/ }).getByRole('textbox');
+  await expect(inputs).toHaveCount(c.fields.length);
+  for (let i = 0; i < c.fields.length; ++i) await inputs.nth(i).fill(c.fields[i]);
+}
+
+async function expectAnswer(page, c) {
+  const want = consoleAnswer(c);
+  const status = page.getByRole('status');
+  const alert = page.getByRole('alert');
+  const table = page.getByRole('table');
+  if (want.alert) {
+    await expect(alert).toHaveText(want.alert);
+    await expect(status).toHaveText('');
+    await expect(table).toBeHidden();
+  } else if (want.rows) {
+    await expect(alert).toHaveText('');
+    await expect(status).toHaveText(`The table has ${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}.`);
+    const rows = await table.getByRole('row').evaluateAll((trs) =>
+      trs.map((tr) => [...tr.cells].map((cell) => cell.textContent).filter((text) => text !== '')));
+    expect(rows).toEqual(want.rows);
+  } else {
+    await expect(alert).toHaveText('');
+    expect((await status.innerText()).trim()).toBe(want.lines);
+  }
+}
+
+test.describe('every question answers as the console does', () => {
+  for (const c of cases) {
+    test(describe(c), async ({ page }) => {
+      const seen = await open(page);
+      await choose(page, c);
+      await fill(page, c);
+      await expectAnswer(page, c);
+      expect(seen.errors).toEqual([]);
+      expect(seen.requests).toEqual([]);
+    });
+  }
+});
+
+test('it opens on the packing for an offset, in inches, at the defaults', async ({ page }) => {
+  await open(page);
+  await expect(page.getByRole('radio', { name: 'Packing under one jaw' })).toBeChecked();
+  await expect(page.getByRole('radio', { name: 'Packing for an offset' })).toBeChecked();
+  await expect(page.getByRole('radio', { name: 'Inches' })).toBeChecked();
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.125');
+  await expect(page.getByLabel('Diameter of workpiece')).toHaveValue('1.5625');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.28125');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveAttribute('inputmode', 'decimal');
+  await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+});
+
+test('bad input is marked and named, and shows no number', async ({ page }) => {
+  await open(page);
+  const field = page.getByLabel('Diameter of workpiece');
+  for (const [text, message] of [['', /Enter a length/], ['abc', /Not a length/], ['1e999', /Too large/]]) {
+    await field.fill(text);
+    await expect(field).toHaveAttribute('aria-invalid', 'true');
+    await expect(field).toHaveAccessibleDescription(message);
+    await expect(page.getByRole('status')).toHaveText('');
+    await expect(page.locator('main')).not.toContainText(/NaN|Infinity|undefined|0\.4006/);
+  }
+  await field.fill('1 9/16');
+  await expect(field).not.toHaveAttribute('aria-invalid', 'true');
+  await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+});
+
+test('a comma reads as the decimal point', async ({ page }) => {
+  await open(page, '#calc=packing&question=packing&units=mm');
+  await page.getByLabel('Width of chuck jaws').fill('3,175');
+  await expect(page.getByRole('status')).toHaveText('Required Packing Size = 10.175 mm');
+});
+
+test('switching units converts the fields, and the results follow', async ({ page }) => {
+  await open(page);
+  await page.getByLabel('Required eccentric offset').fill('1/4');
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('3.175');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('6.35');
+  await expect(page.getByRole('status')).toHaveText(consoleAnswer(
+    { calc: 'packing', question: 'packing', units: 'mm', fields: ['3.175', '39.6875', '6.35'] }).lines);
+  await page.getByRole('radio', { name: 'Inches' }).check();
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.25');
+});
+
+test('the fragment keeps the calculation, and a bad value in it keeps the default', async ({ page, browser }) => {
+  await open(page);
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await page.getByRole('radio', { name: 'Largest offset for a tube' }).check();
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await page.getByLabel('Diameter of tube').fill('70.711');
+  const answer = await page.getByRole('status').textContent();
+  const url = page.url();
+  const again = await browser.newPage();
+  await open(again, url.slice(url.indexOf('#')));
+  await expect(again.getByRole('radio', { name: 'Largest offset for a tube' })).toBeChecked();
+  await expect(again.getByRole('radio', { name: 'Millimetres' })).toBeChecked();
+  await expect(again.getByLabel('Diameter of tube')).toHaveValue('70.711');
+  await expect(again.getByRole('status')).toHaveText(answer);
+  // bad values and names keep the defaults, never an error page
+  const bad = await browser.newPage();
+  const seen = await open(bad, '#calc=nonsense&question=zz&units=ft&f.Width%20of%20chuck%20jaws=abc&f.Diameter%20of%20workpiece=1e999');
+  await expect(bad.getByLabel('Width of chuck jaws')).toHaveValue('0.125');
+  await expect(bad.getByLabel('Diameter of workpiece')).toHaveValue('1.5625');
+  await expect(bad.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+  expect(seen.errors).toEqual([]);
+});
+
+test('the drawing follows the values and shows a fall-through', async ({ page }) => {
+  await open(page);
+  const drawing = page.getByRole('img');
+  await expect(drawing).toHaveAccessibleName(/packing under jaw 1/);
+  const before = await drawing.innerHTML();
+  await page.getByLabel('Required eccentric offset').fill('0.1');
+  await expect.poll(() => drawing.innerHTML()).not.toBe(before);
+  await page.getByLabel('Required eccentric offset').fill('0.7');
+  await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
+  await expect(drawing).toHaveAccessibleName(/falls through/);
+  await expect(drawing.locator('.work.falls')).toHaveCount(1);
+  await page.getByRole('radio', { name: 'Bring work to centre' }).check();
+  await expect(drawing).toHaveAccessibleName(/jaws 1, 2 and 3/);
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await expect(drawing).toHaveAccessibleName(/parent stock and the tube/);
+});
+
+test('the page makes no request and logs nothing, opened from the file', async ({ page }) => {
+  const seen = await open(page);
+  for (const c of [cases[0], cases.find((k) => k.question === 'table')]) {
+    await choose(page, c);
+    await fill(page, c);
+  }
+  expect(seen.requests).toEqual([]);
+  expect(seen.errors).toEqual([]);
+});
+
+test('served over http, the page answers the same', async ({ page }) => {
+  const html = fs.readFileSync(path.join(out, 'eccentric-calculators.html'));
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+    response.end(html);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    const address = `http://127.0.0.1:${server.address().port}/eccentric-calculators.html`;
+    await page.goto(address + '#calc=tube&question=tube&units=in');
+    await expect(page.getByRole('status')).toHaveText('Diameter of required tube = 1.3115 in');
+    expect(requests).toEqual([address + '#calc=tube&question=tube&units=in'].map((u) => u.split('#')[0]));
+  } finally {
+    server.close();
+  }
+});
+
+test('every control works from the keyboard', async ({ page }) => {
+  await open(page);
+  await page.keyboard.press('Tab');
+  await expect(page.getByRole('radio', { name: 'Packing under one jaw' })).toBeFocused();
+  await page.keyboard.press('ArrowDown');
+  await expect(page.getByRole('radio', { name: 'Tube for an eccentric' })).toBeChecked();
+  await page.keyboard.press('Tab');
+  await expect(page.getByRole('radio', { name: 'Tube for an offset' })).toBeFocused();
+  await page.keyboard.press('ArrowDown');
+  await expect(page.getByRole('radio', { name: 'Largest offset for a tube' })).toBeChecked();
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowDown');
+  await expect(page.getByRole('radio', { name: 'Millimetres' })).toBeChecked();
+  await page.keyboard.press('Tab');
+  await expect(page.getByLabel('Diameter of parent stock')).toBeFocused();
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ControlOrMeta+a');
+  await page.keyboard.type('33.312');
+  await expect(page.getByRole('status')).toHaveText(/Largest eccentric offset = 2.540 mm/);
+});
+
+test('at phone size nothing is cut off and nothing scrolls sideways', async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await open(page, '#calc=packing&question=table&units=mm');
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  expect(width).toBeLessThanOrEqual(360);
+  for (const control of [page.getByRole('radio', { name: 'Correct a trial packing' }), page.getByLabel('Step')]) {
+    const box = await control.boundingBox();
+    expect(box.x).toBeGreaterThanOrEqual(0);
+    expect(box.x + box.width).toBeLessThanOrEqual(360);
+  }
+});
+
+test('printed, the table and the drawing come out without the controls', async ({ page }) => {
+  await open(page, '#calc=tube&question=table&units=in');
+  await page.emulateMedia({ media: 'print' });
+  await expect(page.getByRole('group', { name: 'Calculator' })).toBeHidden();
+  await expect(page.getByRole('table')).toBeVisible();
+  await expect(page.getByRole('img')).toBeVisible();
+});
+
+test('axe finds no violation in any calculator, question and units', async ({ page }) => {
+  await open(page);
+  for (const calc of ['packing', 'tube']) {
+    for (const question of Object.keys(questions[calc]).filter((key) => key !== 'program')) {
+      for (const units of ['in', 'mm']) {
+        await choose(page, { calc, question, units });
+        const results = await new AxeBuilder({ page }).analyze();
+        expect(results.violations.map((v) => `${calc} ${question} ${units}: ${v.id}`)).toEqual([]);
+      }
+    }
+  }
+  // and with a field marked bad
+  await page.getByLabel('First offset').fill('abc');
+  expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
+});
+
+test('screenshots at desktop and phone size', async ({ page }) => {
+  const docs = path.join(top, 'docs');
+  fs.mkdirSync(docs, { recursive: true });
+  await page.setViewportSize({ width: 1280, height: 860 });
+  await open(page);
+  await page.screenshot({ path: path.join(docs, 'page-desktop.png'), fullPage: true });
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.screenshot({ path: path.join(docs, 'page-phone.png'), fullPage: true });
+});
