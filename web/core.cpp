@@ -212,9 +212,15 @@ void draw(const calc::Form& form, int calculator) {
       if (page.drawing != chuck_drawing) break;
       if (under_jaw_1) {
         page.slots[chuck_trial] = v[3] >= 0.0 ? v[3] : -1.0;
-      } else {
-        page.slots[chuck_other_jaws] = c.size;
+        break;
       }
+      // Packing s under jaws 2 and 3 alone holds the work s / 1.5 towards
+      // jaw 1, which it touches; the jaws close on it to R + s / 1.5.
+      const double r = 0.5 * v[1];
+      page.slots[chuck_other_jaws] = c.size;
+      page.slots[chuck_offset] = -c.size / 1.5;
+      page.slots[chuck_jaw_distance] = r + c.size / 1.5;
+      page.slots[chuck_extent] = 1.15 * (r + 2.0 * c.size + 0.6 * r + v[0]);
       break;
     }
     case calc::Mode::true_up: {

@@ -152,7 +152,7 @@
   }
 
   function cross(parent, x, y, size) {
-    svg('path', { class: 'axis', d: `M${x - size},${-y}H${x + size}M${x},${-y - size}V${-y + size}`, 'stroke-width': size / 6 }, parent);
+    svg('path', { class: 'axis', d: `M${x - size},${-y}H${x + size}M${x},${-y - size}V${-y + size}` }, parent);
   }
 
   const JAW_TURNS = [0, 120, 240];  // jaw 1 at the top, then 2 and 3 around
@@ -163,7 +163,7 @@
     if (p > 0) block(body, 'packing', w, a - p, a, 0);
     if (other > 0) for (const turn of JAW_TURNS.slice(1)) block(body, 'packing', w, a - other, a, turn);
     if (trial >= 0) block(body, 'trial', w, a - trial, a, 0);
-    svg('circle', { class: falls ? 'work falls' : 'work', cx: 0, cy: e, r, 'stroke-width': extent / 200 }, body);
+    svg('circle', { class: falls ? 'work falls' : 'work', cx: 0, cy: e, r }, body);
     cross(body, 0, 0, extent / 20);
     cross(body, 0, -e, extent / 30);
     offsetMark(body, [0, 0], [0, -e], extent, 'offset');
@@ -176,7 +176,7 @@
     const step = extent / 12;
     const vertical = Math.abs(x2 - x1) < Math.abs(y2 - y1);
     const dx = vertical ? step : 0, dy = vertical ? 0 : step;
-    svg('path', { class: 'axis', d: `M${x1 + dx},${y1 + dy}L${x2 + dx},${y2 + dy}`, 'stroke-width': extent / 150 }, body);
+    svg('path', { class: 'axis', d: `M${x1 + dx},${y1 + dy}L${x2 + dx},${y2 + dy}` }, body);
     const label = svg('text', { x: (x1 + x2) / 2 + 1.3 * dx, y: (y1 + y2) / 2 + 2 * dy + (vertical ? extent / 50 : 0),
                                 'font-size': extent / 16 }, body);
     label.textContent = words;
@@ -184,8 +184,8 @@
 
   function drawTube(body, d) {
     const [extent, r, t, e] = d;
-    svg('circle', { class: 'stock', cx: 0, cy: 0, r, 'stroke-width': extent / 200 }, body);
-    svg('circle', { class: 'tube', cx: e, cy: 0, r: t, 'stroke-width': extent / 100 }, body);
+    svg('circle', { class: 'stock', cx: 0, cy: 0, r }, body);
+    svg('circle', { class: 'tube', cx: e, cy: 0, r: t }, body);
     cross(body, 0, 0, extent / 20);
     cross(body, e, 0, extent / 30);
     offsetMark(body, [0, 0], [e, 0], extent, 'offset');
@@ -204,7 +204,7 @@
       const label = svg('text', { x, y: y + extent / 11, 'font-size': extent / 16, 'text-anchor': 'middle' }, body);
       label.textContent = core.label(j);
     });
-    svg('circle', { class: 'work', cx: 0, cy: 0, r, 'stroke-width': extent / 200 }, body);
+    svg('circle', { class: 'work', cx: 0, cy: 0, r }, body);
     cross(body, 0, 0, extent / 20);
   }
 
