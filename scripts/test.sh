@@ -21,26 +21,9 @@ web=${VALIO_WEB_TESTS:-1}
 if [ "$web" != 0 ]; then
   needs+=("emscripten:emcc" "chromium:chromium" "nodejs:node" "npm:npm")
 fi
-missing=()
-for need in "${needs[@]}"; do
-  package=${need%%:*} probe=${need#*:}
-  if [[ $probe == /* ]]; then [ -e "$probe" ] && continue; else command -v "$probe" >/dev/null && continue; fi
-  missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if ! command -v apt-get >/dev/null; then
-    echo "test.sh: missing ${missing[*]}; install them with the system's package manager" >&2
-    exit 1
-  fi
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "test.sh: missing ${missing[*]}; install them with:" >&2
-    echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# shellcheck source=scripts/packages.sh
+source "$top/scripts/packages.sh"
+require_packages test.sh "${needs[@]}"
 
 cmake -S "$top" -B "$build" -DVALIO_TESTS=ON "$@"
 cmake --build "$build" -j "$(nproc)"

@@ -11,20 +11,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${WEB_BUILD_DIR:-$top/build-web}
 
-if ! command -v emcc >/dev/null || ! command -v node >/dev/null; then
-  if ! command -v apt-get >/dev/null; then
-    echo "web/build.sh: missing emscripten or node; install them with the system's package manager" >&2
-    exit 1
-  fi
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "web/build.sh: missing emscripten or node; install them with:" >&2
-    echo "  sudo apt-get install --no-install-recommends emscripten nodejs" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends emscripten nodejs >/dev/null
-fi
+# shellcheck source=scripts/packages.sh
+source "$top/scripts/packages.sh"
+require_packages web/build.sh "emscripten:emcc" "nodejs:node"
 # Debian's emcc finds its JavaScript modules (acorn) there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
