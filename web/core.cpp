@@ -391,12 +391,13 @@ CORE_EXPORT int ec_field_state(int question) {
 }
 
 CORE_EXPORT const char* ec_field_message(int question) {
-  switch (ec_field_state(question)) {
+  switch (static_cast<FieldState>(ec_field_state(question))) {
+    case field_ok: break;
     case field_empty: return "Enter a length.";
     case field_not_a_number: return "Not a length: write a number such as 0.125, 3,175 or 1 9/16.";
     case field_beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
-    default: return "";
   }
+  return "";
 }
 
 // The result lines, as the console prints them after the questions, with
