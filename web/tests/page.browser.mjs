@@ -100,7 +100,7 @@ test('bad input is marked and named, and shows no number', async ({ page }) => {
     await expect(field).toHaveAttribute('aria-invalid', 'true');
     await expect(field).toHaveAccessibleDescription(message);
     await expect(page.getByRole('status')).toHaveText('');
-    await expect(page.locator('main')).not.toContainText(/NaN|Infinity|undefined|0\.4006/);
+    await expect(page.getByRole('main')).not.toContainText(/NaN|Infinity|undefined|0\.4006/);
   }
   await field.fill('1 9/16');
   await expect(field).not.toHaveAttribute('aria-invalid', 'true');
@@ -157,8 +157,15 @@ test('the drawing follows the values and shows a fall-through', async ({ page })
   await expect.poll(() => drawing.innerHTML()).not.toBe(before);
   await page.getByLabel('Required eccentric offset').fill('0.7');
   await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
-  await expect(drawing).toHaveAccessibleName(/falls through/);
-  await expect(drawing.locator('.work.falls')).toHaveCount(1);
+  await expect(drawing).toHaveAccessibleName(/falls through: at this offset its centre is past the edges/);
+  await page.getByRole('radio', { name: 'Correct a trial packing' }).check();
+  await page.getByLabel('Required eccentric offset').fill('0.28125');
+  await page.getByLabel('Dial indicator reading').fill('0.540');
+  await expect(drawing).toHaveAccessibleName(/corrected packing under jaw 1, the trial packing outlined/);
+  await page.getByLabel('Packing used').fill('0');
+  await page.getByLabel('Dial indicator reading').fill('0.7');
+  await expect(page.getByRole('status')).toHaveText(/Packing under each of the other two jaws/);
+  await expect(drawing).toHaveAccessibleName(/packing under jaws 2 and 3/);
   await page.getByRole('radio', { name: 'Bring work to centre' }).check();
   await expect(drawing).toHaveAccessibleName(/jaws 1, 2 and 3/);
   await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
