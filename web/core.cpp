@@ -93,7 +93,7 @@ const char* field_text(double value, char* out, std::size_t size) {
   while (end > out && end[-1] == '0') --end;
   if (end > out && end[-1] == '.') --end;
   *end = '\0';
-  if (std::strcmp(out, "-0") == 0) std::strcpy(out, "0");
+  if (std::strcmp(out, "-0") == 0) std::snprintf(out, size, "0");
   return out;
 }
 

@@ -89,12 +89,14 @@ bool shift_left(const Big& a, long shift, Big* out) {
   if (bit_length(a) + shift > static_cast<long>(kWords * 32)) return false;
   const std::size_t words = static_cast<std::size_t>(shift / 32);
   const unsigned bits = static_cast<unsigned>(shift % 32);
-  out->size = a.size + words + 1;
+  // One word more than a's and the shift's whole words, unless the result
+  // fills every word, when its top bits spill into none.
+  out->size = std::min(a.size + words + 1, kWords);
   for (std::size_t i = 0; i < out->size; ++i) out->word[i] = 0;
   for (std::size_t i = 0; i < a.size; ++i) {
     const std::uint64_t t = std::uint64_t{a.word[i]} << bits;
     out->word[i + words] |= static_cast<std::uint32_t>(t);
-    out->word[i + words + 1] |= static_cast<std::uint32_t>(t >> 32);
+    if (i + words + 1 < out->size) out->word[i + words + 1] |= static_cast<std::uint32_t>(t >> 32);
   }
   trim(out);
   return true;

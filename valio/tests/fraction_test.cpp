@@ -89,6 +89,21 @@ TEST(Fraction, AgreesWithDecimalConversionAtEveryMagnitude) {
       EXPECT_EQ(got_large, std::strtod((std::string(digits) + "e" + exponent).c_str(), nullptr)) << large;
     }
   }
+  // as many digits as a line holds
+  const struct {
+    std::string text;
+    double want;
+  } longest[] = {
+      {std::string(2047, '9') + "/" + std::string(2047, '9'), 1.0},
+      {"1" + std::string(2046, '0') + "/1" + std::string(2047, '0'), 0.1},
+      {std::string(2000, '7') + " 1/" + std::string(2093, '9'), HUGE_VAL},
+      {"1/" + std::string(4094, '9'), 0.0},
+  };
+  for (const auto& c : longest) {
+    double got = -1;
+    ASSERT_EQ(read_fraction(c.text.c_str(), &got), c.text.size());
+    EXPECT_EQ(got, c.want) << c.text.substr(0, 12);
+  }
   // halfway between two doubles: ties go to the even one
   double got = 0;
   read_fraction("9007199254740993/1", &got);
