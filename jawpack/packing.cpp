@@ -10,22 +10,21 @@ namespace {
 
 const double kRoot3 = std::sqrt(3.0);
 
-// Beyond this offset the unpacked jaws touch the work with their edges
-// level with its centre or above it, and no longer push it onto the
-// packing. A sum beyond the double range is halved first.
-double fall_through_limit(double r, double w) {
-  const double sum = r + w;
-  return std::isfinite(sum) ? sum / kRoot3 : 2.0 * ((0.5 * r + 0.5 * w) / kRoot3);
-}
-
 }  // namespace
+
+double fall_through_limit(double jaw_width, double work_diameter) {
+  // A sum beyond the double range is halved first.
+  const double r = work_diameter * 0.5;
+  const double sum = r + jaw_width;
+  return std::isfinite(sum) ? sum / kRoot3 : 2.0 * ((0.5 * r + 0.5 * jaw_width) / kRoot3);
+}
 
 Packing packing_size(double jaw_width, double work_diameter, double offset) {
   const double w = jaw_width;
   const double e = offset;
   if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(e)) return {Outcome::overflow, 0.0};
   const double r = work_diameter * 0.5;
-  if (e > fall_through_limit(r, w)) return {Outcome::falls_through, 0.0};
+  if (e > fall_through_limit(w, work_diameter)) return {Outcome::falls_through, 0.0};
   double size;
   if (w > kRoot3 * e) {
     // The work rests on the flat faces of the two unpacked jaws.
@@ -78,7 +77,7 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
   // forward formula gives for an offset just inside the limit, since its
   // rounding, a few units in the last place of the largest length, can
   // take it past the packing it gives at the limit.
-  const double limit = fall_through_limit(r, w);
+  const double limit = fall_through_limit(w, work_diameter);
   if (e > limit) {
     const Packing most = packing_size(w, work_diameter, limit);
     const double rounding = 16.0 * DBL_EPSILON * std::fmax(std::fmax(std::fabs(w), std::fabs(r)), std::fabs(p));

@@ -16,6 +16,11 @@ struct Packing {
   double size;
 };
 
+// The largest offset at which the jaws hold the work: beyond it the
+// unpacked jaws touch the work with their edges level with its centre or
+// above it, and no longer push it onto the packing. (R + W) / sqrt 3.
+double fall_through_limit(double jaw_width, double work_diameter);
+
 // The packing for jaws of face width jaw_width, work of diameter
 // work_diameter and offset offset, all in the same unit. Takes any doubles: no
 // dimension is tested against a range, negative ones are used as given, and

@@ -157,7 +157,7 @@ void draw_packing(double w, double d, double e) {
     return;
   }
   if (p.outcome != jawpack::Outcome::falls_through) return;
-  const double limit = (r + w) / std::sqrt(3.0);
+  const double limit = jawpack::fall_through_limit(w, d);
   const jawpack::Packing most = jawpack::packing_size(w, d, limit);
   if (most.outcome != jawpack::Outcome::packed) return;
   // the jaws as close as they come on this work, the work where it would be
