@@ -34,10 +34,14 @@ void add_length(Answer* answer, const char* label, double value, const Units& un
                              units.name));
 }
 
+bool zero_digits(const char* digits) {
+  return digits[0] != '\0' && digits[std::strspn(digits, "0.")] == '\0';
+}
+
 bool shows_as_zero(double value, const Units& units) {
   char text[kAnswerSize];
-  const int length = std::snprintf(text, sizeof text, "%.*f", units.decimals, std::fabs(value));
-  return length > 0 && std::strspn(text, "0.") == static_cast<std::size_t>(length);
+  std::snprintf(text, sizeof text, "%.*f", units.decimals, std::fabs(value));
+  return zero_digits(text);
 }
 
 void add_offset(Answer* answer, const char* label, double offset, const Units& units) {

@@ -6,6 +6,11 @@ Units units_of(const Options& options) {
   return options.millimetres ? Units{"mm", 3, true} : Units{"in", 4, false};
 }
 
+Range range_of(const Form& form, const double* answers) {
+  const int n = form.question_count;
+  return {answers[n - 3], answers[n - 2], answers[n - 1]};
+}
+
 const Form& form_of(const Program& program, Mode mode) {
   for (int i = 0; i < program.form_count; ++i) {
     if (program.forms[i].mode == mode) return program.forms[i];

@@ -1,7 +1,7 @@
 // A chart over a range of offsets.
 #include "calc/table.h"
 
-#include "calc/form.h"
+#include "calc/answer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +27,7 @@ double steps_of(const Range& range) {
 // minus sign.
 void compose_length(char* cell, double value, int decimals) {
   const int length = std::snprintf(cell, kCellSize, "%.*f", decimals, value);
-  if (cell[0] == '-' && std::strspn(cell + 1, "0.") == static_cast<std::size_t>(length - 1)) {
-    std::memmove(cell, cell + 1, static_cast<std::size_t>(length));
-  }
+  if (cell[0] == '-' && zero_digits(cell + 1)) std::memmove(cell, cell + 1, static_cast<std::size_t>(length));
 }
 
 int width_of(const char* text) { return static_cast<int>(std::strlen(text)); }
@@ -95,11 +93,6 @@ bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
   }
   widen(*row, layout);
   return true;
-}
-
-Range range_of(const Form& form, const double* answers) {
-  const int n = form.question_count;
-  return {answers[n - 3], answers[n - 2], answers[n - 1]};
 }
 
 Layout start_layout(const Range& range, const RowCount& count, const Units& units, const char* middle) {

@@ -28,6 +28,10 @@ void add_line(Answer* answer, const char* line);
 // beyond the double range sets overflow instead.
 void add_length(Answer* answer, const char* label, double value, const Units& units);
 
+// Whether a number in fixed notation, without its sign, is zero: only
+// zeros and a point.
+bool zero_digits(const char* digits);
+
 // Whether value shows as zero with the units' decimals.
 bool shows_as_zero(double value, const Units& units);
 

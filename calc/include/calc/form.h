@@ -44,6 +44,9 @@ struct Program {
   int form_count;
 };
 
+// The range of a table form: the answers to its last three questions.
+Range range_of(const Form& form, const double* answers);
+
 // The form of a mode, or the dialogue's when the program has none for it.
 const Form& form_of(const Program& program, Mode mode);
 

@@ -75,11 +75,6 @@ struct Layout {
 // beyond the double range.
 bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row);
 
-struct Form;
-
-// The range of a table form: the answers to its last three questions.
-Range range_of(const Form& form, const double* answers);
-
 // The layout of a table whose middle column is named middle, before any
 // row has widened it.
 Layout start_layout(const Range& range, const RowCount& count, const Units& units, const char* middle);
