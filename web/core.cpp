@@ -56,6 +56,7 @@ struct Page {
   char fields[calc::kMostQuestions][kFieldSize];
   FieldState states[calc::kMostQuestions];
   double values[calc::kMostQuestions];
+  calc::Units units;  // of the fields and the answer
   calc::Answer answer;
   char alert[kShortText];
   char summary[kShortText];  // a table's row count, or empty
@@ -236,8 +237,8 @@ void draw(const calc::Form& form, int calculator) {
       for (int j = 0; j < 3; ++j) {
         page.slots[centring_drawn_packing + j] = thickest > 0.0 ? 0.2 * t.packing[j] / thickest : 0.0;
         // the line's own text after "Packing under jaw N = "
-        const calc::Units units = page.layout.units;
-        std::snprintf(page.labels[j], sizeof page.labels[j], "%.*f %s", units.decimals, t.packing[j], units.name);
+        std::snprintf(page.labels[j], sizeof page.labels[j], "%.*f %s", page.units.decimals, t.packing[j],
+                      page.units.name);
       }
       page.slots[centring_extent] = 2.4;
       std::snprintf(page.description, sizeof page.description,
@@ -279,7 +280,7 @@ Status answer_table(const calc::Form& form) {
     std::snprintf(page.alert, sizeof page.alert, "%s", count.why);
     return shows_alert;
   }
-  page.layout = calc::start_layout(range, count, page.layout.units, form.middle);
+  page.layout = calc::start_layout(range, count, page.units, form.middle);
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     if (!calc::compose_row(offset, form.cell(page.values, offset), &page.layout, &page.cells[i])) {
@@ -358,7 +359,7 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   page.alert[0] = '\0';
   page.summary[0] = '\0';
   page.rows = 0;
-  page.layout.units = units_of(millimetres);
+  page.units = units_of(millimetres);
   clear_drawing();
   const calc::Form* f = form_at(calculator, form);
   if (f == nullptr) return shows_invalid_fields;
@@ -370,7 +371,7 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   if (!all_read) return shows_invalid_fields;
   Status status = shows_lines;
   if (f->answer != nullptr) {
-    f->answer(page.values, page.layout.units, &page.answer);
+    f->answer(page.values, page.units, &page.answer);
     if (page.answer.overflow) {
       page.answer = calc::Answer{};
       std::snprintf(page.alert, sizeof page.alert, "floating-point overflow");
@@ -403,8 +404,7 @@ CORE_EXPORT const char* ec_field_message(int question) {
 // The result lines, as the console prints them after the questions, with
 // the empty line before a result left out.
 CORE_EXPORT const char* ec_lines() {
-  const char* text = page.answer.text;
-  page.answer.text[page.answer.length] = '\0';
+  const char* text = page.answer.text;  // terminated by the last line's snprintf, or empty
   return text[0] == '\n' ? text + 1 : text;
 }
 
