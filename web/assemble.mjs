@@ -1,5 +1,5 @@
-// Writes the page: web/page.html with the style, the core and the script
-// put inline, so that it is one file that needs nothing else.
+// Writes the page: web/page.html with the style, the core, its bindings and
+// the script put inline, so that it is one file that needs nothing else.
 //   node web/assemble.mjs CORE_JS OUT_HTML
 import fs from 'node:fs';
 import path from 'node:path';
@@ -18,6 +18,7 @@ let page = read(path.join(here, 'page.html'));
 const parts = {
   '/*@STYLE@*/': read(path.join(here, 'page.css')),
   '/*@CORE@*/': inlineScript(read(corePath)),
+  '/*@BINDINGS@*/': inlineScript(read(path.join(here, 'bindings.js'))),
   '/*@SCRIPT@*/': inlineScript(read(path.join(here, 'page.js'))),
 };
 for (const [mark, text] of Object.entries(parts)) {

@@ -16,24 +16,8 @@ async function loadCore() {
   const source = fs.readFileSync(path.join(out, 'core.js'), 'utf8');
   const factory = new Function(`${source}\nreturn EccentricCore;`)();
   const module = await factory({ wasmBinary: fs.readFileSync(path.join(out, 'core.wasm')) });
-  const fn = (name, result, args) => module.cwrap(name, result, args);
-  return {
-    forms: fn('ec_forms', 'number', ['number']),
-    formMode: fn('ec_form_mode', 'number', ['number', 'number']),
-    questions: fn('ec_questions', 'number', ['number', 'number']),
-    dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
-    read: fn('ec_read', 'number', ['string']),
-    convert: fn('ec_convert', 'string', ['string', 'number']),
-    setField: fn('ec_set_field', null, ['number', 'string']),
-    compute: fn('ec_compute', 'number', ['number', 'number', 'number']),
-    fieldState: fn('ec_field_state', 'number', ['number']),
-    lines: fn('ec_lines', 'string', []),
-    alert: fn('ec_alert', 'string', []),
-    summary: fn('ec_summary', 'string', []),
-    rows: fn('ec_rows', 'number', []),
-    cell: fn('ec_cell', 'string', ['number', 'number']),
-    drawingKind: fn('ec_drawing_kind', 'number', []),
-  };
+  const bind = new Function(`${fs.readFileSync(path.join(top, 'web/bindings.js'), 'utf8')}\nreturn bindEccentricCore;`)();
+  return bind(module);
 }
 
 const MODES = { packing: 0, tube: 0, offset: 1, table: 2, correct: 3, centre: 4 };
