@@ -112,15 +112,16 @@ Correction corrected_packing(double jaw_width, double work_diameter, double offs
 }
 
 TrueUp true_up(double reading1, double reading2, double reading3) {
+  constexpr TrueUp kOverflow{Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
   const double r[3] = {reading1, reading2, reading3};
   TrueUp result{Outcome::packed, {0.0, 0.0, 0.0}, 0.0};
   for (double v : r) {
-    if (!std::isfinite(v)) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+    if (!std::isfinite(v)) return kOverflow;
   }
   const double lowest = std::fmin(r[0], std::fmin(r[1], r[2]));
   for (int j = 0; j < 3; ++j) {
     result.packing[j] = r[j] - lowest;
-    if (!std::isfinite(result.packing[j])) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+    if (!std::isfinite(result.packing[j])) return kOverflow;
   }
   // The centre sits at c = (2/3) sum r_j d_j, and |sum r_j d_j|^2 is half
   // the sum of the squared differences of the readings, so the runout, 2|c|,
@@ -128,13 +129,13 @@ TrueUp true_up(double reading1, double reading2, double reading3) {
   // differences are scaled by 2^-k so that no square passes the range.
   const double apart[3] = {r[0] - r[1], r[1] - r[2], r[2] - r[0]};
   for (double a : apart) {
-    if (!std::isfinite(a)) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+    if (!std::isfinite(a)) return kOverflow;
   }
   const int k = calc::scale_exponent({apart[0], apart[1], apart[2]});
   double squares = 0.0;
   for (double a : apart) squares += std::ldexp(a, -k) * std::ldexp(a, -k);
   result.runout = std::ldexp(2.0 * std::sqrt(2.0) / 3.0 * std::sqrt(squares), k);
-  if (!std::isfinite(result.runout)) return {Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+  if (!std::isfinite(result.runout)) return kOverflow;
   return result;
 }
 
