@@ -5,43 +5,60 @@
 namespace ecctube {
 namespace {
 
-const calc::Question kStockDiameter = {"Diameter of parent stock", 1.0, 1.0 * 25.4};
-const calc::Question kOffset = {"Required eccentric offset", 0.1, 0.1 * 25.4};
-const calc::Question kTube = {"Diameter of tube", 1.3115, 33.312};
-const calc::Question kFirstOffset = {"First offset", 0.05, 1.0};
-const calc::Question kLastOffset = {"Last offset", 0.5, 12.0};
-const calc::Question kStep = {"Step", 0.05, 1.0};
+using calc::Quantity;
 
-// stock diameter, offset
-void tube_answer(const double* a, const calc::Units& units, calc::Answer* out) {
-  const Tube tube = tube_diameter(a[0], a[1]);
-  switch (tube.outcome) {
-    case Outcome::sized:
-      calc::add_line(out, "");
-      calc::add_length(out, "Diameter of required tube", tube.diameter, units);
-      break;
-    case Outcome::too_small:
-    case Outcome::overflow: out->overflow = true; break;
-  }
+const calc::Question kStockDiameter = {Quantity::stock_diameter, "Diameter of parent stock", 1.0, 1.0 * 25.4};
+const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.1, 0.1 * 25.4};
+const calc::Question kTube = {Quantity::tube, "Diameter of tube", 1.3115, 33.312};
+const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.05, 1.0};
+const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.0};
+const calc::Question kStep = {Quantity::step, "Step", 0.05, 1.0};
+
+// The parent stock and the largest eccentric of the offset inside it.
+void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
+  const double r = 0.5 * stock_diameter;
+  d->kind = calc::DrawingKind::tube;
+  d->description =
+      "The parent stock and, inside it, the largest eccentric of the offset, its centre the offset from the "
+      "stock's";
+  set(d, calc::TubeSlot::stock_radius, r);
+  set(d, calc::TubeSlot::eccentric_radius, r - offset);
+  set(d, calc::TubeSlot::offset, offset);
 }
 
-// stock diameter, tube
-void offset_answer(const double* a, const calc::Units& units, calc::Answer* out) {
-  const Offset offset = offset_for_tube(a[0], a[1]);
+void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double d = a[Quantity::stock_diameter], e = a[Quantity::offset];
+  const Tube tube = tube_diameter(d, e);
+  switch (tube.outcome) {
+    case TubeOutcome::overflow: out->overflow = true; return;
+    case TubeOutcome::sized: break;
+  }
+  calc::add_line(out, "");
+  calc::add_printed_length(out, "Diameter of required tube", tube.diameter, units);
+  draw_stock(&out->drawing, d, e);
+}
+
+void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double d = a[Quantity::stock_diameter];
+  const Offset offset = offset_for_tube(d, a[Quantity::tube]);
   switch (offset.outcome) {
-    case Outcome::overflow: out->overflow = true; break;
-    case Outcome::too_small: calc::add_line(out, "Tube is smaller than the parent stock."); break;
-    case Outcome::sized: calc::add_offset(out, "Largest eccentric offset", offset.offset, units); break;
+    case OffsetOutcome::overflow: out->overflow = true; break;
+    case OffsetOutcome::too_small: calc::add_line(out, "Tube is smaller than the parent stock."); break;
+    case OffsetOutcome::sized:
+      calc::add_offset(out, "Largest eccentric offset", offset.offset, units);
+      draw_stock(&out->drawing, d, offset.offset);
+      break;
   }
 }
 
-// stock diameter
-calc::Cell tube_cell(const double* a, double offset) {
-  const Tube tube = tube_diameter(a[0], offset);
+calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
+  const double d = a[Quantity::stock_diameter];
+  const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
-    case Outcome::sized: return {calc::Cell::Kind::length, tube.diameter, nullptr};
-    case Outcome::too_small:
-    case Outcome::overflow: break;
+    case TubeOutcome::sized:
+      if (drawing != nullptr) draw_stock(drawing, d, offset);
+      return {calc::Cell::Kind::length, tube.diameter, nullptr};
+    case TubeOutcome::overflow: break;
   }
   return {calc::Cell::Kind::overflow, 0.0, nullptr};
 }
@@ -59,6 +76,9 @@ const calc::Program kProgram = {
     "TUBE SIZE FOR TURNING ECCENTRICS",
     "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
     "from parent stock.",
+    "The dial indicator reading of --reverse is the total swing of the dial over\n"
+    "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
+    "aimed through the axis: twice the offset.\n",
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

@@ -5,14 +5,13 @@
 
 namespace ecctube {
 
-enum class Outcome {
-  sized,      // the length asked for is there
-  too_small,  // the tube is smaller than the stock: it allows no offset
-  overflow,   // a value of the computation is beyond the double range
+enum class TubeOutcome {
+  sized,     // diameter holds the tube
+  overflow,  // a value of the computation is beyond the double range
 };
 
 struct Tube {
-  Outcome outcome;
+  TubeOutcome outcome;
   double diameter;
 };
 
@@ -21,8 +20,14 @@ struct Tube {
 // an infinite or NaN one gives overflow.
 Tube tube_diameter(double stock_diameter, double offset);
 
+enum class OffsetOutcome {
+  sized,      // offset holds the largest offset
+  too_small,  // the tube is smaller than the stock: it allows no offset
+  overflow,   // a value of the computation is beyond the double range
+};
+
 struct Offset {
-  Outcome outcome;
+  OffsetOutcome outcome;
   double offset;
 };
 

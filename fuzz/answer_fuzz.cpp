@@ -40,7 +40,7 @@ std::string ask(const Question& q, const char* current_text) {
   if (q.width == 0) std::memcpy(dest, current_text, std::strlen(current_text) + 1);
   if (q.spec == kFraction) {
     double length = 0;
-    valio::vin_fraction("Q", &length, kDefault, "in");
+    valio::vin_length("Q", &length, kDefault, "in", false);
     std::memcpy(dest, &length, sizeof length);
   } else {
     valio::vin("Q", dest, q.spec, kDefault, "in");

@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (size > sizeof in) check_edge_round_trip(in[0], in[1], in[2]);
   const ecctube::Tube t = ecctube::tube_diameter(in[1], in[2]);
-  if (t.outcome == ecctube::Outcome::sized) {
+  if (t.outcome == ecctube::TubeOutcome::sized) {
     check(std::isfinite(t.diameter) && t.diameter >= 0, "a tube that is not a finite length", in[1], in[2], 0);
   } else {
     check(!tube_held(in[1], in[2]), "a tube stopped with every held value in range", in[1], in[2], 0);
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (c.outcome == jawpack::CorrectionOutcome::corrected) check(c.size >= 0, "a negative packing", in[0], in[1], in[2]);
   if (c.outcome == jawpack::CorrectionOutcome::other_jaws) check(c.size > 0, "no packing for the other jaws", in[0], in[1], in[2]);
   const jawpack::TrueUp centred = jawpack::true_up(in[0], in[1], in[2]);
-  if (centred.outcome == jawpack::Outcome::packed) {
+  if (centred.outcome == jawpack::TrueUpOutcome::packed) {
     const double* under = centred.packing;
     check(under[0] >= 0 && under[1] >= 0 && under[2] >= 0 && std::fmin(under[0], std::fmin(under[1], under[2])) == 0,
           "packings that are not the thinnest set", in[0], in[1], in[2]);
@@ -141,11 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ecctube::Offset allowed = ecctube::offset_for_tube(in[1], in[2]);
   check(!std::isnan(allowed.offset), "an offset for a tube that is not a number", in[1], in[2], 0);
-  if (allowed.outcome == ecctube::Outcome::sized) {
+  if (allowed.outcome == ecctube::OffsetOutcome::sized) {
     check(allowed.offset >= 0, "a negative largest offset", in[1], in[2], 0);
     const ecctube::Tube forward = ecctube::tube_diameter(in[1], allowed.offset);
     const double largest = std::fmax(std::fabs(in[1] * 0.5), std::fabs(in[2]));
-    if (forward.outcome == ecctube::Outcome::sized) {
+    if (forward.outcome == ecctube::TubeOutcome::sized) {
       check(close_to(forward.diameter, in[2], largest), "the offset for a tube gives another tube", in[1], in[2], 0);
     }
   }

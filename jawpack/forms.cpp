@@ -1,90 +1,172 @@
 #include "forms.h"
 
+#include <initializer_list>
+
 #include "packing.h"
 
 namespace jawpack {
 namespace {
 
+using calc::Quantity;
+
 constexpr const char* kFallsThrough = "Work will fall through unpacked jaws.";
 
-const calc::Question kJawWidth = {"Width of chuck jaws", 0.125, 0.125 * 25.4};
-const calc::Question kWorkDiameter = {"Diameter of workpiece", 1.5625, 1.5625 * 25.4};
-const calc::Question kOffset = {"Required eccentric offset", 0.28125, 0.28125 * 25.4};
-const calc::Question kPacking = {"Packing size", 0.4006, 10.175};
-const calc::Question kFirstOffset = {"First offset", 0.03125, 0.5};
-const calc::Question kLastOffset = {"Last offset", 0.5, 12.5};
-const calc::Question kStep = {"Step", 0.03125, 0.5};
-const calc::Question kPackingUsed = {"Packing used", 0.4006, 10.175};
-const calc::Question kReading = {"Dial indicator reading", 0.5625, 14.2875};
-const calc::Question kJawReadings[] = {
-    {"Dial reading at jaw 1", 0.0, 0.0}, {"Dial reading at jaw 2", 0.0, 0.0}, {"Dial reading at jaw 3", 0.0, 0.0}};
+const calc::Question kJawWidth = {Quantity::jaw_width, "Width of chuck jaws", 0.125, 0.125 * 25.4};
+const calc::Question kWorkDiameter = {Quantity::work_diameter, "Diameter of workpiece", 1.5625, 1.5625 * 25.4};
+const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.28125, 0.28125 * 25.4};
+const calc::Question kPacking = {Quantity::packing, "Packing size", 0.4006, 10.175};
+const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.03125, 0.5};
+const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.5};
+const calc::Question kStep = {Quantity::step, "Step", 0.03125, 0.5};
+const calc::Question kPackingUsed = {Quantity::packing_used, "Packing used", 0.4006, 10.175};
+const calc::Question kReading = {Quantity::reading, "Dial indicator reading", 0.5625, 14.2875};
+const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading at jaw 1", 0.0, 0.0},
+                                       {Quantity::jaw_reading_2, "Dial reading at jaw 2", 0.0, 0.0},
+                                       {Quantity::jaw_reading_3, "Dial reading at jaw 3", 0.0, 0.0}};
 
-// jaw width, work diameter, offset
-void packing_answer(const double* a, const calc::Units& units, calc::Answer* out) {
-  const Packing packing = packing_size(a[0], a[1], a[2]);
+// The chuck holding work of radius r at offset e away from jaw 1, with
+// packing p under jaw 1 and the three jaws closed to the same distance.
+void draw_chuck(calc::Drawing* d, double w, double r, double e, double p, const char* description) {
+  using calc::ChuckSlot;
+  d->kind = calc::DrawingKind::chuck;
+  d->description = description;
+  set(d, ChuckSlot::jaw_width, w);
+  set(d, ChuckSlot::work_radius, r);
+  set(d, ChuckSlot::work_offset, e);
+  for (ChuckSlot face : {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3}) set(d, face, r - e + p);
+  set(d, ChuckSlot::packing_1, p);
+  set(d, ChuckSlot::packing_2, 0.0);
+  set(d, ChuckSlot::packing_3, 0.0);
+  set(d, ChuckSlot::trial, -1.0);
+  set(d, ChuckSlot::falls, 0.0);
+}
+
+// The set-up at offset e: held with its packing, or, past the fall-through
+// limit, the jaws closed as far as they come on this work (the packing at
+// the limit under jaw 1) with the work at e, past their edges.
+void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Packing& packing) {
+  const double r = 0.5 * diameter;
+  if (packing.outcome == Outcome::packed) {
+    draw_chuck(d, w, r, e, packing.size,
+               "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
+               "off the chuck's axis by the offset");
+    return;
+  }
+  if (packing.outcome != Outcome::falls_through) return;
+  const double limit = fall_through_limit(w, diameter);
+  const Packing most = packing_size(w, diameter, limit);
+  if (most.outcome != Outcome::packed) return;
+  draw_chuck(d, w, r, limit, most.size,
+             "The work falls through: at this offset its centre is past the edges of the two lower jaws, "
+             "which no longer push it onto the packing");
+  set(d, calc::ChuckSlot::work_offset, e);
+  set(d, calc::ChuckSlot::falls, 1.0);
+}
+
+void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
+  const Packing packing = packing_size(w, d, e);
   switch (packing.outcome) {
-    case Outcome::overflow: out->overflow = true; break;
+    case Outcome::overflow: out->overflow = true; return;
     case Outcome::falls_through: calc::add_line(out, kFallsThrough); break;
     case Outcome::packed:
       calc::add_line(out, "");
-      calc::add_length(out, "Required Packing Size", packing.size, units);
+      calc::add_printed_length(out, "Required Packing Size", packing.size, units);
       break;
   }
+  draw_set_up(&out->drawing, w, d, e, packing);
 }
 
-// jaw width, work diameter, packing
-void offset_answer(const double* a, const calc::Units& units, calc::Answer* out) {
-  const Offset offset = offset_for_packing(a[0], a[1], a[2]);
+void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], p = a[Quantity::packing];
+  const Offset offset = offset_for_packing(w, d, p);
   switch (offset.outcome) {
     case Outcome::overflow: out->overflow = true; break;
     case Outcome::falls_through: calc::add_line(out, kFallsThrough); break;
-    case Outcome::packed: calc::add_offset(out, "Eccentric offset", offset.offset, units); break;
+    case Outcome::packed:
+      calc::add_offset(out, "Eccentric offset", offset.offset, units);
+      draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
+                 "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
+                 "off the chuck's axis by the offset it gives");
+      break;
   }
 }
 
-// jaw width, work diameter, offset, packing used, dial indicator reading
-void correction_answer(const double* a, const calc::Units& units, calc::Answer* out) {
-  const Correction c = corrected_packing(a[0], a[1], a[2], a[3], a[4]);
+void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
+  const double trial = a[Quantity::packing_used];
+  const Correction c = corrected_packing(w, d, e, trial, a[Quantity::reading]);
   switch (c.outcome) {
     case CorrectionOutcome::overflow: out->overflow = true; break;
-    case CorrectionOutcome::falls_through: calc::add_line(out, kFallsThrough); break;
+    case CorrectionOutcome::falls_through:
+      calc::add_line(out, kFallsThrough);
+      draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
+      break;
+    case CorrectionOutcome::negative_reading: calc::add_line(out, "A dial indicator reading is never below zero."); break;
     case CorrectionOutcome::reading_past_limit:
       calc::add_line(out, "Dial indicator reading is past what these jaws can hold.");
       break;
-    case CorrectionOutcome::other_jaws:
+    case CorrectionOutcome::other_jaws: {
       calc::add_line(out, "");
-      // a thickness that shows as zero needs no packing anywhere
-      if (calc::shows_as_zero(c.size, units)) {
-        calc::add_length(out, "Corrected Packing Size", 0.0, units);
-      } else {
+      // Left in, the trial packing would hold the work off by more than
+      // the offset wanted; out, a thickness that shows as zero is the
+      // whole correction.
+      calc::add_line(out, "Take the trial packing out from under jaw 1.");
+      if (!calc::shows_as_zero(c.size, units)) {
         calc::add_length(out, "Packing under each of the other two jaws", c.size, units);
       }
+      // Jaw 1 bare on the work at the offset wanted; jaws 2 and 3 as far
+      // out as the packing the formula gives and the packing under them.
+      calc::Drawing* drawing = &out->drawing;
+      draw_chuck(drawing, w, 0.5 * d, e, 0.0,
+                 "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3, and the work at the "
+                 "offset wanted");
+      const double r = 0.5 * d;
+      set(drawing, calc::ChuckSlot::face_1, r - e);
+      set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted + c.size);
+      set(drawing, calc::ChuckSlot::face_3, r - e + c.wanted + c.size);
+      set(drawing, calc::ChuckSlot::packing_2, c.size);
+      set(drawing, calc::ChuckSlot::packing_3, c.size);
       break;
+    }
     case CorrectionOutcome::corrected:
       calc::add_line(out, "");
       calc::add_length(out, "Corrected Packing Size", c.size, units);
+      draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
+                 "The chuck from the front: the corrected packing under jaw 1, the trial packing outlined, and "
+                 "the work at the offset wanted");
+      set(&out->drawing, calc::ChuckSlot::trial, trial >= 0.0 ? trial : -1.0);
       break;
   }
 }
 
-// the dial readings at jaws 1, 2 and 3
-void true_up_answer(const double* a, const calc::Units& units, calc::Answer* out) {
-  const TrueUp t = true_up(a[0], a[1], a[2]);
-  if (t.outcome != Outcome::packed) {
-    out->overflow = true;
-    return;
+void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const TrueUp t = true_up(a[Quantity::jaw_reading_1], a[Quantity::jaw_reading_2], a[Quantity::jaw_reading_3]);
+  switch (t.outcome) {
+    case TrueUpOutcome::overflow: out->overflow = true; return;
+    case TrueUpOutcome::packed: break;
   }
   calc::add_line(out, "");
   const char* const labels[] = {"Packing under jaw 1", "Packing under jaw 2", "Packing under jaw 3"};
   for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], t.packing[j], units);
   calc::add_length(out, "Runout before packing", t.runout, units);
+  calc::Drawing* drawing = &out->drawing;
+  drawing->kind = calc::DrawingKind::centring;
+  drawing->description =
+      "The chuck from the front: jaws 1, 2 and 3, each with its packing drawn thicker than it is, and the work "
+      "brought onto the axis";
+  set(drawing, calc::CentringSlot::packing_1, t.packing[0]);
+  set(drawing, calc::CentringSlot::packing_2, t.packing[1]);
+  set(drawing, calc::CentringSlot::packing_3, t.packing[2]);
 }
 
-// jaw width, work diameter
-calc::Cell packing_cell(const double* a, double offset) {
-  const Packing packing = packing_size(a[0], a[1], offset);
+calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
+  const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter];
+  const Packing packing = packing_size(w, d, offset);
   switch (packing.outcome) {
-    case Outcome::packed: return {calc::Cell::Kind::length, packing.size, nullptr};
+    case Outcome::packed:
+      if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
+      return {calc::Cell::Kind::length, packing.size, nullptr};
     case Outcome::falls_through: return {calc::Cell::Kind::words, 0.0, "falls through"};
     case Outcome::overflow: break;
   }
@@ -109,6 +191,14 @@ const calc::Program kProgram = {
     "THREE JAW ECCENTRIC PACKING CALCULATION",
     "Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
     "work is held off centre.",
+    "The dial indicator reading of --reverse and --correct is the total swing of\n"
+    "the dial over one turn of the chuck by hand, with its plunger on the work's\n"
+    "surface and aimed through the axis: twice the offset.\n"
+    "The dial reading at jaw N of --true-up is taken with the plunger on the work\n"
+    "in line with jaw N, turning the chuck by hand from jaw to jaw. The reading\n"
+    "must rise where the work stands out towards the dial: the packing then goes\n"
+    "under the jaws that read high. With the sign reversed the packings double the\n"
+    "error instead of taking it out.\n",
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

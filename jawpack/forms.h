@@ -1,5 +1,6 @@
 // jawpack's questions: the packing for an offset, the offset a packing
-// gives, and a table of packings over a range of offsets.
+// gives, a table of packings over a range of offsets, the correction of a
+// trial packing from the dial, and the packings that bring work to centre.
 #ifndef JAWPACK_FORMS_H
 #define JAWPACK_FORMS_H
 

@@ -30,21 +30,23 @@ Packing packing_size(double jaw_width, double work_diameter, double offset) {
     // The work rests on the flat faces of the two unpacked jaws.
     size = 1.5 * e;
   } else {
-    // The work rests on the edges of the two unpacked jaws' faces. The
-    // root's argument 4R^2 - 3E^2 + 2 s3 E W - W^2 is 4R^2 - s^2 with
-    // s = s3 E - W, formed as (2R - s)(2R + s) so that it does not cancel
-    // when the jaws are far wider than the work. The lengths are scaled by
-    // 2^-k, the argument so by 2^-2k.
+    // The work rests on the edges of the two unpacked jaws' faces, where
+    // P = 1.5E - R + 0.5 sqrt(4R^2 - s^2) with s = s3 E - W. Its -R and the
+    // root's half, nearly R when the work is large, are taken out together
+    // as 1.5E - s^2 / (2 (2R + sqrt((2R - s)(2R + s)))), which subtracts
+    // nothing of like size: s lies between 0 and R, so the fraction is at
+    // most s / 7.4, below a quarter of 1.5E whenever W >= 0. The lengths
+    // are scaled by 2^-k, the root's argument so by 2^-2k.
     const int k = calc::scale_exponent({w, r, e});
     const double ws = std::ldexp(w, -k), es = std::ldexp(e, -k), rs = std::ldexp(r, -k);
     const double s = kRoot3 * es - ws;
-    double under_root = (2.0 * rs - s) * (2.0 * rs + s);
+    const double under_root = (2.0 * rs - s) * (2.0 * rs + s);
     if (!std::isfinite(std::ldexp(under_root, 2 * k))) return {Outcome::overflow, 0.0};
-    // Here s is at least zero and, but for rounding, at most R, so the
-    // argument lies between 3R^2 and 4R^2; rounding can carry s past 2R
-    // only for work of diameter zero or nearly zero.
-    if (under_root < 0.0) under_root = 0.0;
-    size = std::ldexp((1.5 * es - rs) + 0.5 * std::sqrt(under_root), k);
+    // Rounding can carry s to 2R or past it only for work of diameter zero
+    // or nearly zero; the root is then taken as zero, and P is 1.5E - R.
+    const double root = 2.0 * rs - s > 0.0 ? std::sqrt(under_root) : 0.0;
+    const double scaled = root > 0.0 ? 1.5 * es - s * s / (2.0 * (2.0 * rs + root)) : 1.5 * es - rs;
+    size = std::ldexp(scaled, k);
   }
   if (!std::isfinite(size)) return {Outcome::overflow, 0.0};
   return {Outcome::packed, size};
@@ -61,15 +63,20 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
   if (!(w > kRoot3 * e) && r >= 0.0) {
     // On the edges, P = 1.5 E - R + 0.5 sqrt(4R^2 - 3E^2 + 2 s3 E W - W^2)
     // squared out is 12 E^2 - (12U + 2 s3 W) E + 4U^2 - 4R^2 + W^2 = 0 with
-    // U = P + R; its smaller root is the one on the edges, and its
-    // discriminant is 12 (16R^2 - (2U - s3 W)^2), never below 48 R^2 there,
-    // formed as a product of two factors for the same reason as the
-    // forward formula's argument.
+    // U = P + R; its smaller root, the one on the edges, is (N - M) / 12
+    // with N = 6U + s3 W and M = s3 sqrt(16R^2 - (2U - s3 W)^2). N and M
+    // are both nearly 6R when the work is large, so the root is taken as
+    // (N^2 - M^2) / (12 (N + M)) = (4P (P + 2R) + W^2) / (N + M), which
+    // subtracts nothing while N is above zero, as it is for W >= 0. The
+    // discriminant is formed as a product of two factors for the same
+    // reason as the forward formula's argument.
     const int k = calc::scale_exponent({w, r, p});
-    const double ws = std::ldexp(w, -k), rs = std::ldexp(r, -k), us = std::ldexp(p, -k) + rs;
+    const double ws = std::ldexp(w, -k), rs = std::ldexp(r, -k), ps = std::ldexp(p, -k), us = ps + rs;
     const double apart = 2.0 * us - kRoot3 * ws;
-    const double discriminant = std::fmax((4.0 * rs - apart) * (4.0 * rs + apart), 0.0);
-    e = std::ldexp((6.0 * us + kRoot3 * ws - kRoot3 * std::sqrt(discriminant)) / 12.0, k);
+    const double root = kRoot3 * std::sqrt(std::fmax((4.0 * rs - apart) * (4.0 * rs + apart), 0.0));
+    const double n = 6.0 * us + kRoot3 * ws;
+    const double scaled = n > 0.0 ? (4.0 * ps * (ps + 2.0 * rs) + ws * ws) / (n + root) : (n - root) / 12.0;
+    e = std::ldexp(scaled, k);
   }
   // The packing grows with the offset up to the limit, so a packing past
   // the one there gives an offset past it; the packing at the limit itself
@@ -92,35 +99,38 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
 
 Correction corrected_packing(double jaw_width, double work_diameter, double offset, double packing_used,
                              double reading) {
-  if (!std::isfinite(packing_used) || !std::isfinite(reading)) return {CorrectionOutcome::overflow, 0.0};
+  constexpr Correction kOverflow{CorrectionOutcome::overflow, 0.0, 0.0};
+  if (!std::isfinite(packing_used) || !std::isfinite(reading)) return kOverflow;
   const Packing wanted = packing_size(jaw_width, work_diameter, offset);
   switch (wanted.outcome) {
     case Outcome::packed: break;
-    case Outcome::falls_through: return {CorrectionOutcome::falls_through, 0.0};
-    case Outcome::overflow: return {CorrectionOutcome::overflow, 0.0};
+    case Outcome::falls_through: return {CorrectionOutcome::falls_through, 0.0, 0.0};
+    case Outcome::overflow: return kOverflow;
   }
+  // A swing is never below zero; a reading of -0 is zero.
+  if (reading < 0.0) return {CorrectionOutcome::negative_reading, 0.0, 0.0};
   const Packing trial = packing_size(jaw_width, work_diameter, 0.5 * reading);
   switch (trial.outcome) {
     case Outcome::packed: break;
-    case Outcome::falls_through: return {CorrectionOutcome::reading_past_limit, 0.0};
-    case Outcome::overflow: return {CorrectionOutcome::overflow, 0.0};
+    case Outcome::falls_through: return {CorrectionOutcome::reading_past_limit, 0.0, 0.0};
+    case Outcome::overflow: return kOverflow;
   }
   const double size = wanted.size + (packing_used - trial.size);
-  if (!std::isfinite(size)) return {CorrectionOutcome::overflow, 0.0};
-  if (size < 0.0) return {CorrectionOutcome::other_jaws, -size};
-  return {CorrectionOutcome::corrected, size + 0.0};  // no zero with a minus sign
+  if (!std::isfinite(size)) return kOverflow;
+  if (size < 0.0) return {CorrectionOutcome::other_jaws, -size, wanted.size};
+  return {CorrectionOutcome::corrected, size + 0.0, wanted.size};  // no zero with a minus sign
 }
 
 TrueUp true_up(double reading1, double reading2, double reading3) {
-  constexpr TrueUp kOverflow{Outcome::overflow, {0.0, 0.0, 0.0}, 0.0};
+  constexpr TrueUp kOverflow{TrueUpOutcome::overflow, {0.0, 0.0, 0.0}, 0.0};
   const double r[3] = {reading1, reading2, reading3};
-  TrueUp result{Outcome::packed, {0.0, 0.0, 0.0}, 0.0};
+  TrueUp result{TrueUpOutcome::packed, {0.0, 0.0, 0.0}, 0.0};
   for (double v : r) {
     if (!std::isfinite(v)) return kOverflow;
   }
   const double lowest = std::fmin(r[0], std::fmin(r[1], r[2]));
   for (int j = 0; j < 3; ++j) {
-    result.packing[j] = r[j] - lowest;
+    result.packing[j] = r[j] - lowest + 0.0;  // no zero with a minus sign
     if (!std::isfinite(result.packing[j])) return kOverflow;
   }
   // The centre sits at c = (2/3) sum r_j d_j, and |sum r_j d_j|^2 is half

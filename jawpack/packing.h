@@ -44,13 +44,15 @@ enum class CorrectionOutcome {
   corrected,           // size holds the packing to put in instead of the trial one
   other_jaws,          // the work must move the other way: size under each of the other two jaws
   falls_through,       // the required offset is too large for the unpacked jaws to hold the work
+  negative_reading,    // the reading is below zero, which no swing of the dial is
   reading_past_limit,  // no work these jaws hold gives the reading
   overflow,            // a value of the computation is beyond the double range
 };
 
 struct Correction {
   CorrectionOutcome outcome;
-  double size;
+  double size;    // corrected, other_jaws: the packing to put in
+  double wanted;  // corrected, other_jaws: P(offset), the packing the formula gives
 };
 
 // The packing that gives the offset wanted, corrected from a trial: packing
@@ -58,8 +60,12 @@ struct Correction {
 // formula needs P(reading / 2). Whatever made the difference is taken as a
 // constant error, so the packing is P(offset) + packing_used - P(reading /
 // 2). One below zero is given as the same thickness under each of the
-// other two jaws, which on their flat faces moves the work the other way by
-// just as much. Takes any doubles; an infinite or NaN one gives overflow.
+// other two jaws, with the trial packing taken out, which holds the work
+// exactly as packing of minus that thickness under jaw 1 would, on the
+// faces and on the edges alike: the same packing under all three jaws only
+// opens them by as much. An offset past the fall-through limit gives
+// falls_through before a reading below zero gives negative_reading. Takes
+// any doubles; an infinite or NaN one gives overflow.
 Correction corrected_packing(double jaw_width, double work_diameter, double offset, double packing_used,
                              double reading);
 
@@ -67,8 +73,13 @@ Correction corrected_packing(double jaw_width, double work_diameter, double offs
 // indicator's reading with each jaw in turn facing it, and the runout the
 // readings imply: the swing of the indicator over a turn, twice the
 // distance of the work's centre from the axis.
+enum class TrueUpOutcome {
+  packed,    // packing and runout hold the answer
+  overflow,  // a value of the computation is beyond the double range
+};
+
 struct TrueUp {
-  Outcome outcome;  // packed, or overflow for a value beyond the double range
+  TrueUpOutcome outcome;
   double packing[3];
   double runout;
 };

@@ -4,15 +4,16 @@
 // here for the script to read.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "calc/answer.h"
+#include "calc/drawing.h"
 #include "calc/form.h"
 #include "calc/table.h"
 #include "ecctube/forms.h"
-#include "ecctube/tube.h"
 #include "jawpack/forms.h"
-#include "jawpack/packing.h"
 #include "valio/valio.h"
 
 #ifdef __EMSCRIPTEN__
@@ -25,37 +26,46 @@
 namespace {
 
 // A field's text as the page reads it: room for a number written out with
-// hundreds of digits, as on the console.
+// hundreds of digits, as on the console. A longer one is not cut but marked.
 constexpr std::size_t kFieldSize = 4096;
 constexpr std::size_t kShortText = 400;
 
-enum FieldState { field_ok = 0, field_empty = 1, field_not_a_number = 2, field_beyond_range = 3 };
-enum Status { shows_lines = 0, shows_invalid_fields = 1, shows_alert = 2 };
-enum DrawingKind { no_drawing = 0, chuck_drawing = 1, tube_drawing = 2, centring_drawing = 3 };
+// The lists the script reads by name (see ec_names): each is defined here
+// once, and the enums below are made from it.
+#define CORE_FIELD_STATES(X) X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long)
+#define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
+// What the page adds to an answer's drawing to show it: the half width of
+// the view, and for the set-ups the answer does not measure (work brought
+// to centre) the sizes it is drawn at.
+#define CORE_VIEW_SLOTS(X) \
+  X(extent) X(jaw_depth) X(work_radius) X(jaw_width) X(face) X(drawn_1) X(drawn_2) X(drawn_3)
 
-// The geometry of the drawing, in the work's own units.
-enum ChuckSlot {
-  chuck_extent,        // half the width of the view
-  chuck_jaw_width,
-  chuck_work_radius,
-  chuck_offset,        // the work's centre sits this far below the axis
-  chuck_jaw_distance,  // from the axis to each jaw's face
-  chuck_packing,       // under jaw 1, at the top
-  chuck_falls,         // 1 when the work falls through
-  chuck_trial,         // the trial packing, or -1
-  chuck_other_jaws,    // packing under jaws 2 and 3, or 0
-  chuck_jaw_depth,
+#define CORE_ENUMERATOR(name) name,
+enum class FieldState { CORE_FIELD_STATES(CORE_ENUMERATOR) };
+enum class Status { CORE_STATUSES(CORE_ENUMERATOR) };
+enum class ViewSlot { CORE_VIEW_SLOTS(CORE_ENUMERATOR) count };
+#undef CORE_ENUMERATOR
+
+constexpr int kViewSlots = static_cast<int>(ViewSlot::count);
+
+// SVG holds its numbers as single-precision floats: a drawing whose lengths
+// pass this, or whose view is narrower than its least, is not drawn.
+constexpr double kMostDrawn = 1e36;
+constexpr double kLeastExtent = 1e-30;
+
+// One more field than a form has questions: the script reads a single text
+// (from the fragment, or to convert it) through the last.
+constexpr int kFields = calc::kMostQuestions + 1;
+
+struct Field {
+  char text[kFieldSize];
+  bool too_long;  // the script's text did not fit, and text is empty
+  bool has_nul;   // the script's text holds a NUL, which ends text early
 };
-enum TubeSlot { tube_extent, tube_stock_radius, tube_radius, tube_offset };
-enum CentringSlot { centring_extent, centring_work_radius, centring_jaw_width, centring_jaw_distance,
-                    centring_drawn_packing };  // three slots, one for each jaw
-
-constexpr int kSlots = 16;
 
 struct Page {
-  char fields[calc::kMostQuestions][kFieldSize];
+  Field fields[kFields];
   FieldState states[calc::kMostQuestions];
-  double values[calc::kMostQuestions];
   calc::Units units;  // of the fields and the answer
   calc::Answer answer;
   char alert[kShortText];
@@ -64,12 +74,13 @@ struct Page {
   int rows;
   calc::Layout layout;
   calc::Row cells[calc::kMostRows];
-  // the drawing
-  DrawingKind drawing;
-  double slots[kSlots];
-  char description[kShortText];
+  // the drawing: the answer's own, with what the page needs to show it
+  calc::Drawing drawing;
+  double view[kViewSlots];
+  const char* no_drawing;  // why nothing is drawn, when nothing is
   char labels[3][kShortText];
   char scratch[kFieldSize];
+  char names[2048];
 };
 
 Page page;
@@ -86,10 +97,10 @@ const calc::Form* form_at(int calculator, int form) {
 calc::Units units_of(int millimetres) { return calc::units_of({calc::Mode::dialogue, millimetres != 0}); }
 
 // A length for a field: fixed with up to six decimals, trailing zeros
-// dropped, and no digit grouping, since the page reads a comma as the
-// decimal separator.
+// dropped, no digit grouping (a comma reads as the decimal point), and no
+// minus sign on a zero.
 const char* field_text(double value, char* out, std::size_t size) {
-  std::snprintf(out, size, "%.6f", value);
+  calc::format_length(out, size, value, 6);
   char* end = out + std::strlen(out);
   while (end > out && end[-1] == '0') --end;
   if (end > out && end[-1] == '.') --end;
@@ -98,203 +109,209 @@ const char* field_text(double value, char* out, std::size_t size) {
   return out;
 }
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Reads a field as the console reads an answer, but whole: a comma stands
-// for the full stop, and nothing but blanks may follow the number.
-FieldState read_field(const char* text, double* value) {
-  char number[kFieldSize];
-  std::snprintf(number, sizeof number, "%s", text);
-  for (char* p = number; *p != '\0'; ++p) {
-    if (*p == ',') *p = '.';
-  }
-  const char* p = number;
-  while (is_blank(*p)) ++p;
-  if (*p == '\0') return field_empty;
-  const std::size_t length = valio::scan_length(p, value);
-  if (length == 0) return field_not_a_number;
-  for (const char* rest = p + length; *rest != '\0'; ++rest) {
-    if (!is_blank(*rest)) return field_not_a_number;
-  }
-  return std::isfinite(*value) ? field_ok : field_beyond_range;
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_control(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u < 0x20 && c != '\t') || u == 0x7f;
 }
 
+// Reads a field as the console reads an answer, but whole: only blanks may
+// stand around the length, and a control character makes it none.
+FieldState read_field(const Field& field, bool millimetres, double* value) {
+  if (field.too_long) return FieldState::too_long;
+  if (field.has_nul) return FieldState::not_a_number;
+  const char* p = field.text;
+  for (const char* c = p; *c != '\0'; ++c) {
+    if (is_control(*c)) return FieldState::not_a_number;
+  }
+  while (is_blank(*p)) ++p;
+  if (*p == '\0') return FieldState::empty;
+  const std::size_t length = valio::scan_length(p, millimetres, value);
+  if (length == 0) return FieldState::not_a_number;
+  for (const char* rest = p + length; *rest != '\0'; ++rest) {
+    if (!is_blank(*rest)) return FieldState::not_a_number;
+  }
+  return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
+}
+
+double& view(ViewSlot slot) { return page.view[static_cast<int>(slot)]; }
+
 void clear_drawing() {
-  page.drawing = no_drawing;
-  for (double& s : page.slots) s = 0.0;
-  page.description[0] = '\0';
+  page.drawing = calc::Drawing{};
+  for (double& v : page.view) v = 0.0;
+  page.no_drawing = "No drawing: there is no set-up to show for these values";
   for (auto& label : page.labels) label[0] = '\0';
 }
 
-// The chuck holding work of radius r at offset e below the axis with
-// packing p under jaw 1: all three jaws close to the same distance.
-void draw_chuck(double w, double r, double e, double p, bool falls, const char* description) {
-  if (!(w > 0.0 && r > 0.0 && std::isfinite(p) && p >= 0.0 && e >= 0.0)) {
-    std::snprintf(page.description, sizeof page.description, "No drawing: these lengths cannot be drawn to scale");
-    return;
-  }
-  page.drawing = chuck_drawing;
-  page.slots[chuck_jaw_width] = w;
-  page.slots[chuck_work_radius] = r;
-  page.slots[chuck_offset] = e;
-  page.slots[chuck_packing] = p;
-  page.slots[chuck_jaw_distance] = r - e + p;
-  page.slots[chuck_falls] = falls ? 1.0 : 0.0;
-  page.slots[chuck_trial] = -1.0;
-  page.slots[chuck_jaw_depth] = 0.6 * r;
-  page.slots[chuck_extent] = 1.15 * (r + e + p + 0.6 * r + w);
-  std::snprintf(page.description, sizeof page.description, "%s", description);
+// The drawing's own lengths and the view's, or why they cannot be drawn.
+const char* why_not_drawable(const calc::Drawing& d) {
+  using calc::ChuckSlot;
+  using calc::TubeSlot;
+  const int slots[] = {0, static_cast<int>(ChuckSlot::count), static_cast<int>(TubeSlot::count),
+                       static_cast<int>(calc::CentringSlot::count)};
+  const int count = slots[static_cast<int>(d.kind)];
+  bool small = page.view[0] < kLeastExtent;
+  bool large = !(page.view[0] <= kMostDrawn);
+  for (int i = 0; i < count; ++i) large = large || !(std::fabs(d.slots[i]) <= kMostDrawn);
+  for (double v : page.view) large = large || !(std::fabs(v) <= kMostDrawn);
+  if (large) return "No drawing: these lengths are too large to draw";
+  if (small) return "No drawing: these lengths are too small to draw";
+  return nullptr;
 }
 
-// The set-up at offset e, or, past the fall-through limit, the jaws at the
-// limit with the work at e, past their edges.
-void draw_packing(double w, double d, double e) {
-  const double r = 0.5 * d;
-  const jawpack::Packing p = jawpack::packing_size(w, d, e);
-  if (p.outcome == jawpack::Outcome::packed) {
-    draw_chuck(w, r, e, p.size, false,
-               "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
-               "off the chuck's axis by the offset");
-    return;
-  }
-  if (p.outcome != jawpack::Outcome::falls_through) return;
-  const double limit = jawpack::fall_through_limit(w, d);
-  const jawpack::Packing most = jawpack::packing_size(w, d, limit);
-  if (most.outcome != jawpack::Outcome::packed) return;
-  // the jaws as close as they come on this work, the work where it would be
-  draw_chuck(w, r, limit, most.size, true,
-             "The work falls through: at this offset its centre is past the edges of the two lower jaws, "
-             "which no longer push it onto the packing");
-  if (page.drawing == chuck_drawing) page.slots[chuck_offset] = e;
-  page.slots[chuck_extent] = 1.15 * (r + e + most.size + 0.6 * r + w);
-}
-
-void draw(const calc::Form& form, int calculator) {
-  clear_drawing();
-  const double* v = page.values;
-  if (calculator == 1) {
-    double d = v[0], e = 0.0;
-    if (form.mode == calc::Mode::dialogue) e = v[1];
-    if (form.mode == calc::Mode::reverse) {
-      const ecctube::Offset o = ecctube::offset_for_tube(v[0], v[1]);
-      if (o.outcome != ecctube::Outcome::sized) return;
-      e = o.offset;
-    }
-    if (form.mode == calc::Mode::table) e = calc::range_of(form, v).last;
-    const ecctube::Tube t = ecctube::tube_diameter(d, e);
-    if (t.outcome != ecctube::Outcome::sized || !(d > 0.0) || e < 0.0) return;
-    page.drawing = tube_drawing;
-    page.slots[tube_stock_radius] = 0.5 * d;
-    page.slots[tube_radius] = 0.5 * t.diameter;
-    page.slots[tube_offset] = e;
-    page.slots[tube_extent] = 1.1 * (0.5 * t.diameter + e);
-    std::snprintf(page.description, sizeof page.description,
-                  "The parent stock and the tube, the tube's centre the offset from the stock's");
-    return;
-  }
-  switch (form.mode) {
-    case calc::Mode::dialogue: draw_packing(v[0], v[1], v[2]); break;
-    case calc::Mode::reverse: {
-      const jawpack::Offset o = jawpack::offset_for_packing(v[0], v[1], v[2]);
-      if (o.outcome == jawpack::Outcome::packed) draw_packing(v[0], v[1], o.offset);
+// Fills the view of the answer's drawing, or clears it with why it cannot
+// be drawn.
+void show_drawing(const calc::Drawing& d) {
+  using calc::ChuckSlot;
+  page.drawing = d;
+  bool to_scale = true;
+  switch (d.kind) {
+    case calc::DrawingKind::none: return;
+    case calc::DrawingKind::chuck: {
+      const double r = get(d, ChuckSlot::work_radius), w = get(d, ChuckSlot::jaw_width);
+      const double e = get(d, ChuckSlot::work_offset);
+      to_scale = w > 0.0 && r > 0.0 && e >= 0.0;
+      double farthest = r + e;
+      for (ChuckSlot s : {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3}) {
+        to_scale = to_scale && get(d, s) >= 0.0;
+      }
+      view(ViewSlot::jaw_depth) = 0.6 * r;
+      for (ChuckSlot s : {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3}) {
+        farthest = std::fmax(farthest, get(d, s) + 0.6 * r);
+      }
+      view(ViewSlot::extent) = 1.15 * (farthest + w);
       break;
     }
-    case calc::Mode::correct: {
-      const jawpack::Correction c = jawpack::corrected_packing(v[0], v[1], v[2], v[3], v[4]);
-      if (c.outcome == jawpack::CorrectionOutcome::falls_through) draw_packing(v[0], v[1], v[2]);
-      if (c.outcome != jawpack::CorrectionOutcome::corrected && c.outcome != jawpack::CorrectionOutcome::other_jaws) {
-        break;
-      }
-      const bool under_jaw_1 = c.outcome == jawpack::CorrectionOutcome::corrected;
-      draw_chuck(v[0], 0.5 * v[1], v[2], under_jaw_1 ? c.size : 0.0, false,
-                 under_jaw_1 ? "The chuck from the front: the corrected packing under jaw 1, the trial packing "
-                               "outlined, and the work at the offset wanted"
-                             : "The chuck from the front: packing under jaws 2 and 3 moves the work the other way");
-      if (page.drawing != chuck_drawing) break;
-      if (under_jaw_1) {
-        page.slots[chuck_trial] = v[3] >= 0.0 ? v[3] : -1.0;
-        break;
-      }
-      // Packing s under jaws 2 and 3 alone holds the work s / 1.5 towards
-      // jaw 1, which it touches; the jaws close on it to R + s / 1.5.
-      const double r = 0.5 * v[1];
-      page.slots[chuck_other_jaws] = c.size;
-      page.slots[chuck_offset] = -c.size / 1.5;
-      page.slots[chuck_jaw_distance] = r + c.size / 1.5;
-      page.slots[chuck_extent] = 1.15 * (r + 2.0 * c.size + 0.6 * r + v[0]);
+    case calc::DrawingKind::tube: {
+      const double r = get(d, calc::TubeSlot::stock_radius), e = get(d, calc::TubeSlot::offset);
+      to_scale = r > 0.0 && e >= 0.0 && e < r;
+      view(ViewSlot::extent) = 1.1 * r;
       break;
     }
-    case calc::Mode::true_up: {
-      const jawpack::TrueUp t = jawpack::true_up(v[0], v[1], v[2]);
-      if (t.outcome != jawpack::Outcome::packed) break;
+    case calc::DrawingKind::centring: {
       // The packings are far thinner than the work: they are drawn to a
-      // scale of their own, the thickest as a fifth of the work's radius.
-      const double thickest = std::fmax(t.packing[0], std::fmax(t.packing[1], t.packing[2]));
-      page.drawing = centring_drawing;
-      page.slots[centring_work_radius] = 1.0;
-      page.slots[centring_jaw_width] = 0.5;
-      page.slots[centring_jaw_distance] = 1.0;
+      // scale of their own, the thickest as a fifth of the work's radius,
+      // and a packing of zero at none.
+      using calc::CentringSlot;
+      const double p[3] = {get(d, CentringSlot::packing_1), get(d, CentringSlot::packing_2),
+                           get(d, CentringSlot::packing_3)};
+      const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
+      const ViewSlot drawn[3] = {ViewSlot::drawn_1, ViewSlot::drawn_2, ViewSlot::drawn_3};
       for (int j = 0; j < 3; ++j) {
-        page.slots[centring_drawn_packing + j] = thickest > 0.0 ? 0.2 * t.packing[j] / thickest : 0.0;
+        to_scale = to_scale && p[j] >= 0.0;
+        view(drawn[j]) = thickest > 0.0 ? 0.2 * (p[j] / thickest) : 0.0;
         // the line's own text after "Packing under jaw N = "
-        std::snprintf(page.labels[j], sizeof page.labels[j], "%.*f %s", page.units.decimals, t.packing[j],
-                      page.units.name);
-      }
-      page.slots[centring_extent] = 2.4;
-      std::snprintf(page.description, sizeof page.description,
-                    "The chuck from the front: jaws 1, 2 and 3, each with its packing drawn thicker than it is, "
-                    "and the work brought onto the axis");
-      break;
-    }
-    case calc::Mode::table: {
-      // the set-up at the last offset still held
-      const calc::Range range = calc::range_of(form, v);
-      const calc::RowCount count = calc::count_rows(range);
-      for (int i = count.rows - 1; i >= 0; --i) {
-        const double e = calc::row_offset(range, i, count);
-        if (jawpack::packing_size(v[0], v[1], e).outcome == jawpack::Outcome::packed) {
-          draw_packing(v[0], v[1], e);
-          break;
+        const int n = calc::format_length(page.labels[j], sizeof page.labels[j], p[j], page.units.decimals);
+        if (n > 0 && static_cast<std::size_t>(n) < sizeof page.labels[j]) {
+          std::snprintf(page.labels[j] + n, sizeof page.labels[j] - static_cast<std::size_t>(n), " %s",
+                        page.units.name);
         }
       }
+      view(ViewSlot::extent) = 2.4;
+      view(ViewSlot::work_radius) = 1.0;
+      view(ViewSlot::jaw_width) = 0.5;
+      view(ViewSlot::face) = 1.0;
       break;
     }
   }
-}
-
-// A drawing whose numbers the script could carry past the double range
-// while it scales and places them is not drawn.
-void keep_drawable() {
-  if (page.drawing == no_drawing) return;
-  bool drawable = page.slots[0] > 0.0 && page.slots[0] < 1e300;
-  for (double s : page.slots) drawable = drawable && std::isfinite(s) && std::fabs(s) < 1e300;
-  if (drawable) return;
+  const char* why = to_scale ? why_not_drawable(d) : "No drawing: these lengths cannot be drawn to scale";
+  if (why == nullptr) return;
   clear_drawing();
-  std::snprintf(page.description, sizeof page.description, "No drawing: these lengths are too large to draw");
+  page.no_drawing = why;
 }
 
-Status answer_table(const calc::Form& form) {
-  const calc::Range range = calc::range_of(form, page.values);
+Status answer_table(const calc::Form& form, const calc::Lengths& values) {
+  const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
     std::snprintf(page.alert, sizeof page.alert, "%s", count.why);
-    return shows_alert;
+    return Status::alert;
   }
   page.layout = calc::start_layout(range, count, page.units, form.middle);
+  // the drawing of the last row the jaws hold
+  calc::Drawing last;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
-    if (!calc::compose_row(offset, form.cell(page.values, offset), &page.layout, &page.cells[i])) {
+    calc::Drawing row;
+    if (!calc::compose_row(offset, form.cell(values, offset, &row), &page.layout, &page.cells[i])) {
       std::snprintf(page.alert, sizeof page.alert, "floating-point overflow");
-      return shows_alert;
+      return Status::alert;
     }
+    if (row.kind != calc::DrawingKind::none) last = row;
   }
   page.rows = count.rows;
   std::snprintf(page.summary, sizeof page.summary, "The table has %d %s.", count.rows,
                 count.rows == 1 ? "row" : "rows");
-  return shows_lines;
+  page.answer.drawing = last;
+  return Status::lines;
+}
+
+// A text composed into a buffer of the page's. The lists it holds are
+// fixed, so a text that would not fit is a fault of the program.
+struct Composer {
+  char* text;
+  std::size_t size;
+  std::size_t used;
+};
+
+void append(Composer* c, const char* piece) {
+  const int n = std::snprintf(c->text + c->used, c->size - c->used, "%s", piece);
+  if (n < 0 || static_cast<std::size_t>(n) >= c->size - c->used) std::abort();
+  c->used += static_cast<std::size_t>(n);
+}
+
+// Appends "key":{"name":0,...} for a list of names, each its position.
+template <std::size_t N>
+void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
+  char number[16];
+  append(c, "\"");
+  append(c, key);
+  append(c, "\":{");
+  for (std::size_t i = 0; i < N; ++i) {
+    append(c, i ? ",\"" : "\"");
+    append(c, names[i]);
+    std::snprintf(number, sizeof number, "\":%d", static_cast<int>(i));
+    append(c, number);
+  }
+  append(c, "}");
 }
 
 }  // namespace
+
+// The numbers the script shares with the core, by name, as JSON: the
+// modes, the field states, the statuses, the drawing kinds, and the slots
+// of each kind's drawing and of the view.
+#define CORE_NAME(name) #name,
+CORE_EXPORT const char* ec_names() {
+  static const char* const modes[] = {CALC_MODES(CORE_NAME)};
+  static const char* const states[] = {CORE_FIELD_STATES(CORE_NAME)};
+  static const char* const statuses[] = {CORE_STATUSES(CORE_NAME)};
+  static const char* const kinds[] = {CALC_DRAWING_KINDS(CORE_NAME)};
+  static const char* const chuck[] = {CALC_CHUCK_SLOTS(CORE_NAME)};
+  static const char* const tube[] = {CALC_TUBE_SLOTS(CORE_NAME)};
+  static const char* const centring[] = {CALC_CENTRING_SLOTS(CORE_NAME)};
+  static const char* const view_slots[] = {CORE_VIEW_SLOTS(CORE_NAME)};
+  Composer c{page.names, sizeof page.names, 0};
+  append(&c, "{");
+  append_list(&c, "modes", modes);
+  append(&c, ",");
+  append_list(&c, "states", states);
+  append(&c, ",");
+  append_list(&c, "statuses", statuses);
+  append(&c, ",");
+  append_list(&c, "kinds", kinds);
+  append(&c, ",\"slots\":{");
+  append_list(&c, "chuck", chuck);
+  append(&c, ",");
+  append_list(&c, "tube", tube);
+  append(&c, ",");
+  append_list(&c, "centring", centring);
+  append(&c, "},");
+  append_list(&c, "view", view_slots);
+  append(&c, "}");
+  return page.names;
+}
+#undef CORE_NAME
 
 CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_count; }
 
@@ -323,37 +340,47 @@ CORE_EXPORT const char* ec_default(int calculator, int form, int question, int m
 
 CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
 
-// A field's text in the other unit, or the text itself when it holds no
-// length.
-CORE_EXPORT const char* ec_convert(const char* text, int to_millimetres) {
+// The most bytes of UTF-8 a field holds.
+CORE_EXPORT int ec_field_limit() { return static_cast<int>(kFieldSize - 1); }
+
+// Sets field number field (0 to the form's questions, and one more for a
+// single text) to text, which the script measured as bytes long in UTF-8:
+// more than ec_field_limit() marks it too long (the script then hands an
+// empty text), and fewer in text than bytes means it held a NUL.
+CORE_EXPORT void ec_set_field(int field, const char* text, int bytes) {
+  if (field < 0 || field >= kFields) return;
+  Field& f = page.fields[field];
+  f.too_long = bytes < 0 || static_cast<std::size_t>(bytes) >= kFieldSize;
+  const std::size_t length = f.too_long ? 0 : std::strlen(text);
+  f.has_nul = !f.too_long && length != static_cast<std::size_t>(bytes);
+  std::memcpy(f.text, text, length);
+  f.text[length] = '\0';
+}
+
+// How field number field reads in the units given (see ec_names' states).
+CORE_EXPORT int ec_read(int field, int millimetres) {
+  if (field < 0 || field >= kFields) return static_cast<int>(FieldState::not_a_number);
   double value = 0.0;
-  if (read_field(text, &value) != field_ok) {
-    std::snprintf(page.scratch, sizeof page.scratch, "%s", text);
-    return page.scratch;
-  }
-  const double converted = to_millimetres ? value * 25.4 : value / 25.4;
-  if (!std::isfinite(converted)) {
-    std::snprintf(page.scratch, sizeof page.scratch, "%s", text);
-    return page.scratch;
-  }
+  return static_cast<int>(read_field(page.fields[field], millimetres != 0, &value));
+}
+
+// Field number field, read in millimetres or in inches as from_millimetres
+// says, as a text in the other unit; the text itself when it holds no
+// length or the other unit's would pass the double range.
+CORE_EXPORT const char* ec_convert(int field, int from_millimetres) {
+  if (field < 0 || field >= kFields) return "";
+  const Field& f = page.fields[field];
+  double value = 0.0;
+  if (read_field(f, from_millimetres != 0, &value) != FieldState::ok) return f.text;
+  const double converted = from_millimetres ? value / 25.4 : value * 25.4;
+  if (!std::isfinite(converted)) return f.text;
   return field_text(converted, page.scratch, sizeof page.scratch);
 }
 
-// How a field's text reads: 0 a length, 1 empty, 2 not a number, 3 beyond
-// the double range.
-CORE_EXPORT int ec_read(const char* text) {
-  double value = 0.0;
-  return read_field(text, &value);
-}
-
-CORE_EXPORT void ec_set_field(int question, const char* text) {
-  if (question < 0 || question >= calc::kMostQuestions) return;
-  std::snprintf(page.fields[question], kFieldSize, "%s", text);
-}
-
-// Reads every field of the form and answers it: 0 when there are result
-// lines (or a table), 1 when a field holds no length, 2 when the answer is
-// an alert: a value beyond the double range, or a table range with no rows.
+// Reads every field of the form and answers it (see ec_names' statuses):
+// lines when there are result lines or a table, invalid_fields when a
+// field holds no length, alert for a value beyond the double range or a
+// table range with no rows.
 CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   page.answer = calc::Answer{};
   page.alert[0] = '\0';
@@ -362,41 +389,44 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   page.units = units_of(millimetres);
   clear_drawing();
   const calc::Form* f = form_at(calculator, form);
-  if (f == nullptr) return shows_invalid_fields;
+  if (f == nullptr) return static_cast<int>(Status::invalid_fields);
+  calc::Lengths values;
   bool all_read = true;
   for (int i = 0; i < f->question_count; ++i) {
-    page.states[i] = read_field(page.fields[i], &page.values[i]);
-    all_read = all_read && page.states[i] == field_ok;
+    double value = 0.0;
+    page.states[i] = read_field(page.fields[i], page.units.millimetres, &value);
+    values[f->questions[i].quantity] = value;
+    all_read = all_read && page.states[i] == FieldState::ok;
   }
-  if (!all_read) return shows_invalid_fields;
-  Status status = shows_lines;
+  if (!all_read) return static_cast<int>(Status::invalid_fields);
+  Status status = Status::lines;
   if (f->answer != nullptr) {
-    f->answer(page.values, page.units, &page.answer);
+    f->answer(values, page.units, &page.answer);
     if (page.answer.overflow) {
       page.answer = calc::Answer{};
       std::snprintf(page.alert, sizeof page.alert, "floating-point overflow");
-      status = shows_alert;
+      status = Status::alert;
     }
   } else {
-    status = answer_table(*f);
+    status = answer_table(*f, values);
   }
-  if (status == shows_lines) {
-    draw(*f, calculator);
-    keep_drawable();
-  }
-  return status;
+  if (status == Status::lines) show_drawing(page.answer.drawing);
+  return static_cast<int>(status);
 }
 
 CORE_EXPORT int ec_field_state(int question) {
-  return question >= 0 && question < calc::kMostQuestions ? page.states[question] : field_ok;
+  const FieldState state = question >= 0 && question < calc::kMostQuestions ? page.states[question] : FieldState::ok;
+  return static_cast<int>(state);
 }
 
 CORE_EXPORT const char* ec_field_message(int question) {
   switch (static_cast<FieldState>(ec_field_state(question))) {
-    case field_ok: break;
-    case field_empty: return "Enter a length.";
-    case field_not_a_number: return "Not a length: write a number such as 0.125, 3,175 or 1 9/16.";
-    case field_beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
+    case FieldState::ok: break;
+    case FieldState::empty: return "Enter a length.";
+    case FieldState::not_a_number:
+      return "Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.";
+    case FieldState::beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
+    case FieldState::too_long: return "Too long to be a length.";
   }
   return "";
 }
@@ -404,7 +434,7 @@ CORE_EXPORT const char* ec_field_message(int question) {
 // The result lines, as the console prints them after the questions, with
 // the empty line before a result left out.
 CORE_EXPORT const char* ec_lines() {
-  const char* text = page.answer.text;  // terminated by the last line's snprintf, or empty
+  const char* text = page.answer.length > 0 ? page.answer.text : "";
   return text[0] == '\n' ? text + 1 : text;
 }
 
@@ -420,7 +450,14 @@ CORE_EXPORT const char* ec_cell(int row, int column) {
   return column == 0 ? r.offset : column == 1 ? r.middle : r.indicator;
 }
 
-CORE_EXPORT int ec_drawing_kind() { return page.drawing; }
-CORE_EXPORT double ec_drawing(int slot) { return slot >= 0 && slot < kSlots ? page.slots[slot] : 0.0; }
-CORE_EXPORT const char* ec_drawing_description() { return page.description; }
+CORE_EXPORT int ec_drawing_kind() { return static_cast<int>(page.drawing.kind); }
+CORE_EXPORT double ec_drawing(int slot) {
+  return slot >= 0 && slot < calc::kDrawingSlots && page.drawing.kind != calc::DrawingKind::none
+             ? page.drawing.slots[slot]
+             : 0.0;
+}
+CORE_EXPORT double ec_view(int slot) { return slot >= 0 && slot < kViewSlots ? page.view[slot] : 0.0; }
+CORE_EXPORT const char* ec_drawing_description() {
+  return page.drawing.kind != calc::DrawingKind::none ? page.drawing.description : page.no_drawing;
+}
 CORE_EXPORT const char* ec_drawing_label(int jaw) { return jaw >= 0 && jaw < 3 ? page.labels[jaw] : ""; }

@@ -8,6 +8,12 @@
 namespace calc {
 namespace {
 
+// Whether a number in fixed notation, without its sign, is zero: only
+// zeros and a point.
+bool zero_digits(const char* digits) {
+  return digits[0] != '\0' && digits[std::strspn(digits, "0.")] == '\0';
+}
+
 char* end_of(Answer* answer) { return answer->text + answer->length; }
 std::size_t room_of(const Answer& answer) { return sizeof answer.text - answer.length; }
 
@@ -25,17 +31,32 @@ void add_line(Answer* answer, const char* line) {
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s\n", line));
 }
 
+int format_length(char* text, std::size_t size, double value, int decimals) {
+  const int length = std::snprintf(text, size, "%.*f", decimals, value);
+  if (length > 0 && static_cast<std::size_t>(length) < size && text[0] == '-' && zero_digits(text + 1)) {
+    std::memmove(text, text + 1, static_cast<std::size_t>(length));
+    return length - 1;
+  }
+  return length;
+}
+
 void add_length(Answer* answer, const char* label, double value, const Units& units) {
+  if (!std::isfinite(value)) {
+    answer->overflow = true;
+    return;
+  }
+  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = ", label));
+  take(answer, format_length(end_of(answer), room_of(*answer), value, units.decimals));
+  take(answer, std::snprintf(end_of(answer), room_of(*answer), " %s\n", units.name));
+}
+
+void add_printed_length(Answer* answer, const char* label, double value, const Units& units) {
   if (!std::isfinite(value)) {
     answer->overflow = true;
     return;
   }
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = %.*f %s\n", label, units.decimals, value,
                              units.name));
-}
-
-bool zero_digits(const char* digits) {
-  return digits[0] != '\0' && digits[std::strspn(digits, "0.")] == '\0';
 }
 
 bool shows_as_zero(double value, const Units& units) {

@@ -6,9 +6,8 @@ Units units_of(const Options& options) {
   return options.millimetres ? Units{"mm", 3, true} : Units{"in", 4, false};
 }
 
-Range range_of(const Form& form, const double* answers) {
-  const int n = form.question_count;
-  return {answers[n - 3], answers[n - 2], answers[n - 1]};
+Range range_of(const Lengths& answers) {
+  return {answers[Quantity::first_offset], answers[Quantity::last_offset], answers[Quantity::step]};
 }
 
 const Form& form_of(const Program& program, Mode mode) {

@@ -26,7 +26,9 @@ constexpr int kMostModes = 8;
       "Usage: %s [OPTION]...\n"
       "%s\n"
       "Asks for each length on standard input; an empty answer takes the default\n"
-      "shown. A length may be a decimal number or a fraction: 1/8, 1 9/16, 1-9/16.\n"
+      "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
+      "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
+      "1/8\"): it is converted into the units asked for.\n"
       "\n"
       "  -m, --mm        every length in millimetres instead of inches\n",
       program.name, program.purpose);
@@ -38,7 +40,10 @@ constexpr int kMostModes = 8;
       "  -h, --help      show this help and exit\n"
       "  -V, --version   show the version and exit\n"
       "\n"
-      "Of the options that choose what is asked, one may be given at a time.\n");
+      "Of the options that choose what is asked, one may be given at a time.\n"
+      "\n"
+      "%s",
+      program.dial);
   std::exit(finish(program.name));
 }
 

@@ -22,7 +22,7 @@ void require_finite(const char* program, double value) {
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   double value = dflt;
-  valio::vin_fraction(question.text, &value, dflt, units.name);
+  valio::vin_length(question.text, &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   return value;
 }
@@ -37,8 +37,8 @@ namespace {
 // Every row, after the widest cell of each column has been found, so that
 // nothing is printed before a value beyond the double range could stop the
 // run.
-void print_table(const char* program, const Form& form, const double* answers, const Units& units) {
-  const Range range = range_of(form, answers);
+void print_table(const char* program, const Form& form, const Lengths& answers, const Units& units) {
+  const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
     std::fflush(stdout);
@@ -49,12 +49,12 @@ void print_table(const char* program, const Form& form, const double* answers, c
   Row row;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    if (!compose_row(offset, form.cell(answers, offset), &layout, &row)) overflow_stop(program);
+    if (!compose_row(offset, form.cell(answers, offset, nullptr), &layout, &row)) overflow_stop(program);
   }
   print_header(layout);
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    compose_row(offset, form.cell(answers, offset), &layout, &row);
+    compose_row(offset, form.cell(answers, offset, nullptr), &layout, &row);
     print_row(layout, row);
   }
 }
@@ -67,8 +67,10 @@ int run(int argc, char** argv, const Program& program) {
   std::puts(program.title);
   std::putchar('\n');
   const Form& form = form_of(program, options.mode);
-  double answers[kMostQuestions];
-  for (int i = 0; i < form.question_count; ++i) answers[i] = ask_length(program.name, form.questions[i], units);
+  Lengths answers;
+  for (int i = 0; i < form.question_count; ++i) {
+    answers[form.questions[i].quantity] = ask_length(program.name, form.questions[i], units);
+  }
   if (form.answer != nullptr) {
     Answer answer;
     form.answer(answers, units, &answer);

@@ -23,12 +23,7 @@ double steps_of(const Range& range) {
   return 2.0 * ((0.5 * range.last - 0.5 * range.first) / range.step);
 }
 
-// A length with the decimals given. A value that shows as zero shows no
-// minus sign.
-void compose_length(char* cell, double value, int decimals) {
-  const int length = std::snprintf(cell, kCellSize, "%.*f", decimals, value);
-  if (cell[0] == '-' && zero_digits(cell + 1)) std::memmove(cell, cell + 1, static_cast<std::size_t>(length));
-}
+void compose_length(char* cell, double value, int decimals) { format_length(cell, kCellSize, value, decimals); }
 
 int width_of(const char* text) { return static_cast<int>(std::strlen(text)); }
 
@@ -48,7 +43,9 @@ RowCount count_rows(const Range& range) {
   const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
   if (!(rows <= kMostRows)) return {0, false, "the table would have more than 1000 rows"};
-  return {static_cast<int>(rows), whole, ""};
+  // A step far beyond the range reaches no later row: the one row is the
+  // first offset, whatever the last.
+  return {static_cast<int>(rows), whole && rows > 1.0, ""};
 }
 
 double row_offset(const Range& range, int i, const RowCount& count) {

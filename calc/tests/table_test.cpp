@@ -23,7 +23,9 @@ TEST(Rows, CountAndEnd) {
     int rows;
     bool ends_on_last;
   } cases[] = {
-      {"one offset", {0.25, 0.25, 0.05}, 1, true},
+      // one row is the first offset, whatever the last
+      {"one offset", {0.25, 0.25, 0.05}, 1, false},
+      {"a step far beyond the range", {0.1, 0.2, 1e10}, 1, false},
       {"whole steps", {0, 1, step}, 11, true},
       // within a relative 1e-9 of the step of a whole number of steps, or not
       {"just inside above", {0, 1 + 0.9e-9 * step, step}, 11, true},

@@ -2,10 +2,13 @@
 // against worked figures and against each other.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "reference_values.h"
+#include "ulps.h"
 #include "tube.h"
 
 namespace {
@@ -26,33 +29,62 @@ TEST(Tube, WorkedFigures) {
   };
   for (const auto& c : cases) {
     const ecctube::Tube t = ecctube::tube_diameter(c.d, c.e);
-    EXPECT_EQ(t.outcome, ecctube::Outcome::sized);
+    EXPECT_EQ(t.outcome, ecctube::TubeOutcome::sized);
     EXPECT_EQ(four_decimals(t.diameter), c.want) << c.d << " " << c.e;
   }
+}
+
+using testing_support::ulps_from;
+
+TEST(Tube, WithinFourUnitsInTheLastPlaceAtEveryScale) {
+  for (const auto& c : reference::kTubes) {
+    const ecctube::Tube t = ecctube::tube_diameter(c.d, c.e);
+    ASSERT_EQ(t.outcome, ecctube::TubeOutcome::sized) << c.d << " " << c.e;
+    EXPECT_LE(ulps_from(t.diameter, c.exact), 4) << c.d << " " << c.e << " gives " << t.diameter;
+  }
+  for (const auto& c : reference::kTubeOffsets) {
+    const ecctube::Offset o = ecctube::offset_for_tube(c.d, c.t);
+    ASSERT_EQ(o.outcome, ecctube::OffsetOutcome::sized) << c.d << " " << c.t;
+    EXPECT_LE(ulps_from(o.offset, c.exact), 4) << c.d << " " << c.t << " gives " << o.offset;
+  }
+}
+
+TEST(Tube, SameSignArgumentsNearTheTopOfTheScaling) {
+  // R^2 + 3RE + 3E^2 of lengths near 1e152 is near 7e304: in range, its
+  // terms formed unscaled too; near 1e154 it passes the range
+  for (double e : {1e152, 3e152}) {
+    const ecctube::Tube t = ecctube::tube_diameter(2e152, e);
+    ASSERT_EQ(t.outcome, ecctube::TubeOutcome::sized) << e;
+    EXPECT_NEAR(t.diameter, 2 * std::sqrt(1e304 + 3e152 * e + 3 * e * e), 1e139) << e;
+    const ecctube::Offset back = ecctube::offset_for_tube(2e152, t.diameter);
+    ASSERT_EQ(back.outcome, ecctube::OffsetOutcome::sized) << e;
+    EXPECT_NEAR(back.offset, e, e * 1e-14) << e;
+  }
+  EXPECT_EQ(ecctube::tube_diameter(2e154, 1e154).outcome, ecctube::TubeOutcome::overflow);
 }
 
 TEST(Tube, NoOffsetNeedsTubeOfTheStockDiameter) {
   // from diameters whose squares lie below the double range to ones near its top
   for (double d = 1e-300; d < 1e150; d *= 7.3) {
     const ecctube::Tube t = ecctube::tube_diameter(d, 0.0);
-    ASSERT_EQ(t.outcome, ecctube::Outcome::sized) << d;
+    ASSERT_EQ(t.outcome, ecctube::TubeOutcome::sized) << d;
     // the three products each round once, and the root halves their error
     EXPECT_NEAR(t.diameter, d, d * 4e-15) << d;
   }
 }
 
 TEST(Tube, ValuesBeyondTheDoubleRangeAreReported) {
-  EXPECT_EQ(ecctube::tube_diameter(1e155, 0.1).outcome, ecctube::Outcome::overflow);    // the root's argument
-  EXPECT_EQ(ecctube::tube_diameter(-1.7e308, 1.7e308).outcome, ecctube::Outcome::overflow);  // R - E
+  EXPECT_EQ(ecctube::tube_diameter(1e155, 0.1).outcome, ecctube::TubeOutcome::overflow);    // the root's argument
+  EXPECT_EQ(ecctube::tube_diameter(-1.7e308, 1.7e308).outcome, ecctube::TubeOutcome::overflow);  // R - E
   // the terms of the root's argument pass the double range before it does,
   // on every platform, whatever the width of its long double
   const ecctube::Tube wide = ecctube::tube_diameter(1.5e154, 0.1);
-  EXPECT_EQ(wide.outcome, ecctube::Outcome::sized);
+  EXPECT_EQ(wide.outcome, ecctube::TubeOutcome::sized);
   EXPECT_NEAR(wide.diameter, 1.5e154, 1.5e154 * 4e-15);
   const ecctube::Tube big = ecctube::tube_diameter(2.6e154, 0.1);
-  EXPECT_EQ(big.outcome, ecctube::Outcome::sized);
+  EXPECT_EQ(big.outcome, ecctube::TubeOutcome::sized);
   EXPECT_NEAR(big.diameter, 2.6e154, 2.6e154 * 4e-15);
-  EXPECT_EQ(ecctube::tube_diameter(2.7e154, 0.1).outcome, ecctube::Outcome::overflow);
+  EXPECT_EQ(ecctube::tube_diameter(2.7e154, 0.1).outcome, ecctube::TubeOutcome::overflow);
 }
 
 TEST(Tube, NegativeTermsCountInTheScaling) {
@@ -60,7 +92,7 @@ TEST(Tube, NegativeTermsCountInTheScaling) {
   // would pass the double range
   for (double e : {5e153, -5e153}) {
     const ecctube::Tube t = ecctube::tube_diameter(1, e);
-    ASSERT_EQ(t.outcome, ecctube::Outcome::sized) << e;
+    ASSERT_EQ(t.outcome, ecctube::TubeOutcome::sized) << e;
     EXPECT_NEAR(t.diameter, 2 * std::sqrt(3.0) * 5e153, 1e140) << e;
   }
   // the least subnormal radius is scaled up, not lost to underflow
@@ -73,9 +105,9 @@ TEST(Tube, EveryDoubleHasAnOutcomeInfinitiesAndNanOverflow) {
   const double inf = HUGE_VAL, nan = std::nan("");
   const double odd[][2] = {{inf, 0.1}, {1, inf}, {-inf, 0.1}, {1, -inf}, {nan, 0.1}, {1, nan}};
   for (const auto& a : odd) {
-    EXPECT_EQ(ecctube::tube_diameter(a[0], a[1]).outcome, ecctube::Outcome::overflow) << a[0] << " " << a[1];
+    EXPECT_EQ(ecctube::tube_diameter(a[0], a[1]).outcome, ecctube::TubeOutcome::overflow) << a[0] << " " << a[1];
     const ecctube::Offset back = ecctube::offset_for_tube(a[0], a[1]);
-    EXPECT_EQ(back.outcome, ecctube::Outcome::overflow) << a[0] << " " << a[1];
+    EXPECT_EQ(back.outcome, ecctube::OffsetOutcome::overflow) << a[0] << " " << a[1];
     EXPECT_FALSE(std::isnan(back.offset));
   }
 }
@@ -87,9 +119,9 @@ TEST(OffsetForTube, GivesBackTheOffsetAndNoLargerOneFitsTheTube) {
     for (double e : {0.0, 1e-6, 0.01, 0.1, 0.25, 0.5, 1.0, 3.0}) {
       const double offset = e * (d == 0 ? 1 : d);
       const ecctube::Tube t = ecctube::tube_diameter(d, offset);
-      ASSERT_EQ(t.outcome, ecctube::Outcome::sized);
+      ASSERT_EQ(t.outcome, ecctube::TubeOutcome::sized);
       const ecctube::Offset back = ecctube::offset_for_tube(d, t.diameter);
-      ASSERT_EQ(back.outcome, ecctube::Outcome::sized) << d << " " << offset;
+      ASSERT_EQ(back.outcome, ecctube::OffsetOutcome::sized) << d << " " << offset;
       EXPECT_NEAR(back.offset, offset, 1e-12 * (d == 0 ? 1 : d)) << d << " " << offset;
       // a larger offset needs a larger tube
       const double scale = d == 0 ? 1 : d;
@@ -101,29 +133,31 @@ TEST(OffsetForTube, GivesBackTheOffsetAndNoLargerOneFitsTheTube) {
 TEST(OffsetForTube, TubesSmallerThanTheStockAndNegativeStock) {
   const struct {
     double d, t;
-    ecctube::Outcome outcome;
+    ecctube::OffsetOutcome outcome;
     double offset;
   } cases[] = {
-      {1.0, 1.3115, ecctube::Outcome::sized, 0.1},
-      {1.0, 1.0, ecctube::Outcome::sized, 0.0},
-      {1.0, 0.9999, ecctube::Outcome::too_small, 0},
-      {1.0, -2.0, ecctube::Outcome::too_small, 0},
-      {0.0, 0.0, ecctube::Outcome::sized, 0.0},
-      {1.0, 1.0 - 1e-16, ecctube::Outcome::sized, 0.0},  // within rounding of the tube of no offset
-      {1.0, 0.9999999995, ecctube::Outcome::too_small, 0},  // but not a hair further
+      {1.0, 1.3115, ecctube::OffsetOutcome::sized, 0.1},
+      {1.0, 1.0, ecctube::OffsetOutcome::sized, 0.0},
+      {1.0, 0.9999, ecctube::OffsetOutcome::too_small, 0},
+      {1.0, -2.0, ecctube::OffsetOutcome::too_small, 0},
+      {0.0, 0.0, ecctube::OffsetOutcome::sized, 0.0},
+      {1.0, 1.0 - 1e-16, ecctube::OffsetOutcome::sized, 0.0},  // within rounding of the tube of no offset
+      {1.0, 1.0 - 3.9 * DBL_EPSILON, ecctube::OffsetOutcome::sized, 0.0},   // up to 4 epsilon below the stock
+      {1.0, 1.0 - 4.5 * DBL_EPSILON, ecctube::OffsetOutcome::too_small, 0},
+      {1.0, 0.9999999995, ecctube::OffsetOutcome::too_small, 0},  // but not a hair further
       // the root's subtraction taken out: 253654.1666...
-      {1e15, 1000000000760962.5, ecctube::Outcome::sized, 253654.16666},
+      {1e15, 1000000000760962.5, ecctube::OffsetOutcome::sized, 253654.16666},
       // tube_diameter(-1, E) = tube_diameter(1, -E), which is never below 0.5
-      {-1.0, 0.4999, ecctube::Outcome::too_small, 0},
-      {-1.0, 0.5, ecctube::Outcome::sized, 0.25},
-      {-1.0, 1.0, ecctube::Outcome::sized, 0.5},
-      {-1.0, 1.3115, ecctube::Outcome::sized, 0.6},
+      {-1.0, 0.4999, ecctube::OffsetOutcome::too_small, 0},
+      {-1.0, 0.5, ecctube::OffsetOutcome::sized, 0.25},
+      {-1.0, 1.0, ecctube::OffsetOutcome::sized, 0.5},
+      {-1.0, 1.3115, ecctube::OffsetOutcome::sized, 0.6},
   };
   for (const auto& c : cases) {
     const ecctube::Offset got = ecctube::offset_for_tube(c.d, c.t);
     EXPECT_EQ(got.outcome, c.outcome) << c.d << " " << c.t;
     EXPECT_FALSE(std::isnan(got.offset)) << c.d << " " << c.t;
-    if (c.outcome == ecctube::Outcome::sized) {
+    if (c.outcome == ecctube::OffsetOutcome::sized) {
       EXPECT_NEAR(got.offset, c.offset, 1e-4) << c.d << " " << c.t;
     }
   }

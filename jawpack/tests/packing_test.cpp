@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "packing.h"
+#include "reference_values.h"
+#include "ulps.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ TEST(Packing, WorkedFigures) {
       {0.125, -1.5625, 0.28125, Outcome::falls_through, ""},
       {0, 0, 0, Outcome::packed, "0.0000"},
       {root3, 0, 1, Outcome::packed, "1.5000"},  // the root's argument rounds to zero or below
+      // work of nearly no diameter at the limit: s rounds past 2R, and the root is taken as zero
+      {7.588019676759714, 5.933582195132247e-17, 4.380945202993399, Outcome::packed, "6.5714"},
       {0.125, 1e155, 0.28125, Outcome::overflow, ""},
       {0.125, 1.5625, -1.3e308, Outcome::overflow, ""},
   };
@@ -45,6 +49,24 @@ TEST(Packing, WorkedFigures) {
     if (c.outcome == Outcome::packed) {
       EXPECT_EQ(four_decimals(p.size), c.size);
     }
+  }
+}
+
+using testing_support::ulps_from;
+
+TEST(Packing, WithinFourUnitsInTheLastPlaceAtEveryScale) {
+  for (const auto& c : reference::kPackings) {
+    const jawpack::Packing p = packing_size(c.w, c.d, c.e);
+    ASSERT_EQ(p.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.e;
+    EXPECT_LE(ulps_from(p.size, c.exact), 4) << c.w << " " << c.d << " " << c.e << " gives " << p.size;
+  }
+}
+
+TEST(OffsetForPacking, WithinFourUnitsInTheLastPlaceAtEveryScale) {
+  for (const auto& c : reference::kOffsets) {
+    const jawpack::Offset o = jawpack::offset_for_packing(c.w, c.d, c.p);
+    ASSERT_EQ(o.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.p;
+    EXPECT_LE(ulps_from(o.offset, c.exact), 4) << c.w << " " << c.d << " " << c.p << " gives " << o.offset;
   }
 }
 
@@ -214,6 +236,19 @@ TEST(OffsetForPacking, AnOffsetRoundedPastTheLimitIsTheLimit) {
   ASSERT_EQ(back.outcome, Outcome::packed);
   EXPECT_EQ(back.offset, limit);
   EXPECT_EQ(packing_size(0.05, 0.5, back.offset).outcome, Outcome::packed);
+  // the packing of an offset a few units in the last place inside the
+  // limit, of shop sizes and of subnormal ones, is held
+  const double least = std::nextafter(0.0, 1.0);
+  for (const auto& size : {std::pair<double, double>{0.05, 0.5}, {0.125, 1.5625}, {3 * least, 8 * least},
+                           {1e-310, 3e-310}}) {
+    const double inside = (size.second / 2 + size.first) / std::sqrt(3.0);
+    for (double e = inside, i = 0; i < 4; ++i, e = std::nextafter(e, 0.0)) {
+      const jawpack::Packing p = packing_size(size.first, size.second, e);
+      ASSERT_EQ(p.outcome, Outcome::packed) << size.first << " " << e;
+      const jawpack::Offset o = jawpack::offset_for_packing(size.first, size.second, p.size);
+      EXPECT_EQ(o.outcome, Outcome::packed) << size.first << " " << size.second << " " << e;
+    }
+  }
 }
 
 TEST(OffsetForPacking, AgreesWithTheGeometryOfTheJaws) {
@@ -244,6 +279,8 @@ TEST(OffsetForPacking, OddDimensionsGiveAnOffsetOrTheWarningNeverNan) {
       {0.125, 0, 0.1, Outcome::packed, 0.1 / 1.5},     // no work: on the faces up to W / s3
       {0.125, 0, 0.11, Outcome::falls_through, 0},
       {0, 0, 0, Outcome::packed, 0},
+      // work of diameter zero at its limit W / s3, where the faces' edges hold it
+      {0.125, 0, 1.5 * (0.125 / std::sqrt(3.0)), Outcome::packed, 0.125 / std::sqrt(3.0)},
       // work of negative diameter is held only at offsets below (R + W) / s3 = -0.379, on the faces
       {0.125, -1.5625, -0.6, Outcome::packed, -0.4},
       {0.125, -1.5625, 0.4006, Outcome::falls_through, 0},
@@ -320,7 +357,14 @@ TEST(CorrectedPacking, OutcomesOtherThanAPacking) {
       {0.125, 1.0, 0.6, 0.4006, 1.2, jawpack::CorrectionOutcome::falls_through, 0},  // the offset wanted first
       {0.125, 1.0, 0.28125, 0.4006, 1.2, jawpack::CorrectionOutcome::reading_past_limit, 0},
       {0.125, 1.5625, -1.3e308, 0.4006, 0.5625, jawpack::CorrectionOutcome::overflow, 0},
-      {0.125, 1.5625, 0.28125, 1.7e308, -1.7e308, jawpack::CorrectionOutcome::overflow, 0},
+      // a swing is never below zero, and the offset wanted is looked at first
+      {0.125, 1.5625, 0.28125, 1.7e308, -1.7e308, jawpack::CorrectionOutcome::negative_reading, 0},
+      {0.5, 1.0, 0.05, 0.1, -0.3, jawpack::CorrectionOutcome::negative_reading, 0},
+      {0.125, 1.0, 0.6, 0.4006, -0.3, jawpack::CorrectionOutcome::falls_through, 0},
+      // the packing wanted, on the flat faces, is there; the trial's root overflows
+      {1e154, 1e155, 1.0, 0.4006, 2e154, jawpack::CorrectionOutcome::overflow, 0},
+      // the sum of the packing wanted and the trial passes the double range
+      {1.7e308, 1.7e308, 1e308, 1.7e308, 0.0, jawpack::CorrectionOutcome::overflow, 0},
       {0.125, 1.5625, 0.28125, inf, 0.5625, jawpack::CorrectionOutcome::overflow, 0},
       {0.125, 1.5625, 0.28125, 0.4006, std::nan(""), jawpack::CorrectionOutcome::overflow, 0},
   };
@@ -394,7 +438,7 @@ TEST(TrueUp, ThePackingsFoundBringTheCentreOntoTheAxis) {
     const double zero = zero_of(random);
     const jawpack::TrueUp t =
         jawpack::true_up(reading_at(0, c, r, zero), reading_at(1, c, r, zero), reading_at(2, c, r, zero));
-    ASSERT_EQ(t.outcome, Outcome::packed);
+    ASSERT_EQ(t.outcome, jawpack::TrueUpOutcome::packed);
     EXPECT_EQ(std::fmin(t.packing[0], std::fmin(t.packing[1], t.packing[2])), 0.0);  // the thinnest set
     const double off = std::hypot(c.x, c.y);
     EXPECT_NEAR(t.runout, 2 * off, 2 * off * off / r + 1e-15);
@@ -406,12 +450,12 @@ TEST(TrueUp, ThePackingsFoundBringTheCentreOntoTheAxis) {
 }
 
 TEST(TrueUp, ReadingsBeyondTheRangeOverflow) {
-  EXPECT_EQ(jawpack::true_up(-1.7e308, 1.7e308, 0).outcome, Outcome::overflow);
-  EXPECT_EQ(jawpack::true_up(HUGE_VAL, 0, 0).outcome, Outcome::overflow);
-  EXPECT_EQ(jawpack::true_up(0, std::nan(""), 0).outcome, Outcome::overflow);
+  EXPECT_EQ(jawpack::true_up(-1.7e308, 1.7e308, 0).outcome, jawpack::TrueUpOutcome::overflow);
+  EXPECT_EQ(jawpack::true_up(HUGE_VAL, 0, 0).outcome, jawpack::TrueUpOutcome::overflow);
+  EXPECT_EQ(jawpack::true_up(0, std::nan(""), 0).outcome, jawpack::TrueUpOutcome::overflow);
   // huge but in range: the squares are scaled
   const jawpack::TrueUp t = jawpack::true_up(1e200, 0, 0);
-  ASSERT_EQ(t.outcome, Outcome::packed);
+  ASSERT_EQ(t.outcome, jawpack::TrueUpOutcome::packed);
   EXPECT_NEAR(t.runout, 4.0 / 3.0 * 1e200, 1e186);
 }
 

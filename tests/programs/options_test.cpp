@@ -108,6 +108,39 @@ TEST(Options, JawpackModes) {
       // the one row is held, and its reading passes the double range
       {"table, reading beyond range", "1.7e308\n1.7e308\n1e308\n1e308\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn,
        "jawpack: floating-point overflow\n", 1, {"-t"}},
+      // only the plain dialogue keeps the minus sign the standard output gives a zero
+      {"a negative packing that shows as zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = -0.0000 in\n", "", 0, {}},
+      {"reverse, an offset that shows as zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
+       "Packing size [0.4006 in] ? \nEccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0,
+       {"-r"}},
+      {"a mode option twice", "", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
+                      "Eccentric offset = 0.2812 in\nDial indicator reading = 0.5625 in\n", "", 0, {"-r", "-r"}},
+      // a step past the range reaches no later row: the one row is the first offset
+      {"table, a step beyond the range", "\n\n0.1\n0.2\n1e10\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "     0.1000        0.1496          0.2000\n", "", 0, {"-t"}},
+      {"table, a row that rounds to minus zero", "0.125\n1\n-0.9\n0.3\n0.3\n", kJawTitle + kJawChuckIn +
+                    kJawRangeIn + "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "    -0.9000       -1.3500         -1.8000\n"
+                    "    -0.6000       -0.9000         -1.2000\n"
+                    "    -0.3000       -0.4500         -0.6000\n"
+                    "     0.0000        0.0000          0.0000\n"
+                    "     0.3000        0.4094          0.6000\n", "", 0, {"-t"}},
+      {"table, one row of six decimals", "\n\n0.1234567\n0.1234567\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn +
+                    "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "   0.123457        0.1839        0.246913\n", "", 0, {"-t"}},
+      // a length as a machinist writes it: a decimal comma, a unit, or neither when two separators
+      {"a decimal comma", "0,125\n1,5625\n0,28125\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      {"lengths with their units", "3.175 mm\n1 9/16 in\n7.14375mm\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      {"lengths with their units in millimetres", "1/8\"\n1.5625 inches\n0.28125 in\n", kJawTitle + kJawChuckMm +
+       "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.175 mm\n", "", 0, {"-m"}},
+      {"two separators take the default", "\n1,000.5\n\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
       {"reverse, reading beyond range", "1.7e308\n1.7e308\n1.35e308\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1, {"-r"}},
   };
@@ -123,6 +156,8 @@ TEST(Options, JawpackAtTheLathe) {
   const std::string jaws_mm = "Dial reading at jaw 1 [0 mm] ? Dial reading at jaw 2 [0 mm] ? Dial reading at jaw 3 [0 mm] ? ";
   const std::string falls = "Work will fall through unpacked jaws.\n";
   const std::string past = "Dial indicator reading is past what these jaws can hold.\n";
+  const std::string take_out = "Take the trial packing out from under jaw 1.\n";
+  const std::string below_zero = "A dial indicator reading is never below zero.\n";
   auto packings = [](const char* p1, const char* p2, const char* p3, const char* runout, const char* unit) {
     const std::string u = std::string(" ") + unit + "\n";
     return std::string("\nPacking under jaw 1 = ") + p1 + u + "Packing under jaw 2 = " + p2 + u +
@@ -139,8 +174,24 @@ TEST(Options, JawpackAtTheLathe) {
       // on the edges the formula's slope takes over: 0.4006 + P(0.28125) - P(0.27), not 0.4175
       {"correct on the edges", "\n\n\n\n0.540\n", kJawTitle + correct_in + "\nCorrected Packing Size = 0.4152 in\n",
        "", 0, {"-c"}},
-      {"correct, the other way", "0.5\n1\n0.05\n0\n0.12\n", kJawTitle + correct_in +
-       "\nPacking under each of the other two jaws = 0.0150 in\n", "", 0, {"-c"}},
+      // the work must move the other way: the trial comes out first
+      {"correct, the other way", "0.5\n1\n0.05\n0\n0.12\n", kJawTitle + correct_in + "\n" + take_out +
+       "Packing under each of the other two jaws = 0.0150 in\n", "", 0, {"-c"}},
+      {"correct, the other way with a trial in", "0.5\n1\n0.05\n0.1\n0.3\n", kJawTitle + correct_in + "\n" +
+       take_out + "Packing under each of the other two jaws = 0.0500 in\n", "", 0, {"-c"}},
+      // below zero by less than half the last decimal: taking the trial out is all
+      {"correct, the other way by less than shows", "0.5\n1\n0.05\n0.01\n0.11334\n", kJawTitle + correct_in +
+       "\n" + take_out, "", 0, {"-c"}},
+      {"correct, the other way in millimetres", "12.7\n25.4\n1.27\n2.54\n7.62\n", kJawTitle + correct_mm + "\n" +
+       take_out + "Packing under each of the other two jaws = 1.270 mm\n", "", 0, {"-c", "-m"}},
+      // a swing is never below zero; -0 is zero
+      {"correct, negative reading", "0.5\n1\n0.05\n0.1\n-0.3\n", kJawTitle + correct_in + below_zero, "", 0, {"-c"}},
+      {"correct, negative reading past the limit", "0.125\n1\n0.6\n\n-0.3\n", kJawTitle + correct_in + falls, "", 0,
+       {"-c"}},
+      {"correct, readings of minus zero", "\n\n\n-0\n-0\n", kJawTitle + correct_in +
+       "\nCorrected Packing Size = 0.4006 in\n", "", 0, {"-c"}},
+      {"correct, the trial's root overflows", "1e154\n1e155\n1\n\n2e154\n", kJawTitle + correct_in,
+       "jawpack: floating-point overflow\n", 1, {"-c"}},
       {"correct, offset past the limit", "0.125\n1\n0.6\n\n\n", kJawTitle + correct_in + falls, "", 0, {"-c"}},
       {"correct, offset and reading past the limit", "0.125\n1\n0.6\n\n1.2\n", kJawTitle + correct_in + falls, "", 0,
        {"-c"}},
@@ -167,6 +218,11 @@ TEST(Options, JawpackAtTheLathe) {
        packings("0.0030", "0.0000", "0.0020", "0.0035", "in"), "", 0, {"-u"}},
       {"true-up, fractions", "1/1000\n0\n0\n", kJawTitle + jaws_in +
        packings("0.0010", "0.0000", "0.0000", "0.0013", "in"), "", 0, {"-u"}},
+      // no minus sign on a zero
+      {"true-up, minus zero", "0\n0.003\n-0\n", kJawTitle + jaws_in +
+       packings("0.0000", "0.0030", "0.0000", "0.0040", "in"), "", 0, {"-u"}},
+      {"true-up, a tiny negative packing", "-0.00001\n-0.00002\n-0.00001\n", kJawTitle + jaws_in +
+       packings("0.0000", "0.0000", "0.0000", "0.0000", "in"), "", 0, {"-u"}},
       {"true-up, overflow", "-1.7e308\n1.7e308\n0\n", kJawTitle + jaws_in, "jawpack: floating-point overflow\n", 1,
        {"-u"}},
   };
@@ -283,6 +339,13 @@ TEST(Options, EcctubeModes) {
        "ecctube: floating-point overflow\n", 1, {"-t"}},
       {"reverse, just below the tube of no offset", "1\n0.9999999995\n", kTubeTitle + kTubeStockIn +
                     "Diameter of tube [1.3115 in] ? " + small, "", 0, {"-r"}},
+      // a step of a million from 0.00001: every offset within 1e-9 of the step in four decimals
+      {"table of a large step", "1\n0.00001\n2000000.00001\n1000000\n", kTubeTitle + kTubeStockIn + kTubeRangeIn +
+                    "\n"
+                    " Offset (in)     Tube (in)  Indicator (in)\n"
+                    "      0.0000        1.0000          0.0000\n"
+                    "1000000.0000  3464102.4812    2000000.0000\n"
+                    "2000000.0000  6928204.0963    4000000.0000\n", "", 0, {"-t"}},
       {"reverse, tube close to the stock", "1e15\n1000000000760962.5\n", kTubeTitle + kTubeStockIn +
                     "Diameter of tube [1.3115 in] ? \n"
                     "Largest eccentric offset = 253654.1666 in\nDial indicator reading = 507308.3333 in\n", "", 0,
@@ -360,6 +423,47 @@ TEST(Options, HelpAndVersionGoToStandardOutput) {
       expect_dialogue(program, {option, "", name + " (eccentric-calculators) " ECCENTRICS_VERSION "\n", "", 0, {option}});
     }
   }
+}
+
+TEST(Options, TheWholeHelpText) {
+  const std::string lengths =
+      "Asks for each length on standard input; an empty answer takes the default\n"
+      "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
+      "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
+      "1/8\"): it is converted into the units asked for.\n"
+      "\n"
+      "  -m, --mm        every length in millimetres instead of inches\n";
+  const std::string common =
+      "  -h, --help      show this help and exit\n"
+      "  -V, --version   show the version and exit\n"
+      "\n"
+      "Of the options that choose what is asked, one may be given at a time.\n"
+      "\n";
+  expect_dialogue(JAWPACK_PATH, {"jawpack --help", "",
+      "Usage: jawpack [OPTION]...\n"
+      "Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
+      "work is held off centre.\n" + lengths +
+      "  -r, --reverse   give the offset at which a packing size holds the work\n"
+      "  -t, --table     give the packing for each offset of a range\n"
+      "  -c, --correct   correct a trial packing from the dial reading it gave\n"
+      "  -u, --true-up   give the packing under each jaw that brings work to centre\n" + common +
+      "The dial indicator reading of --reverse and --correct is the total swing of\n"
+      "the dial over one turn of the chuck by hand, with its plunger on the work's\n"
+      "surface and aimed through the axis: twice the offset.\n"
+      "The dial reading at jaw N of --true-up is taken with the plunger on the work\n"
+      "in line with jaw N, turning the chuck by hand from jaw to jaw. The reading\n"
+      "must rise where the work stands out towards the dial: the packing then goes\n"
+      "under the jaws that read high. With the sign reversed the packings double the\n"
+      "error instead of taking it out.\n", "", 0, {"--help"}});
+  expect_dialogue(ECCTUBE_PATH, {"ecctube --help", "",
+      "Usage: ecctube [OPTION]...\n"
+      "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
+      "from parent stock.\n" + lengths +
+      "  -r, --reverse   ask for a tube diameter and give the largest offset it allows\n"
+      "  -t, --table     give the tube diameter for each offset of a range\n" + common +
+      "The dial indicator reading of --reverse is the total swing of the dial over\n"
+      "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
+      "aimed through the axis: twice the offset.\n", "", 0, {"--help"}});
 }
 
 // --- millimetres against inches ---

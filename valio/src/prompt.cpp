@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fraction.h"
+#include "length.h"
 #include "text.h"
 #include "valio/valio.h"
 
@@ -16,6 +17,7 @@ namespace {
 // A longer line keeps its start; the rest of it is read and dropped.
 constexpr std::size_t kLineSize = 4096;
 static_assert(kLineSize - 1 <= detail::kFractionDigits, "a fraction as long as the line is read whole");
+static_assert(kLineSize <= detail::kNumberSize, "a number as long as the line is read whole");
 
 // Values with a magnitude from 2^63 up have no 64-bit integer to truncate to.
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -67,37 +69,10 @@ bool runs_into_cut(const Line& line, const char* end) {
   return line.cut && end == line.text + line.length;
 }
 
-// Length of the decimal number at the start of s: a sign, digits with an
-// optional full stop (one digit at least), then an exponent when digits
-// follow its letter. Zero when s holds no number there. *read is how far
-// the scan looked: past the number when it stopped inside an exponent's
-// letter or sign.
-std::size_t decimal_number_length(const char* s, std::size_t* read) {
-  std::size_t i = (*s == '+' || *s == '-') ? 1 : 0;
-  std::size_t digits = 0;
-  for (; is_digit(s[i]); ++i) ++digits;
-  if (s[i] == '.') {
-    for (++i; is_digit(s[i]); ++i) ++digits;
-  }
-  *read = i;
-  if (digits == 0) return 0;
-  if (s[i] == 'e' || s[i] == 'E') {
-    std::size_t j = i + 1;
-    if (s[j] == '+' || s[j] == '-') ++j;
-    *read = j;
-    if (is_digit(s[j])) {
-      while (is_digit(s[j])) ++j;
-      i = j;
-      *read = j;
-    }
-  }
-  return i;
-}
-
 bool scan_floating(const Line& line, bool as_float, unsigned char* bytes) {
   const char* start = skip_space(line.text);
   std::size_t read = 0;
-  const std::size_t length = decimal_number_length(start, &read);
+  const std::size_t length = detail::decimal_number_length(start, &read);
   if (length == 0 || runs_into_cut(line, start + read)) return false;
   // The platform's conversion reads more forms than an answer may take
   // (hexadecimal, inf, nan), so it is handed the number alone.
@@ -153,14 +128,19 @@ void make_default(std::int8_t cls, double dflt, unsigned char* bytes) {
   }
 }
 
-bool scan_answer(const Line& line, std::int8_t cls, bool fractions, unsigned char* bytes) {
-  double fraction = 0.0;
-  const std::size_t fraction_length = fractions ? detail::read_fraction(line.text, &fraction) : 0;
-  if (fraction_length > 0) {
-    // A fraction cut short would be read as another one, or as its whole
-    // number: neither is the answer.
-    if (runs_into_cut(line, line.text + fraction_length)) return false;
-    std::memcpy(bytes, &fraction, sizeof fraction);
+// How an answer is read: as vin reads its class, or as a length in
+// inches or in millimetres.
+enum class Reading { plain, inches, millimetres };
+
+bool scan_answer(const Line& line, std::int8_t cls, Reading reading, unsigned char* bytes) {
+  if (reading != Reading::plain) {
+    double length = 0.0;
+    std::size_t looked = 0;
+    if (detail::read_length(line.text, reading == Reading::millimetres, &length, &looked) == 0) return false;
+    // A length cut short, or a unit word cut from its ending, would be read
+    // as another one: neither is the answer.
+    if (line.cut && looked >= line.length) return false;
+    std::memcpy(bytes, &length, sizeof length);
     return true;
   }
   if (cls == VC_CHAR) {
@@ -185,8 +165,8 @@ void ask_for_text(char* text) {
   text[kept] = '\0';
 }
 
-// vin, reading fractions too when fractions is set (for VC_DOUBLE only).
-void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, bool fractions) {
+// vin, reading the answer as reading says (a length for VC_DOUBLE only).
+void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, Reading reading) {
   std::fputs(name, stdout);
   std::fputs(" [", stdout);
   const std::int8_t cls = cf(spec);
@@ -208,32 +188,23 @@ void ask(const char* name, void* dest, const char* spec, double dflt, const char
   std::fputs("] ? ", stdout);
   unsigned char answer[sizeof(double)];
   Line line;
-  const bool answered = read_line(&line) && scan_answer(line, cls, fractions, answer);
+  const bool answered = read_line(&line) && scan_answer(line, cls, reading, answer);
   std::memcpy(dest, answered ? answer : shown, value_width(cls));
 }
 
 }  // namespace
 
 void vin(const char* name, void* dest, const char* spec, double dflt, const char* units) {
-  ask(name, dest, spec, dflt, units, false);
+  ask(name, dest, spec, dflt, units, Reading::plain);
 }
 
-void vin_fraction(const char* name, double* dest, double dflt, const char* units) {
-  ask(name, dest, "lf", dflt, units, true);
+void vin_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
+  ask(name, dest, "lf", dflt, units, millimetres ? Reading::millimetres : Reading::inches);
 }
 
-std::size_t scan_length(const char* text, double* value) {
-  const std::size_t fraction = detail::read_fraction(text, value);
-  if (fraction > 0) return fraction;
-  const char* start = skip_space(text);
-  std::size_t read = 0;
-  const std::size_t length = decimal_number_length(start, &read);
-  if (length == 0 || length >= kLineSize) return 0;
-  char number[kLineSize];
-  std::memcpy(number, start, length);
-  number[length] = '\0';
-  *value = std::strtod(number, nullptr);
-  return static_cast<std::size_t>(start - text) + length;
+std::size_t scan_length(const char* text, bool millimetres, double* value) {
+  std::size_t looked = 0;
+  return detail::read_length(text, millimetres, value, &looked);
 }
 
 }  // namespace valio

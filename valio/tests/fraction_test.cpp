@@ -114,31 +114,50 @@ TEST(Fraction, AgreesWithDecimalConversionAtEveryMagnitude) {
   EXPECT_EQ(got, 9007199254740992.0);
 }
 
-TEST(Fraction, ScanLengthReadsWhatTheQuestionReads) {
+TEST(Length, ReadsWhatAMachinistWrites) {
   const struct {
     const char* text;
-    std::size_t length;
+    bool millimetres;
+    std::size_t length;  // 0: not a length
     double want;
   } cases[] = {
-      {"1 9/16", 6, 1.5625}, {" 2.5 in", 4, 2.5}, {"3/4", 3, 0.75}, {"1/0", 1, 1}, {"-.5", 3, -0.5},
-      {"abc", 0, 0}, {"", 0, 0}, {"0x10", 1, 0}, {"nan", 0, 0},
+      // numbers and fractions, as before
+      {"1 9/16", false, 6, 1.5625}, {"3/4", false, 3, 0.75}, {"1/0", false, 1, 1}, {"-.5", false, 3, -0.5},
+      {"abc", false, 0, 0}, {"", false, 0, 0}, {"0x10", false, 1, 0}, {"nan", false, 0, 0},
+      {"0.5 extra words", false, 3, 0.5}, {"1+9/16", false, 1, 1}, {"1e-3", false, 4, 0.001},
+      // a comma for the point
+      {"3,175", true, 5, 3.175}, {"25,4", true, 4, 25.4}, {"1,5 extra words", false, 3, 1.5}, {",5", false, 2, 0.5},
+      {"-2,5e1", false, 6, -25}, {"1,5/2", false, 3, 1.5}, {"1,", false, 2, 1}, {"1.5.", false, 3, 1.5},
+      // two separators: thousands, not a length
+      {"1,234.5", false, 0, 0}, {"1.234,5", false, 0, 0}, {"1,234,567", false, 0, 0}, {"1..5", false, 0, 0},
+      // a unit, with a blank or none, in any case, converted into the units asked
+      {"25.4 mm", false, 7, 1}, {"25.4mm", false, 6, 1}, {"1 in", true, 4, 25.4}, {"1/8\"", false, 4, 0.125},
+      {"1 9/16 in", true, 9, 39.6875}, {"12.7 mm thick", false, 7, 0.5}, {"2.5 inches", false, 10, 2.5},
+      {"2.5 inches", true, 10, 63.5}, {"1 INCH", true, 6, 25.4}, {"3 Millimetres", true, 13, 3},
+      {"254 millimeters", false, 15, 10}, {"1 millimetre", false, 12, 1 / 25.4}, {"1 millimeter", false, 12, 1 / 25.4},
+      {"1 mm", true, 4, 1}, {"1 in", false, 4, 1}, {"1\t\"", false, 3, 1},
+      // a unit word counts only when a blank or the end follows it
+      {"3 mmm", false, 1, 3}, {"3 inn", true, 1, 3}, {"3 mm.", false, 1, 3}, {"2 i", false, 1, 2},
   };
   for (const auto& c : cases) {
     double got = -7;
-    EXPECT_EQ(valio::scan_length(c.text, &got), c.length) << c.text;
-    EXPECT_EQ(got, c.length ? c.want : -7) << c.text;
+    EXPECT_EQ(valio::scan_length(c.text, c.millimetres, &got), c.length) << c.text;
+    EXPECT_DOUBLE_EQ(got, c.length ? c.want : -7) << c.text;
   }
 }
 
-TEST(Fraction, TheQuestionReadsFractionsWhereVinReadsNumbers) {
-  testing_support::Console console("1 9/16\n\n3,175\n2.5 in\n1/0\n" + std::string(4092, ' ') + "1/3" +
-                                   "3\n" + std::string(4091, ' ') + "1/3\n");
-  const double want[] = {1.5625, 0.125, 3, 2.5, 1, 0.125, 1.0 / 3.0};
+TEST(Length, TheQuestionReadsLengthsWhereVinReadsNumbers) {
+  // a line cut by the reader is no answer where the length or its unit
+  // runs into the cut
+  testing_support::Console console("1 9/16\n\n3,175\n2.5 in\n1/0\n" + std::string(4092, ' ') + "1/3" + "3\n" +
+                                   std::string(4091, ' ') + "1/3\n25.4 mm\n1,234.5\n" + std::string(4092, ' ') +
+                                   "1 mm\n");
+  const double want[] = {1.5625, 0.125, 3.175, 2.5, 1, 0.125, 1.0 / 3.0, 1, 0.125, 0.125};
   for (double w : want) {
     double v = -1;
-    valio::vin_fraction("Width", &v, 0.125, "in");
+    valio::vin_length("Width", &v, 0.125, "in", false);
     EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
-    EXPECT_EQ(v, w);
+    EXPECT_DOUBLE_EQ(v, w);
   }
 }
 

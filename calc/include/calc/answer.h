@@ -5,32 +5,40 @@
 
 #include <cstddef>
 
+#include "calc/drawing.h"
 #include "calc/options.h"
 
 namespace calc {
 
 // Room for the result lines of any question: at most five lines, each a
-// label of under 40 characters and a length as wide as the double range
-// allows (a sign, 309 digits, a point, the decimals) with its unit.
+// label or a sentence of at most 48 characters and a length as wide as the
+// double range allows (a sign, 309 digits, a point, the decimals) with its
+// unit.
 constexpr std::size_t kAnswerSize = 2048;
-static_assert(kAnswerSize >= 5 * (40 + 3 + 1 + 309 + 1 + 4 + 3 + 1) + 1, "five of the longest lines");
+static_assert(kAnswerSize >= 5 * (48 + 3 + 1 + 309 + 1 + 4 + 3 + 1) + 1, "five of the longest lines");
 
 struct Answer {
   bool overflow = false;   // a value is beyond the double range: show no line
   char text[kAnswerSize];  // the lines, each ending in a line feed
   std::size_t length = 0;
+  Drawing drawing;         // the set-up the lines describe, for a front end that draws it
 };
 
 // Appends line and a line feed.
 void add_line(Answer* answer, const char* line);
 
-// Appends "label = value unit" as a line, with the units' decimals; a value
-// beyond the double range sets overflow instead.
+// Appends "label = value unit" as a line, with the units' decimals and no
+// minus sign on a value that shows as zero; a value beyond the double range
+// sets overflow instead.
 void add_length(Answer* answer, const char* label, double value, const Units& units);
 
-// Whether a number in fixed notation, without its sign, is zero: only
-// zeros and a point.
-bool zero_digits(const char* digits);
+// add_length, with the minus sign the standard formatted output gives a
+// negative value that shows as zero: the plain dialogues print so.
+void add_printed_length(Answer* answer, const char* label, double value, const Units& units);
+
+// Formats value in fixed notation with decimals into text of size bytes,
+// with no minus sign when it shows as zero; returns what snprintf returns.
+int format_length(char* text, std::size_t size, double value, int decimals);
 
 // Whether value shows as zero with the units' decimals.
 bool shows_as_zero(double value, const Units& units);

@@ -4,13 +4,41 @@
 #define CALC_FORM_H
 
 #include "calc/answer.h"
+#include "calc/drawing.h"
 #include "calc/options.h"
 #include "calc/table.h"
 
 namespace calc {
 
+// Every length a question of either calculator asks for, by what it is.
+enum class Quantity {
+  jaw_width,
+  work_diameter,
+  offset,
+  packing,
+  packing_used,
+  reading,  // the dial indicator's swing over a turn
+  jaw_reading_1,
+  jaw_reading_2,
+  jaw_reading_3,
+  stock_diameter,
+  tube,
+  first_offset,
+  last_offset,
+  step,
+  count
+};
+
+// The answers of one question, each under its quantity.
+struct Lengths {
+  double value[static_cast<int>(Quantity::count)] = {};
+  double operator[](Quantity q) const { return value[static_cast<int>(q)]; }
+  double& operator[](Quantity q) { return value[static_cast<int>(q)]; }
+};
+
 // A question for a length, with its default in each unit.
 struct Question {
+  Quantity quantity;
   const char* text;
   double inches;
   double millimetres;
@@ -25,27 +53,29 @@ struct Form {
   Mode mode;
   const char* option;  // the long option that chooses it, "reverse"; none for the dialogue
   char letter;         // the short one, 'r'
-  const char* help;    // one line on what it gives, for --help
+  const char* help;    // what it gives, for --help: lines of at most 63 columns
   Question questions[kMostQuestions];
   int question_count;
-  // The result lines for the answers, one for each question.
-  void (*answer)(const double* answers, const Units& units, Answer* out);
+  // The result lines for the answers, and the set-up they describe.
+  void (*answer)(const Lengths& answers, const Units& units, Answer* out);
   // A table's: the middle column's name, and its cell for an offset from
-  // the answers before the range.
+  // the answers before the range, with the set-up of that row when drawing
+  // is not null.
   const char* middle;
-  Cell (*cell)(const double* answers, double offset);
+  Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
 };
 
 struct Program {
   const char* name;     // as in its messages: "jawpack"
   const char* title;    // printed first by every question
   const char* purpose;  // what it does, in lines of at most 79 columns
+  const char* dial;     // where the dial indicator goes for its readings, in lines of at most 79 columns
   const Form* forms;    // the first is the dialogue, asked with no option
   int form_count;
 };
 
-// The range of a table form: the answers to its last three questions.
-Range range_of(const Form& form, const double* answers);
+// The range of a table: its first offset, last offset and step.
+Range range_of(const Lengths& answers);
 
 // The form of a mode, or the dialogue's when the program has none for it.
 const Form& form_of(const Program& program, Mode mode);

@@ -18,9 +18,10 @@ struct Range {
 constexpr int kMostRows = 1000;
 
 // The rows of a range: none, with why saying so, for a step of zero or
-// less, a last offset below the first, or more than kMostRows rows.
-// Offsets the whole number of steps apart, within a relative 1e-9 of the
-// step, end on the last offset itself.
+// less, a last offset below the first, or more than kMostRows rows. The
+// first row is the first offset; a later row is the last offset itself
+// when a whole number of steps, within a relative 1e-9 of the step,
+// reaches it.
 struct RowCount {
   int rows;
   bool ends_on_last;

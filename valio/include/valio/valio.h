@@ -79,18 +79,24 @@ void vpr(const char* name, const void* ptr, const char* spec);
 // any other answer replaces (its first VIN_TEXT_MAX characters); dflt is unused.
 void vin(const char* name, void* dest, const char* spec, double dflt, const char* units);
 
-// Asks for a double as vin does with the spec "lf", and also reads an answer
-// that starts with a fraction: A/B, or W A/B with blanks or one hyphen
-// between W and A/B (an optional sign first; W, A and B unsigned decimal
-// integers of any length, B not zero), as the exact quotient rounded once to
-// double, an infinity beyond the double range. What follows it is ignored.
-void vin_fraction(const char* name, double* dest, double dflt, const char* units);
+// Asks for a length as vin does with the spec "lf", and reads the answer as
+// a machinist writes a length: a decimal number whose point may be a comma
+// (one with two separators, 1,234.5, is none), or a fraction: A/B, or W A/B
+// with blanks or one hyphen between W and A/B (an optional sign first; W, A
+// and B unsigned decimal integers of any length, B not zero), as the exact
+// quotient rounded once to double. A unit may follow, with or without a
+// blank, in any letter case (mm, millimetre, millimetres, millimeter,
+// millimeters, in, inch, inches, or "), when a blank or the end of the
+// answer follows it; the length is converted from it into millimetres when
+// millimetres is set, into inches otherwise. Whatever else follows is
+// ignored; a length beyond the double range is an infinity.
+void vin_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
 
-// Reads a length from the start of text as vin_fraction reads an answer:
-// white space, then a fraction or a decimal number of at most 4095
-// characters. Returns how many characters it took and writes the value, or
-// returns 0 and writes nothing when text does not start with either.
-std::size_t scan_length(const char* text, double* value);
+// Reads a length from the start of text as vin_length reads an answer,
+// after white space. Returns how many characters it took, its unit
+// included, and writes the value; returns 0 and writes nothing when text
+// does not start with a length.
+std::size_t scan_length(const char* text, bool millimetres, double* value);
 
 }  // namespace valio
 
