@@ -1,19 +1,39 @@
 // The core's entry points as JavaScript functions, bound once for the page
-// and for the core's tests under Node, so that both call it alike.
+// and for the core's tests under Node, so that both call it alike. A text
+// reaches the core with its length in UTF-8, so that the core can tell a
+// text it holds whole from one that is too long for it or holds a NUL; one
+// too long is never copied onto the WebAssembly stack at all.
 'use strict';
 
 function bindEccentricCore(module) {
   const fn = (name, result, args) => module.cwrap(name, result, args);
+  const setFieldText = fn('ec_set_field', null, ['number', 'string', 'number']);
+  const readField = fn('ec_read', 'number', ['number', 'number']);
+  const convertField = fn('ec_convert', 'string', ['number', 'number']);
+  const limit = fn('ec_field_limit', 'number', [])();
+  const single = fn('ec_single_field', 'number', [])();
+  const setField = (field, text) => {
+    const bytes = text.length > limit ? limit + 1 : module.lengthBytesUTF8(text);
+    setFieldText(field, bytes > limit ? '' : text, bytes);
+  };
   return {
+    names: JSON.parse(fn('ec_names', 'string', [])()),
     forms: fn('ec_forms', 'number', ['number']),
     formMode: fn('ec_form_mode', 'number', ['number', 'number']),
     questions: fn('ec_questions', 'number', ['number', 'number']),
     question: fn('ec_question', 'string', ['number', 'number', 'number']),
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
     unit: fn('ec_unit', 'string', ['number']),
-    convert: fn('ec_convert', 'string', ['string', 'number']),
-    read: fn('ec_read', 'number', ['string']),
-    setField: fn('ec_set_field', null, ['number', 'string']),
+    setField,
+    // how a text reads, and the text in the other unit, in the units given
+    read: (text, millimetres) => {
+      setField(single, text);
+      return readField(single, millimetres);
+    },
+    convert: (text, fromMillimetres) => {
+      setField(single, text);
+      return convertField(single, fromMillimetres);
+    },
     compute: fn('ec_compute', 'number', ['number', 'number', 'number']),
     fieldState: fn('ec_field_state', 'number', ['number']),
     fieldMessage: fn('ec_field_message', 'string', ['number']),
@@ -24,6 +44,7 @@ function bindEccentricCore(module) {
     cell: fn('ec_cell', 'string', ['number', 'number']),
     drawingKind: fn('ec_drawing_kind', 'number', []),
     drawing: fn('ec_drawing', 'number', ['number']),
+    view: fn('ec_view', 'number', ['number']),
     description: fn('ec_drawing_description', 'string', []),
     label: fn('ec_drawing_label', 'string', ['number']),
   };

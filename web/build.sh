@@ -13,8 +13,9 @@ out=${WEB_BUILD_DIR:-$top/build-web}
 
 # shellcheck source=scripts/packages.sh
 source "$top/scripts/packages.sh"
-require_packages web/build.sh "emscripten:emcc" "nodejs:node"
-# Debian's emcc finds its JavaScript modules (acorn) there.
+require_packages web/build.sh "emscripten:emcc" "nodejs:node" "node-terser:/usr/share/nodejs/terser/package.json"
+# Debian's emcc finds its JavaScript modules (acorn) there, and the page's
+# assembly Debian's terser.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 mkdir -p "$out"
@@ -29,7 +30,7 @@ flags=(
   -Oz -std=c++17 -ffp-contract=off -fno-exceptions -fno-rtti -Wall -Wextra -Werror
   -I"$top" -I"$top/valio/include" -I"$top/calc/include" -I"$top/jawpack" -I"$top/ecctube"
   -sMODULARIZE -sEXPORT_NAME=EccentricCore -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,lengthBytesUTF8
 )
 cd "$top"
 emcc "${flags[@]}" "${sources[@]}" -o "$out/core.js"

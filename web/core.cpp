@@ -85,8 +85,12 @@ struct Page {
 
 Page page;
 
+// The calculators, by the number the script names them with.
+const calc::Program& (*const kPrograms[])() = {jawpack::program, ecctube::program};
+constexpr int kCalculators = sizeof kPrograms / sizeof kPrograms[0];
+
 const calc::Program& program_of(int calculator) {
-  return calculator == 1 ? ecctube::program() : jawpack::program();
+  return kPrograms[calculator >= 0 && calculator < kCalculators ? calculator : 0]();
 }
 
 const calc::Form* form_at(int calculator, int form) {
@@ -261,13 +265,12 @@ void append(Composer* c, const char* piece) {
 }
 
 // Appends "key":{"name":0,...} for a list of names, each its position.
-template <std::size_t N>
-void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
+void append_list(Composer* c, const char* key, const char* const* names, std::size_t count) {
   char number[16];
   append(c, "\"");
   append(c, key);
   append(c, "\":{");
-  for (std::size_t i = 0; i < N; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     append(c, i ? ",\"" : "\"");
     append(c, names[i]);
     std::snprintf(number, sizeof number, "\":%d", static_cast<int>(i));
@@ -276,11 +279,16 @@ void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
   append(c, "}");
 }
 
+template <std::size_t N>
+void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
+  append_list(c, key, names, N);
+}
+
 }  // namespace
 
 // The numbers the script shares with the core, by name, as JSON: the
-// modes, the field states, the statuses, the drawing kinds, and the slots
-// of each kind's drawing and of the view.
+// calculators, the modes, the field states, the statuses, the drawing
+// kinds, and the slots of each kind's drawing and of the view.
 #define CORE_NAME(name) #name,
 CORE_EXPORT const char* ec_names() {
   static const char* const modes[] = {CALC_MODES(CORE_NAME)};
@@ -291,8 +299,12 @@ CORE_EXPORT const char* ec_names() {
   static const char* const tube[] = {CALC_TUBE_SLOTS(CORE_NAME)};
   static const char* const centring[] = {CALC_CENTRING_SLOTS(CORE_NAME)};
   static const char* const view_slots[] = {CORE_VIEW_SLOTS(CORE_NAME)};
+  const char* calculators[kCalculators];
+  for (int i = 0; i < kCalculators; ++i) calculators[i] = program_of(i).name;
   Composer c{page.names, sizeof page.names, 0};
   append(&c, "{");
+  append_list(&c, "calculators", calculators);
+  append(&c, ",");
   append_list(&c, "modes", modes);
   append(&c, ",");
   append_list(&c, "states", states);
@@ -342,6 +354,9 @@ CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).
 
 // The most bytes of UTF-8 a field holds.
 CORE_EXPORT int ec_field_limit() { return static_cast<int>(kFieldSize - 1); }
+
+// The field through which the script reads a single text.
+CORE_EXPORT int ec_single_field() { return kFields - 1; }
 
 // Sets field number field (0 to the form's questions, and one more for a
 // single text) to text, which the script measured as bytes long in UTF-8:

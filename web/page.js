@@ -1,48 +1,73 @@
 // The page's script: it keeps one state (calculator, question, units and
 // the fields' text), mirrors it in the URL's fragment, hands the fields'
 // text to the C++ core and shows what the core composed. It computes and
-// formats no number itself; the drawing places what the core measured.
+// formats no number itself; the drawing places what the core measured, and
+// every number it shares with the core (modes, states, drawing kinds and
+// slots) it reads by name from the core's own list.
 'use strict';
 
 (function () {
-  const MODE = { dialogue: 0, reverse: 1, table: 2, correct: 3, trueUp: 4 };
-  const CALCULATORS = {
-    packing: {
-      core: 0,
+  // The page's names for each calculator and its questions, and the
+  // core's names they stand for.
+  const CALCULATORS = new Map([
+    ['packing', {
+      program: 'jawpack',
       questions: [
-        { key: 'packing', name: 'Packing for an offset', mode: MODE.dialogue },
-        { key: 'offset', name: 'Offset from a packing', mode: MODE.reverse },
-        { key: 'correct', name: 'Correct a trial packing', mode: MODE.correct },
-        { key: 'centre', name: 'Bring work to centre', mode: MODE.trueUp },
-        { key: 'table', name: 'Table', mode: MODE.table },
+        { key: 'packing', name: 'Packing for an offset', mode: 'dialogue' },
+        { key: 'offset', name: 'Offset from a packing', mode: 'reverse' },
+        { key: 'correct', name: 'Correct a trial packing', mode: 'correct' },
+        { key: 'centre', name: 'Bring work to centre', mode: 'true_up' },
+        { key: 'table', name: 'Table', mode: 'table' },
       ],
-    },
-    tube: {
-      core: 1,
+    }],
+    ['tube', {
+      program: 'ecctube',
       questions: [
-        { key: 'tube', name: 'Tube for an offset', mode: MODE.dialogue },
-        { key: 'offset', name: 'Largest offset for a tube', mode: MODE.reverse },
-        { key: 'table', name: 'Table', mode: MODE.table },
+        { key: 'tube', name: 'Tube for an offset', mode: 'dialogue' },
+        { key: 'offset', name: 'Largest offset for a tube', mode: 'reverse' },
+        { key: 'table', name: 'Table', mode: 'table' },
       ],
-    },
+    }],
+  ]);
+  // Where the dial indicator goes, for the questions that read or give one.
+  const HOW_TO_MEASURE = {
+    swing: 'Set the dial indicator’s plunger on the work’s surface, square to it and aimed through the ' +
+      'chuck’s axis. Turn the chuck slowly by hand through one whole turn. The dial indicator reading is ' +
+      'the total swing of the needle, from its lowest to its highest: twice the offset.',
+    jaws: 'Set the plunger on the work in line with jaw 1, aimed through the axis, and turn the chuck by ' +
+      'hand from jaw to jaw, writing down the reading in line with each. The reading must rise where the ' +
+      'work stands out towards the dial (the plunger pushed in): the packing then goes under the jaws that ' +
+      'read high. If your dial reads the other way, change the signs first: with them reversed the ' +
+      'packings double the error instead of taking it out.',
   };
+  const MEASURE_BY_MODE = { reverse: 'swing', correct: 'swing', true_up: 'jaws' };
   const SVG = 'http://www.w3.org/2000/svg';
 
   let core = null;
+  let names = null;
   let state = null;
   let built = '';  // which calculator, question and units the fields were built for
 
   const $ = (id) => document.getElementById(id);
+  const millimetres = (units) => (units === 'mm' ? 1 : 0);
 
   // --- the state and the fragment ---
 
+  function calculatorOf(s) {
+    return CALCULATORS.get(s.calc);
+  }
+
   function questionOf(s) {
-    return CALCULATORS[s.calc].questions.find((q) => q.key === s.question);
+    return calculatorOf(s).questions.find((q) => q.key === s.question);
+  }
+
+  function coreCalculator(s) {
+    return names.calculators[calculatorOf(s).program];
   }
 
   function formIndex(s) {
-    const calculator = CALCULATORS[s.calc].core;
-    const mode = questionOf(s).mode;
+    const calculator = coreCalculator(s);
+    const mode = names.modes[questionOf(s).mode];
     for (let i = 0; i < core.forms(calculator); ++i) {
       if (core.formMode(calculator, i) === mode) return i;
     }
@@ -51,7 +76,7 @@
 
   // The texts of the current form's questions, in order.
   function questionTexts(s) {
-    const calculator = CALCULATORS[s.calc].core;
+    const calculator = coreCalculator(s);
     const form = formIndex(s);
     const texts = [];
     for (let i = 0; i < core.questions(calculator, form); ++i) texts.push(core.question(calculator, form, i));
@@ -59,35 +84,36 @@
   }
 
   function defaultOf(s, i) {
-    return core.dflt(CALCULATORS[s.calc].core, formIndex(s), i, s.units === 'mm' ? 1 : 0);
+    return core.dflt(coreCalculator(s), formIndex(s), i, millimetres(s.units));
   }
 
-  // The fields typed are kept for each calculator: its questions'
-  // defaults are its own.
+  // The fields typed are kept for each calculator, each with the units it
+  // was typed in: its questions' defaults are its own.
   function fieldKey(s, text) {
     return s.calc + '|' + text;
   }
 
-  function typed(s, text) {
-    return Object.prototype.hasOwnProperty.call(s.fields, fieldKey(s, text));
-  }
-
-  // A field's text: what was typed, or the default of the units in force.
+  // A field's text in the state's units: what was typed, shown in the
+  // other units when it was typed in those, or the default.
   function fieldText(s, i, text) {
-    return typed(s, text) ? s.fields[fieldKey(s, text)] : defaultOf(s, i);
+    const entry = s.fields.get(fieldKey(s, text));
+    if (!entry) return defaultOf(s, i);
+    return entry.units === s.units ? entry.text : core.convert(entry.text, millimetres(entry.units));
   }
 
   function stateFromFragment(hash) {
     const params = new URLSearchParams(hash.replace(/^#/, ''));
-    const s = { calc: 'packing', question: 'packing', units: 'in', fields: {} };
-    if (CALCULATORS[params.get('calc')]) s.calc = params.get('calc');
-    const questions = CALCULATORS[s.calc].questions;
+    const s = { calc: 'packing', question: 'packing', units: 'in', fields: new Map() };
+    if (CALCULATORS.has(params.get('calc'))) s.calc = params.get('calc');
+    const questions = calculatorOf(s).questions;
     s.question = questions.some((q) => q.key === params.get('question')) ? params.get('question') : questions[0].key;
     if (params.get('units') === 'mm') s.units = 'mm';
     for (const [key, value] of params) {
       if (!key.startsWith('f.')) continue;
+      const text = key.slice(2);
+      const units = params.get('u.' + text) === 'mm' ? 'mm' : params.get('u.' + text) === 'in' ? 'in' : s.units;
       // a bad value keeps the field's default
-      if (core.read(value) === 0) s.fields[fieldKey(s, key.slice(2))] = value;
+      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(fieldKey(s, text), { text: value, units });
     }
     return s;
   }
@@ -98,7 +124,10 @@
     params.set('question', s.question);
     params.set('units', s.units);
     for (const text of questionTexts(s)) {
-      if (typed(s, text)) params.set('f.' + text, s.fields[fieldKey(s, text)]);
+      const entry = s.fields.get(fieldKey(s, text));
+      if (!entry) continue;
+      params.set('f.' + text, entry.text);
+      if (entry.units !== s.units) params.set('u.' + text, entry.units);
     }
     return '#' + params.toString();
   }
@@ -124,21 +153,32 @@
     return svg('polygon', { class: cls, points: corners.map((p) => p.join(',')).join(' ') }, parent);
   }
 
-  function cross(parent, x, y, size) {
-    svg('path', { class: 'axis', d: `M${x - size},${-y}H${x + size}M${x},${-y - size}V${-y + size}` }, parent);
+  function cross(parent, x, y, size, name) {
+    svg('path', { class: 'axis', 'data-centre': name, d: `M${x - size},${-y}H${x + size}M${x},${-y - size}V${-y + size}` }, parent);
   }
 
   const JAW_TURNS = [0, 120, 240];  // jaw 1 at the top, then 2 and 3 around
 
+  // The slots of the drawing's kind, and of the view, by name.
+  function slotsOf(kind) {
+    const slots = {};
+    for (const [name, index] of Object.entries(names.slots[kind])) slots[name] = core.drawing(index);
+    for (const [name, index] of Object.entries(names.view)) slots['view_' + name] = core.view(index);
+    return slots;
+  }
+
   function drawChuck(body, d) {
-    const [extent, w, r, e, a, p, falls, trial, other, depth] = d;
-    for (const turn of JAW_TURNS) block(body, 'jaw', w, a, a + depth, turn);
-    if (p > 0) block(body, 'packing', w, a - p, a, 0);
-    if (other > 0) for (const turn of JAW_TURNS.slice(1)) block(body, 'packing', w, a - other, a, turn);
-    if (trial >= 0) block(body, 'trial', w, a - trial, a, 0);
-    svg('circle', { class: falls ? 'work falls' : 'work', cx: 0, cy: e, r }, body);
-    cross(body, 0, 0, extent / 20);
-    cross(body, 0, -e, extent / 30);
+    const extent = d.view_extent, w = d.jaw_width, e = d.work_offset;
+    const faces = [d.face_1, d.face_2, d.face_3];
+    const packings = [d.packing_1, d.packing_2, d.packing_3];
+    JAW_TURNS.forEach((turn, j) => {
+      block(body, 'jaw', w, faces[j], faces[j] + d.view_jaw_depth, turn).dataset.jaw = String(j + 1);
+      if (packings[j] > 0) block(body, 'packing', w, faces[j] - packings[j], faces[j], turn).dataset.jaw = String(j + 1);
+    });
+    if (d.trial >= 0) block(body, 'trial', w, faces[0] - d.trial, faces[0], 0);
+    svg('circle', { class: d.falls ? 'work falls' : 'work', cx: 0, cy: e, r: d.work_radius }, body);
+    cross(body, 0, 0, extent / 20, 'axis');
+    cross(body, 0, -e, extent / 30, 'work');
     offsetMark(body, [0, 0], [0, -e], extent, 'offset');
   }
 
@@ -156,46 +196,46 @@
   }
 
   function drawTube(body, d) {
-    const [extent, r, t, e] = d;
-    svg('circle', { class: 'stock', cx: 0, cy: 0, r }, body);
-    svg('circle', { class: 'tube', cx: e, cy: 0, r: t }, body);
-    cross(body, 0, 0, extent / 20);
-    cross(body, e, 0, extent / 30);
+    const extent = d.view_extent, e = d.offset;
+    svg('circle', { class: 'stock', cx: 0, cy: 0, r: d.stock_radius }, body);
+    svg('circle', { class: 'eccentric', cx: e, cy: 0, r: d.eccentric_radius }, body);
+    cross(body, 0, 0, extent / 20, 'stock');
+    cross(body, e, 0, extent / 30, 'eccentric');
     offsetMark(body, [0, 0], [e, 0], extent, 'offset');
   }
 
   function drawCentring(body, d) {
-    const [extent, r, w, a, p1, p2, p3] = d;
-    const packings = [p1, p2, p3];
+    const extent = d.view_extent, w = d.view_jaw_width, a = d.view_face;
+    const drawn = [d.view_drawn_1, d.view_drawn_2, d.view_drawn_3];
     JAW_TURNS.forEach((turn, j) => {
-      const face = a + packings[j];
-      block(body, 'jaw', w, face, face + 0.5, turn);
-      if (packings[j] > 0) block(body, 'packing', w, a, face, turn);
+      const face = a + drawn[j];
+      block(body, 'jaw', w, face, face + 0.5, turn).dataset.jaw = String(j + 1);
+      if (drawn[j] > 0) block(body, 'packing', w, a, face, turn).dataset.jaw = String(j + 1);
       const [x, y] = at(0, face + 0.8, turn);
       const number = svg('text', { x, y, 'font-size': extent / 12, 'text-anchor': 'middle' }, body);
       number.textContent = String(j + 1);
       const label = svg('text', { x, y: y + extent / 11, 'font-size': extent / 16, 'text-anchor': 'middle' }, body);
       label.textContent = core.label(j);
+      label.dataset.jaw = String(j + 1);
     });
-    svg('circle', { class: 'work', cx: 0, cy: 0, r }, body);
-    cross(body, 0, 0, extent / 20);
+    svg('circle', { class: 'work', cx: 0, cy: 0, r: d.view_work_radius }, body);
+    cross(body, 0, 0, extent / 20, 'axis');
   }
+
+  const DRAWERS = { chuck: drawChuck, tube: drawTube, centring: drawCentring };
 
   function renderDrawing() {
     const body = $('drawing-body');
     body.replaceChildren();
-    const kind = core.drawingKind();
-    const description = core.description() || 'No drawing: there is no set-up to show for these values';
+    const description = core.description();
     $('drawing-title').textContent = description;
     $('drawing-caption').textContent = description;
-    if (!kind) return;
-    const d = [];
-    for (let i = 0; i < 12; ++i) d.push(core.drawing(i));
-    const extent = d[0];
+    const kind = Object.keys(names.kinds).find((name) => names.kinds[name] === core.drawingKind());
+    if (!DRAWERS[kind]) return;
+    const d = slotsOf(kind);
+    const extent = d.view_extent;
     $('drawing').setAttribute('viewBox', `${-extent} ${-extent} ${2 * extent} ${2 * extent}`);
-    if (kind === 1) drawChuck(body, d);
-    if (kind === 2) drawTube(body, d);
-    if (kind === 3) drawCentring(body, d);
+    DRAWERS[kind](body, d);
   }
 
   // --- the form ---
@@ -203,7 +243,7 @@
   function buildQuestions(s) {
     const box = $('questions');
     box.replaceChildren();
-    for (const q of CALCULATORS[s.calc].questions) {
+    for (const q of calculatorOf(s).questions) {
       const label = document.createElement('label');
       const input = document.createElement('input');
       input.type = 'radio';
@@ -217,7 +257,7 @@
   function buildFields(s) {
     const box = $('fields');
     box.replaceChildren();
-    const unit = core.unit(s.units === 'mm' ? 1 : 0);
+    const unit = core.unit(millimetres(s.units));
     questionTexts(s).forEach((text, i) => {
       const field = document.createElement('div');
       field.className = 'field';
@@ -244,6 +284,17 @@
       field.append(label, input, units, problem);
       box.appendChild(field);
     });
+    const measure = MEASURE_BY_MODE[questionOf(s).mode];
+    if (measure) {
+      const details = document.createElement('details');
+      details.className = 'measure';
+      const summary = document.createElement('summary');
+      summary.textContent = 'How to measure';
+      const words = document.createElement('p');
+      words.textContent = HOW_TO_MEASURE[measure];
+      details.append(summary, words);
+      box.appendChild(details);
+    }
   }
 
   function renderTable(rows) {
@@ -269,14 +320,13 @@
   }
 
   function renderAnswer(s) {
-    const calculator = CALCULATORS[s.calc].core;
     const texts = questionTexts(s);
     texts.forEach((text, i) => core.setField(i, fieldText(s, i, text)));
-    const status = core.compute(calculator, formIndex(s), s.units === 'mm' ? 1 : 0);
+    const status = core.compute(coreCalculator(s), formIndex(s), millimetres(s.units));
     texts.forEach((text, i) => {
       const input = $('field-' + i);
       const problem = $('problem-' + i);
-      const bad = core.fieldState(i) !== 0;
+      const bad = core.fieldState(i) !== names.states.ok;
       problem.textContent = bad ? core.fieldMessage(i) : '';
       if (bad) {
         input.setAttribute('aria-invalid', 'true');
@@ -286,11 +336,12 @@
         input.setAttribute('aria-describedby', 'unit-' + i);
       }
     });
-    $('alert').textContent = status === 2 ? core.alert() : '';
-    const lines = status === 0 ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
+    const shown = status === names.statuses.lines;
+    $('alert').textContent = status === names.statuses.alert ? core.alert() : '';
+    const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
     if ($('result').textContent !== lines) $('result').textContent = lines;
-    renderTable(status === 0 ? core.rows() : 0);
-    if (status === 0) {
+    renderTable(shown ? core.rows() : 0);
+    if (shown) {
       renderDrawing();
     } else {
       $('drawing-body').replaceChildren();
@@ -316,27 +367,15 @@
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
   }
 
-  // Switching units converts every length typed so far.
-  function convertFields(s, units) {
-    const fields = {};
-    for (const [text, value] of Object.entries(s.fields)) fields[text] = core.convert(value, units === 'mm' ? 1 : 0);
-    return fields;
-  }
-
   function onChange(event) {
     const target = event.target;
-    if (target.name === 'calc' && target.value !== state.calc) {
-      state = { ...state, calc: target.value, question: CALCULATORS[target.value].questions[0].key };
+    if (target.name === 'calc' && target.value !== state.calc && CALCULATORS.has(target.value)) {
+      state = { ...state, calc: target.value, question: CALCULATORS.get(target.value).questions[0].key };
     } else if (target.name === 'question') {
       state = { ...state, question: target.value };
     } else if (target.name === 'units' && target.value !== state.units) {
-      // the defaults shown become typed lengths, so that they convert too
-      const fields = { ...state.fields };
-      questionTexts(state).forEach((text, i) => {
-        if (!typed(state, text)) fields[fieldKey(state, text)] = defaultOf(state, i);
-      });
-      state = { ...state, units: target.value, fields: convertFields({ ...state, fields }, target.value) };
-      built = '';
+      // a typed field keeps its text and its units; it shows in the new ones
+      state = { ...state, units: target.value === 'mm' ? 'mm' : 'in' };
     } else {
       return;
     }
@@ -346,12 +385,15 @@
   function onInput(event) {
     const target = event.target;
     if (!target.dataset || !target.dataset.question) return;
-    state = { ...state, fields: { ...state.fields, [fieldKey(state, target.dataset.question)]: target.value } };
+    const fields = new Map(state.fields);
+    fields.set(fieldKey(state, target.dataset.question), { text: target.value, units: state.units });
+    state = { ...state, fields };
     render(state);
   }
 
   function start(module) {
     core = bindEccentricCore(module);
+    names = core.names;
     state = stateFromFragment(location.hash);
     const form = $('calculator');
     form.addEventListener('change', onChange);

@@ -20,22 +20,31 @@ async function loadCore() {
   return bind(module);
 }
 
-const MODES = { packing: 0, tube: 0, offset: 1, table: 2, correct: 3, centre: 4 };
-const CALCULATORS = { packing: 0, tube: 1 };
+// The page's questions as the core's modes, and its calculators as the
+// core's programs.
+const MODES = { packing: 'dialogue', tube: 'dialogue', offset: 'reverse', table: 'table', correct: 'correct', centre: 'true_up' };
+
+function calculatorOf(core, c) {
+  return core.names.calculators[questions[c.calc].program];
+}
 
 function formOf(core, c) {
-  const calculator = CALCULATORS[c.calc];
+  const calculator = calculatorOf(core, c);
   for (let i = 0; i < core.forms(calculator); ++i) {
-    if (core.formMode(calculator, i) === MODES[c.question]) return i;
+    if (core.formMode(calculator, i) === core.names.modes[MODES[c.question]]) return i;
   }
   throw new Error(`no form for ${describe(c)}`);
 }
 
-function coreAnswer(core, c) {
+function compute(core, c) {
   c.fields.forEach((text, i) => core.setField(i, text));
-  const status = core.compute(CALCULATORS[c.calc], formOf(core, c), c.units === 'mm' ? 1 : 0);
-  if (status === 2) return { alert: core.alert() };
-  assert.equal(status, 0, `${describe(c)}: every field reads`);
+  return core.compute(calculatorOf(core, c), formOf(core, c), c.units === 'mm' ? 1 : 0);
+}
+
+function coreAnswer(core, c) {
+  const status = compute(core, c);
+  if (status === core.names.statuses.alert) return { alert: core.alert() };
+  assert.equal(status, core.names.statuses.lines, `${describe(c)}: every field reads`);
   if (c.question !== 'table') return { lines: core.lines().replace(/\n$/, '') };
   const rows = [];
   for (let r = -1; r < core.rows(); ++r) {
@@ -61,7 +70,7 @@ test('a table says how many rows it has', () => {
 test('every question shows the console default in each unit', () => {
   let compared = 0;
   for (const calc of ['packing', 'tube']) {
-    const calculator = CALCULATORS[calc];
+    const calculator = core.names.calculators[questions[calc].program];
     for (const question of Object.keys(questions[calc]).filter((key) => key !== 'program')) {
       for (const units of ['in', 'mm']) {
         const c = { calc, question, units, fields: [] };
@@ -76,18 +85,32 @@ test('every question shows the console default in each unit', () => {
   assert.equal(compared, 16);
 });
 
-test('fields read as the console reads answers, whole, with a comma for the point', () => {
+test('fields read as the console reads answers, whole, with a unit allowed', () => {
+  const { ok, empty, not_a_number: no, beyond_range: beyond, too_long: long } = core.names.states;
   const reads = [
-    ['0.125', 0], ['1 9/16', 0], ['3,175', 0], [' 2.5 ', 0], ['-.5', 0], ['1e-3', 0],
-    ['', 1], ['   ', 1], ['abc', 2], ['2.5 in', 2], ['1,234.5', 2], ['0x10', 2], ['nan', 2], ['inf', 2],
-    ['1e999', 3], ['1' + '0'.repeat(400) + '/3', 3],
+    ['0.125', ok], ['1 9/16', ok], ['3,175', ok], [' 2.5 ', ok], ['-.5', ok], ['1e-3', ok], ['2.5 in', ok],
+    ['25 mm', ok], ['1/8"', ok], ['1 9/16 IN', ok], ['3\t', ok],
+    ['', empty], ['   ', empty], ['abc', no], ['2.5 in thick', no], ['3 mmm', no], ['1,234.5', no], ['1.234,5', no],
+    ['1,234,567', no], ['0x10', no], ['nan', no], ['inf', no], ['1+9/16', no],
+    // a control character anywhere, a NUL included, is no length
+    ['0.5\n', no], ['0.5\v', no], ['0.5\u0000abc', no], ['\u00000.5', no], ['0.5\u007f', no],
+    ['1e999', beyond], ['1' + '0'.repeat(400) + '/3', beyond],
+    // longer than the core holds: never cut, and never a trap
+    ['1'.repeat(4095), beyond], ['1'.repeat(4096), long], ['0.5' + ' '.repeat(1_600_000), long],
+    ['é'.repeat(2048), long],
   ];
-  for (const [text, state] of reads) assert.equal(core.read(text), state, JSON.stringify(text));
-  // a comma reads as the point: 3,175 mm of jaw width is 3.175 mm
-  const comma = { calc: 'packing', question: 'packing', units: 'mm', fields: ['3,175', '39,6875', '7,14375'] };
-  assert.deepEqual(coreAnswer(core, comma), consoleAnswer({ ...comma, fields: ['3.175', '39.6875', '7.14375'] }));
+  for (const [text, state] of reads) assert.equal(core.read(text, 0), state, JSON.stringify(text.slice(0, 40)));
 });
 
+test('a text reads the same on the console and in the core', () => {
+  const same = [
+    { calc: 'packing', question: 'packing', units: 'mm', fields: ['3,175', '39,6875', '7,14375'] },
+    { calc: 'packing', question: 'packing', units: 'in', fields: ['3.175 mm', '1 9/16 in', '9/32"'] },
+    { calc: 'packing', question: 'packing', units: 'mm', fields: ['1/8 in', '1.5625 inches', '7.14375 mm'] },
+    { calc: 'tube', question: 'tube', units: 'mm', fields: ['1 in', '2,54'] },
+  ];
+  for (const c of same) assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), describe(c));
+});
 test('a field that does not read gives no answer and says which', () => {
   for (const bad of ['', 'abc', '1e999']) {
     core.setField(0, '0.125');
@@ -103,9 +126,93 @@ test('a field that does not read gives no answer and says which', () => {
 
 test('units convert by 25.4 and back, in a sensible number of digits', () => {
   const conversions = [
-    ['0.125', 1, '3.175'], ['1.5625', 1, '39.6875'], ['0.28125', 1, '7.14375'], ['0.4006', 1, '10.17524'],
-    ['3.175', 0, '0.125'], ['7.14375', 0, '0.28125'], ['1 9/16', 1, '39.6875'], ['1', 0, '0.03937'],
-    ['abc', 1, 'abc'], ['', 0, ''], ['1e308', 1, '1e308'],
+    ['0.125', 0, '3.175'], ['1.5625', 0, '39.6875'], ['0.28125', 0, '7.14375'], ['0.4006', 0, '10.17524'],
+    ['3.175', 1, '0.125'], ['7.14375', 1, '0.28125'], ['1 9/16', 0, '39.6875'], ['1', 1, '0.03937'],
+    ['25.4 mm', 0, '25.4'], ['1 in', 1, '1'],
+    ['abc', 0, 'abc'], ['', 1, ''], ['1e308', 0, '1e308'],
+    // a tiny negative length shows no minus sign on its zero
+    ['-0.00000001', 0, '0'], ['-0.0000001', 1, '0'],
   ];
-  for (const [text, toMillimetres, want] of conversions) assert.equal(core.convert(text, toMillimetres), want, text);
+  for (const [text, fromMillimetres, want] of conversions) assert.equal(core.convert(text, fromMillimetres), want, text);
+});
+
+// --- the drawing: the geometry the core measured for each set-up ---
+
+function drawing(c) {
+  const status = compute(core, c);
+  assert.equal(status, core.names.statuses.lines, describe(c));
+  const kind = Object.keys(core.names.kinds).find((k) => core.names.kinds[k] === core.drawingKind());
+  const slots = { kind, description: core.description() };
+  for (const [name, index] of Object.entries(core.names.slots[kind] || {})) slots[name] = core.drawing(index);
+  for (const [name, index] of Object.entries(core.names.view)) slots['view_' + name] = core.view(index);
+  slots.labels = [0, 1, 2].map((j) => core.label(j));
+  return slots;
+}
+
+const close = (got, want, what) => assert.ok(Math.abs(got - want) <= 1e-12 * Math.max(1, Math.abs(want)),
+  `${what}: ${got} is not ${want}`);
+
+test('the drawing places the set-up the answer describes', () => {
+  // the defaults: the packing under jaw 1, all three jaws closed alike
+  let d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.28125'] });
+  assert.equal(d.kind, 'chuck');
+  close(d.work_radius, 0.78125, 'radius');
+  close(d.work_offset, 0.28125, 'offset');
+  close(d.packing_1, 0.40060220112303147, 'packing');
+  for (const face of [d.face_1, d.face_2, d.face_3]) close(face, 0.78125 - 0.28125 + d.packing_1, 'face');
+  assert.equal(d.packing_2, 0);
+  assert.equal(d.trial, -1);
+  assert.equal(d.falls, 0);
+  assert.match(d.description, /packing under jaw 1/);
+  // past the limit: the jaws as close as they come, the work where it would be
+  d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1', '0.6'] });
+  assert.equal(d.falls, 1);
+  close(d.work_offset, 0.6, 'offset');
+  assert.match(d.description, /falls through/);
+  // the other two jaws: jaw 1 bare, the work at the offset wanted, away from jaw 1
+  d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.5', '1', '0.05', '0.1', '0.3'] });
+  close(d.work_offset, 0.05, 'offset');
+  assert.equal(d.packing_1, 0);
+  close(d.face_1, 0.5 - 0.05, 'jaw 1');
+  close(d.packing_2, 0.05, 'packing 2');
+  close(d.packing_3, 0.05, 'packing 3');
+  close(d.face_2, 0.5 - 0.05 + 0.075 + 0.05, 'jaw 2');
+  assert.match(d.description, /jaw 1 bare, the packing under jaws 2 and 3/);
+  // the corrected packing with the trial outlined
+  d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0.4006', '0.540'] });
+  close(d.trial, 0.4006, 'trial');
+  // the true-up: the thickest jaw drawn at a fifth of the work, a zero at none
+  d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] });
+  assert.equal(d.kind, 'centring');
+  assert.deepEqual([d.view_drawn_1, d.view_drawn_2, d.view_drawn_3], [0, 0.2, 0.1]);
+  assert.deepEqual(d.labels, ['0.0000 in', '0.0030 in', '0.0015 in']);
+  d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0', '-0'] });
+  assert.deepEqual([d.view_drawn_1, d.view_drawn_2, d.view_drawn_3], [0, 0, 0]);
+  assert.deepEqual(d.labels, ['0.0000 in', '0.0000 in', '0.0000 in']);
+  // a table shows its last held row; one of one row shows that row
+  d = drawing({ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.05', '0.4', '0.05'] });
+  close(d.work_offset, 0.35, 'last held');
+  d = drawing({ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.1', '0.2', '1e10'] });
+  close(d.work_offset, 0.1, 'one row');
+  // the tube: the stock and the largest eccentric of the offset inside it
+  d = drawing({ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.1'] });
+  assert.equal(d.kind, 'tube');
+  close(d.stock_radius, 0.5, 'stock');
+  close(d.eccentric_radius, 0.4, 'eccentric');
+  close(d.offset, 0.1, 'offset');
+  assert.match(d.description, /largest eccentric of the offset/);
+  d = drawing({ calc: 'tube', question: 'offset', units: 'in', fields: ['2', '2.7839'] });
+  assert.ok(Math.abs(d.offset - 0.25) < 1e-4, `largest offset ${d.offset}`);
+  close(d.eccentric_radius, 1 - d.offset, 'eccentric');
+});
+
+test('lengths an SVG cannot hold are not drawn, and say so', () => {
+  for (const [fields, why] of [[['0.125', '1e39', '0.28125'], /too large/], [['1e-35', '1e-35', '0'], /too small/],
+                               [['0.125', '1e37', '0.28125'], /too large/]]) {
+    const d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields });
+    assert.equal(d.kind, 'none', fields.join(' '));
+    assert.match(d.description, why);
+  }
+  const d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1e35', '0.28125'] });
+  assert.equal(d.kind, 'chuck');
 });

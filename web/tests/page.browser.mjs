@@ -113,16 +113,104 @@ test('a comma reads as the decimal point', async ({ page }) => {
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 10.175 mm');
 });
 
-test('switching units converts the fields, and the results follow', async ({ page }) => {
+test('switching units shows the fields in the new units, and back gives exactly what was typed', async ({ page }) => {
   await open(page);
   await page.getByLabel('Required eccentric offset').fill('1/4');
   await page.getByRole('radio', { name: 'Millimetres' }).check();
+  // untyped defaults are the console's defaults of the new units
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('3.175');
   await expect(page.getByLabel('Required eccentric offset')).toHaveValue('6.35');
   await expect(page.getByRole('status')).toHaveText(consoleAnswer(
     { calc: 'packing', question: 'packing', units: 'mm', fields: ['3.175', '39.6875', '6.35'] }).lines);
   await page.getByRole('radio', { name: 'Inches' }).check();
-  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.25');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('1/4');
+  // typed in inches, shown in millimetres, and back as typed
+  const typed = { 'Width of chuck jaws': '3', 'Diameter of workpiece': '40', 'Required eccentric offset': '1/3' };
+  for (const [label, text] of Object.entries(typed)) await page.getByLabel(label).fill(text);
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('76.2');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('8.466667');
+  await page.getByRole('radio', { name: 'Inches' }).check();
+  for (const [label, text] of Object.entries(typed)) await expect(page.getByLabel(label)).toHaveValue(text);
+  // a tiny negative length shows no minus sign on its zero in the other units
+  await page.getByLabel('Width of chuck jaws').fill('-0.00000001');
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0');
+  // the questions' own defaults in millimetres, where they are not converted inches
+  await page.getByRole('radio', { name: 'Offset from a packing' }).check();
+  await expect(page.getByLabel('Packing size')).toHaveValue('10.175');
+});
+
+test('each calculator keeps its own fields, and the fragment holds what was typed', async ({ page }) => {
+  await open(page);
+  await page.getByLabel('Required eccentric offset').fill('0.2');
+  await expect(page).toHaveURL(/f\.Required\+eccentric\+offset=0\.2(&|$)/);
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.1');
+  await page.getByRole('radio', { name: 'Packing under one jaw' }).check();
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.2');
+  // a field typed in other units than the page's keeps its units in the link
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(page).toHaveURL(/f\.Required\+eccentric\+offset=0\.2&u\.Required\+eccentric\+offset=in/);
+  const url = page.url();
+  await page.goto('about:blank');
+  await open(page, url.slice(url.indexOf('#')));
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('5.08');
+});
+
+test('a fragment changed on an open page is followed', async ({ page }) => {
+  const seen = await open(page);
+  await page.evaluate(() => { location.hash = '#calc=tube&question=offset&units=mm'; });
+  await expect(page.getByRole('radio', { name: 'Largest offset for a tube' })).toBeChecked();
+  await expect(page.getByLabel('Diameter of tube')).toHaveValue('33.312');
+  await expect(page.getByRole('status')).toHaveText(/Largest eccentric offset = 2.540 mm/);
+  expect(seen.errors).toEqual([]);
+});
+
+test('a length reads as on the console: a comma, a unit, and never a control character', async ({ page }) => {
+  await open(page);
+  const field = page.getByLabel('Width of chuck jaws');
+  for (const text of ['3,175 mm', '1/8"', '0.125 in']) {
+    await field.fill(text);
+    await expect(field).not.toHaveAttribute('aria-invalid', 'true');
+    await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+  }
+  for (const text of ['1,234.5', '0.5\v', '0.5\u0000abc', '0.125 in thick']) {
+    await field.fill(text);
+    await expect(field).toHaveAttribute('aria-invalid', 'true');
+    await expect(field).toHaveAccessibleDescription(/Not a length/);
+    await expect(page.getByRole('status')).toHaveText('');
+  }
+  // longer than the core holds: marked, never cut, and the page goes on
+  for (const text of ['1'.repeat(4100), '0.5' + ' '.repeat(1_600_000)]) {
+    await field.fill(text);
+    await expect(field).toHaveAccessibleDescription(/Too long to be a length/);
+  }
+  await field.fill('0.125');
+  await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+});
+
+test('nothing in a link stops the page', async ({ page }) => {
+  for (const fragment of ['#calc=constructor', '#calc=__proto__&question=__proto__', '#calc=toString&units=valueOf',
+                          '#calc=packing&question=constructor', '#f.__proto__=1&f.constructor=2',
+                          '#f.Width%20of%20chuck%20jaws=0.5%00abc', '#f.Width%20of%20chuck%20jaws=0.5%0A',
+                          '#f.Width%20of%20chuck%20jaws=' + '1'.repeat(1_600_000)]) {
+    const seen = await open(page, fragment);
+    await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.125');
+    await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+    expect(seen.errors, fragment.slice(0, 60)).toEqual([]);
+    await page.goto('about:blank');
+  }
+});
+
+test('the policy names the page\'s own script and style, and allows nothing inline else', async ({ page }) => {
+  await open(page);
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  expect(policy).not.toContain('unsafe-inline');
+  expect(policy).toMatch(/script-src( 'sha256-[A-Za-z0-9+/=]+'){3} 'wasm-unsafe-eval'/);
+  expect(policy).toMatch(/style-src 'sha256-[A-Za-z0-9+/=]+';/);
+  expect(policy).toContain("base-uri 'none'");
+  expect(policy).toContain("form-action 'none'");
 });
 
 test('the fragment keeps the calculation, and a bad value in it keeps the default', async ({ page, browser }) => {
@@ -148,28 +236,92 @@ test('the fragment keeps the calculation, and a bad value in it keeps the defaul
   expect(seen.errors).toEqual([]);
 });
 
-test('the drawing follows the values and shows a fall-through', async ({ page }) => {
-  await open(page);
+// The drawing's shapes as the browser holds them: its view, and each
+// circle, centre mark and jaw's label by what it is.
+async function drawnGeometry(page) {
+  return page.getByRole('img').evaluate((svg) => {
+    const number = (element, name) => Number(element.getAttribute(name));
+    const circles = {};
+    for (const c of svg.querySelectorAll('circle')) {
+      circles[c.getAttribute('class')] = { cx: number(c, 'cx'), cy: number(c, 'cy'), r: number(c, 'r') };
+    }
+    const centres = {};
+    for (const p of svg.querySelectorAll('path[data-centre]')) {
+      const [, x, y] = p.getAttribute('d').match(/^M([-\d.e]+),([-\d.e]+)H/);
+      centres[p.dataset.centre] = { y: Number(y), x: Number(x) };
+    }
+    const labels = [...svg.querySelectorAll('text[data-jaw]')].map((t) => t.textContent);
+    const jaws = [...svg.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
+    return { viewBox: svg.getAttribute('viewBox').split(' ').map(Number), circles, centres, labels, jaws,
+             packings: svg.querySelectorAll('polygon.packing').length };
+  });
+}
+
+test('the drawing shows the set-up the answer describes, to scale', async ({ page }) => {
+  const seen = await open(page);
   const drawing = page.getByRole('img');
   await expect(drawing).toHaveAccessibleName(/packing under jaw 1/);
-  const before = await drawing.innerHTML();
-  await page.getByLabel('Required eccentric offset').fill('0.1');
-  await expect.poll(() => drawing.innerHTML()).not.toBe(before);
+  let g = await drawnGeometry(page);
+  // the work below the axis, away from jaw 1 at the top: SVG's y runs down
+  expect(g.circles.work.r).toBeCloseTo(0.78125, 9);
+  expect(g.circles.work.cy).toBeCloseTo(0.28125, 9);
+  expect(g.centres.work.y).toBeCloseTo(0.28125, 9);
+  expect(g.centres.axis.y).toBe(0);
+  expect(g.viewBox[0]).toBeCloseTo(-g.viewBox[2] / 2, 9);
+  expect(g.viewBox[2]).toBeGreaterThan(2 * (0.78125 + 0.28125));
+  expect(g.packings).toBe(1);
   await page.getByLabel('Required eccentric offset').fill('0.7');
   await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
   await expect(drawing).toHaveAccessibleName(/falls through: at this offset its centre is past the edges/);
+  g = await drawnGeometry(page);
+  expect(g.circles['work falls'].cy).toBeCloseTo(0.7, 9);
+  // the other two jaws: jaw 1 bare, the work at the offset wanted
   await page.getByRole('radio', { name: 'Correct a trial packing' }).check();
-  await page.getByLabel('Required eccentric offset').fill('0.28125');
-  await page.getByLabel('Dial indicator reading').fill('0.540');
-  await expect(drawing).toHaveAccessibleName(/corrected packing under jaw 1, the trial packing outlined/);
-  await page.getByLabel('Packing used').fill('0');
-  await page.getByLabel('Dial indicator reading').fill('0.7');
-  await expect(page.getByRole('status')).toHaveText(/Packing under each of the other two jaws/);
-  await expect(drawing).toHaveAccessibleName(/packing under jaws 2 and 3/);
+  for (const [label, text] of [['Width of chuck jaws', '0.5'], ['Diameter of workpiece', '1'],
+                               ['Required eccentric offset', '0.05'], ['Packing used', '0.1'],
+                               ['Dial indicator reading', '0.3']]) await page.getByLabel(label).fill(text);
+  await expect(page.getByRole('status')).toHaveText(
+    'Take the trial packing out from under jaw 1.\nPacking under each of the other two jaws = 0.0500 in', { useInnerText: true });
+  await expect(drawing).toHaveAccessibleName(/jaw 1 bare, the packing under jaws 2 and 3/);
+  g = await drawnGeometry(page);
+  expect(g.circles.work.cy).toBeCloseTo(0.05, 9);
+  expect(g.packings).toBe(2);
+  // the true-up: each jaw's label is its packing, a zero drawn at none
   await page.getByRole('radio', { name: 'Bring work to centre' }).check();
+  await page.getByLabel('Dial reading at jaw 2').fill('0.003');
+  await page.getByLabel('Dial reading at jaw 3').fill('-0');
   await expect(drawing).toHaveAccessibleName(/jaws 1, 2 and 3/);
+  g = await drawnGeometry(page);
+  expect(g.labels).toEqual(['0.0000 in', '0.0030 in', '0.0000 in']);
+  expect(g.packings).toBe(1);
+  // the tube: the stock and the largest eccentric inside it, no tube
   await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
-  await expect(drawing).toHaveAccessibleName(/parent stock and the tube/);
+  await expect(drawing).toHaveAccessibleName(/parent stock and, inside it, the largest eccentric of the offset/);
+  g = await drawnGeometry(page);
+  expect(g.circles.stock).toEqual({ cx: 0, cy: 0, r: 0.5 });
+  expect(g.circles.eccentric.cx).toBeCloseTo(0.1, 12);
+  expect(g.circles.eccentric.r).toBeCloseTo(0.4, 12);
+  expect(Object.keys(g.circles).sort()).toEqual(['eccentric', 'stock']);
+  expect(g.centres.eccentric.x + 0.55 / 30).toBeCloseTo(0.1, 9);
+  // lengths past what an SVG holds draw nothing, log nothing, and say so
+  await page.getByLabel('Diameter of parent stock').fill('1e39');
+  await expect(drawing).toHaveAccessibleName(/too large to draw/);
+  expect(await drawing.locator('circle').count()).toBe(0);
+  expect(seen.errors).toEqual([]);
+});
+
+test('the dial questions say how to measure', async ({ page }) => {
+  await open(page);
+  for (const [question, words] of [['Correct a trial packing', /total swing.*twice the offset/],
+                                   ['Offset from a packing', /total swing/],
+                                   ['Bring work to centre', /in line with jaw 1.*jaws that read high.*double the error/]]) {
+    await page.getByRole('radio', { name: question }).check();
+    const group = page.getByRole('group', { name: /^Lengths/ });
+    await group.getByText('How to measure').click();
+    await expect(group).toContainText(words);
+  }
+  await page.getByRole('radio', { name: 'Packing for an offset' }).check();
+  await expect(page.getByText('How to measure')).toHaveCount(0);
 });
 
 test('the page makes no request and logs nothing, opened from the file', async ({ page }) => {
