@@ -63,11 +63,54 @@ bool close_to(double got, double want, double largest) {
 }
 
 bool tube_held(double stock_diameter, double offset) {
-  const long double r = stock_diameter * 0.5;
-  const long double f = r - offset;
-  if (!comfortably_held(f, std::fmax(std::fabs(r), std::fabs(offset)))) return false;
-  const long double under_root = (r * 7 * r - r * 9 * f) + f * 3 * f;
-  return comfortably_held(under_root, std::fmax(7 * r * r, 9 * std::fabs(r * f)) + 3 * f * f);
+  const long double r = stock_diameter * 0.5L, e = offset;
+  const long double along = r + 1.5L * e;
+  const long double under_root = along * along + 0.75L * e * e;
+  return comfortably_held(under_root, under_root);
+}
+
+// Whether got lies within four units in its last place of want, worked in
+// long double; a got among the subnormals or near them is left out, since
+// the scaled lengths there keep fewer digits than a double's.
+bool within_four_ulps(double got, long double want) {
+  if (!(std::fabs(got) >= 0x1p-960) || !std::isfinite(got)) return true;
+  const double a = std::fabs(got);
+  return std::fabs(got - want) <= 4.0L * (std::nextafter(a, DBL_MAX) - a);
+}
+
+// The packing, its reverse and the tube within four units in the last
+// place of the same forms worked in long double, where those subtract
+// nothing: for jaws and work of no negative size, away from the branch
+// between the faces and the edges and from the fall-through limit.
+void check_accuracy(double w, double d, double e) {
+  const long double s3 = std::sqrt(3.0L);
+  const long double r = d * 0.5L;
+  if (w < 0 || d < 0 || too_close(w, s3 * e) || too_close(e, (r + w) / s3) || e > (r + w) / s3) return;
+  const jawpack::Packing p = jawpack::packing_size(w, d, e);
+  if (p.outcome != jawpack::Outcome::packed) return;
+  long double want = 1.5L * e;
+  if (!(w > s3 * e)) {
+    const long double s = s3 * e - w;
+    const long double root = std::sqrt((2 * r - s) * (2 * r + s));
+    if (!(root > 0)) return;
+    want = 1.5L * e - s * s / (2 * (2 * r + root));
+  }
+  check(within_four_ulps(p.size, want), "a packing more than 4 ulps from its value", w, d, e);
+  const jawpack::Offset back = jawpack::offset_for_packing(w, d, p.size);
+  if (back.outcome != jawpack::Outcome::packed || !(w <= s3 * (p.size / 1.5L))) return;
+  const long double pl = p.size, u = pl + r;
+  const long double apart = 2 * u - s3 * w;
+  const long double m = s3 * std::sqrt(std::fmax((4 * r - apart) * (4 * r + apart), 0.0L));
+  const long double offset = (4 * pl * (pl + 2 * r) + static_cast<long double>(w) * w) / (6 * u + s3 * w + m);
+  check(within_four_ulps(back.offset, offset), "an offset more than 4 ulps from its value", w, d, p.size);
+}
+
+void check_tube_accuracy(double d, double e) {
+  const ecctube::Tube t = ecctube::tube_diameter(d, e);
+  if (t.outcome != ecctube::TubeOutcome::sized) return;
+  const long double r = d * 0.5L, along = r + 1.5L * e;
+  check(within_four_ulps(t.diameter, 2 * std::sqrt(along * along + 0.75L * e * e)),
+        "a tube more than 4 ulps from its value", d, e, 0);
 }
 
 // An offset on the edges of the jaws, placed by position (its fraction
@@ -106,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!packing_held(in[0], in[1], in[2]), "a packing stopped with every held value in range", in[0], in[1], in[2]);
   }
   if (size > sizeof in) check_edge_round_trip(in[0], in[1], in[2]);
+  check_accuracy(in[0], in[1], in[2]);
+  check_tube_accuracy(in[1], in[2]);
   const ecctube::Tube t = ecctube::tube_diameter(in[1], in[2]);
   if (t.outcome == ecctube::TubeOutcome::sized) {
     check(std::isfinite(t.diameter) && t.diameter >= 0, "a tube that is not a finite length", in[1], in[2], 0);

@@ -44,9 +44,12 @@ Packing packing_size(double jaw_width, double work_diameter, double offset) {
     if (!std::isfinite(std::ldexp(under_root, 2 * k))) return {Outcome::overflow, 0.0};
     // Rounding can carry s to 2R or past it only for work of diameter zero
     // or nearly zero; the root is then taken as zero, and P is 1.5E - R.
+    // 1.5E is formed unscaled where it can be, so that an offset far below
+    // the work's size keeps the digits its scaling would take from it.
     const double root = 2.0 * rs - s > 0.0 ? std::sqrt(under_root) : 0.0;
-    const double scaled = root > 0.0 ? 1.5 * es - s * s / (2.0 * (2.0 * rs + root)) : 1.5 * es - rs;
-    size = std::ldexp(scaled, k);
+    const double taken = root > 0.0 ? s * s / (2.0 * (2.0 * rs + root)) : rs;
+    const double flat = 1.5 * e;
+    size = std::isfinite(flat) ? flat - std::ldexp(taken, k) : std::ldexp(1.5 * es - taken, k);
   }
   if (!std::isfinite(size)) return {Outcome::overflow, 0.0};
   return {Outcome::packed, size};
@@ -75,8 +78,14 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
     const double apart = 2.0 * us - kRoot3 * ws;
     const double root = kRoot3 * std::sqrt(std::fmax((4.0 * rs - apart) * (4.0 * rs + apart), 0.0));
     const double n = 6.0 * us + kRoot3 * ws;
-    const double scaled = n > 0.0 ? (4.0 * ps * (ps + 2.0 * rs) + ws * ws) / (n + root) : (n - root) / 12.0;
-    e = std::ldexp(scaled, k);
+    if (n > 0.0) {
+      // P times the ratio 4 (P + 2R) / (N + M), which no scaling changes,
+      // so that a packing far below the work's size keeps its digits
+      const double both = n + root;
+      e = p * (4.0 * (ps + 2.0 * rs) / both) + std::ldexp(ws * ws / both, k);
+    } else {
+      e = std::ldexp((n - root) / 12.0, k);
+    }
   }
   // The packing grows with the offset up to the limit, so a packing past
   // the one there gives an offset past it; the packing at the limit itself
