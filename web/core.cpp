@@ -32,7 +32,11 @@ constexpr std::size_t kShortText = 400;
 
 // The lists the script reads by name (see ec_names): each is defined here
 // once, and the enums below are made from it.
-#define CORE_FIELD_STATES(X) X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long)
+// A field's state: how its text reads, then, for a length that reads but
+// keeps the question from being answered, why.
+#define CORE_FIELD_STATES(X)                                                     \
+  X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
+  X(step_not_positive) X(step_too_small) X(below_first)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 // What the page adds to an answer's drawing to show it: the half width of
 // the view, and for the set-ups the answer does not measure (work brought
@@ -224,11 +228,82 @@ void show_drawing(const calc::Drawing& d) {
   page.no_drawing = why;
 }
 
+const char* message_of(FieldState state) {
+  switch (state) {
+    case FieldState::ok: break;
+    case FieldState::empty: return "Enter a length.";
+    case FieldState::not_a_number: return "Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.";
+    case FieldState::beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
+    case FieldState::too_long: return "Too long to be a length.";
+    case FieldState::too_large: return "Too large to compute with.";
+    case FieldState::step_not_positive: return "The step must be greater than zero.";
+    case FieldState::step_too_small: return "Too small a step: the table would have more than 1000 rows.";
+    case FieldState::below_first: return "The last offset is below the first.";
+  }
+  return "";
+}
+
+// Whether the form's answer, or a row of its table, has a value beyond the
+// double range.
+bool overflows(const calc::Form& form, const calc::Lengths& values) {
+  if (form.answer != nullptr) {
+    calc::Answer answer;
+    form.answer(values, page.units, &answer);
+    return answer.overflow;
+  }
+  const calc::Range range = calc::range_of(values);
+  const calc::RowCount count = calc::count_rows(range);
+  calc::Layout layout = calc::start_layout(range, count, page.units, form.middle);
+  calc::Row row;
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = calc::row_offset(range, i, count);
+    if (!calc::compose_row(offset, form.cell(values, offset, nullptr), &layout, &row)) return true;
+  }
+  return false;
+}
+
+// Marks the fields whose size makes the answer overflow: each one that,
+// at its question's default, lets the answer be given; failing that, each
+// one of the largest size.
+void mark_too_large(const calc::Form& form, const calc::Lengths& values) {
+  bool any = false;
+  for (int i = 0; i < form.question_count; ++i) {
+    const calc::Question& q = form.questions[i];
+    calc::Lengths tried = values;
+    tried[q.quantity] = page.units.millimetres ? q.millimetres : q.inches;
+    if (!overflows(form, tried)) {
+      page.states[i] = FieldState::too_large;
+      any = true;
+    }
+  }
+  if (any) return;
+  double largest = 0.0;
+  for (int i = 0; i < form.question_count; ++i) largest = std::fmax(largest, std::fabs(values[form.questions[i].quantity]));
+  for (int i = 0; i < form.question_count; ++i) {
+    if (std::fabs(values[form.questions[i].quantity]) == largest) page.states[i] = FieldState::too_large;
+  }
+}
+
+constexpr const char* kTooLarge = "These lengths are too large to compute with: make the marked ones smaller.";
+
+// Marks the question that asks for quantity with state.
+void mark(const calc::Form& form, calc::Quantity quantity, FieldState state) {
+  for (int i = 0; i < form.question_count; ++i) {
+    if (form.questions[i].quantity == quantity) page.states[i] = state;
+  }
+}
+
 Status answer_table(const calc::Form& form, const calc::Lengths& values) {
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
-    std::snprintf(page.alert, sizeof page.alert, "%s", count.why);
+    using Fault = calc::RowCount::Fault;
+    const bool steps = count.fault == Fault::step;
+    const FieldState why = !steps ? FieldState::below_first
+                           : range.step > 0.0 ? FieldState::step_too_small
+                                              : FieldState::step_not_positive;
+    mark(form, steps ? calc::Quantity::step : calc::Quantity::last_offset, why);
+    std::snprintf(page.alert, sizeof page.alert, "%s", message_of(why));
     return Status::alert;
   }
   page.layout = calc::start_layout(range, count, page.units, form.middle);
@@ -238,7 +313,8 @@ Status answer_table(const calc::Form& form, const calc::Lengths& values) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
     if (!calc::compose_row(offset, form.cell(values, offset, &row), &page.layout, &page.cells[i])) {
-      std::snprintf(page.alert, sizeof page.alert, "floating-point overflow");
+      mark_too_large(form, values);
+      std::snprintf(page.alert, sizeof page.alert, "%s", kTooLarge);
       return Status::alert;
     }
     if (row.kind != calc::DrawingKind::none) last = row;
@@ -419,7 +495,8 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
     f->answer(values, page.units, &page.answer);
     if (page.answer.overflow) {
       page.answer = calc::Answer{};
-      std::snprintf(page.alert, sizeof page.alert, "floating-point overflow");
+      mark_too_large(*f, values);
+      std::snprintf(page.alert, sizeof page.alert, "%s", kTooLarge);
       status = Status::alert;
     }
   } else {
@@ -435,15 +512,7 @@ CORE_EXPORT int ec_field_state(int question) {
 }
 
 CORE_EXPORT const char* ec_field_message(int question) {
-  switch (static_cast<FieldState>(ec_field_state(question))) {
-    case FieldState::ok: break;
-    case FieldState::empty: return "Enter a length.";
-    case FieldState::not_a_number:
-      return "Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.";
-    case FieldState::beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
-    case FieldState::too_long: return "Too long to be a length.";
-  }
-  return "";
+  return message_of(static_cast<FieldState>(ec_field_state(question)));
 }
 
 // The result lines, as the console prints them after the questions, with

@@ -109,11 +109,14 @@
     s.question = questions.some((q) => q.key === params.get('question')) ? params.get('question') : questions[0].key;
     if (params.get('units') === 'mm') s.units = 'mm';
     for (const [key, value] of params) {
-      if (!key.startsWith('f.')) continue;
-      const text = key.slice(2);
-      const units = params.get('u.' + text) === 'mm' ? 'mm' : params.get('u.' + text) === 'in' ? 'in' : s.units;
+      // f.TEXT for the calculator shown, CALC.f.TEXT for another one
+      const match = /^(?:([a-z]+)\.)?f\.(.+)$/.exec(key);
+      if (!match || (match[1] !== undefined && !CALCULATORS.has(match[1]))) continue;
+      const calc = match[1] || s.calc, text = match[2];
+      const named = params.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
+      const units = named === 'mm' || named === 'in' ? named : s.units;
       // a bad value keeps the field's default
-      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(fieldKey(s, text), { text: value, units });
+      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(calc + '|' + text, { text: value, units });
     }
     return s;
   }
@@ -123,11 +126,13 @@
     params.set('calc', s.calc);
     params.set('question', s.question);
     params.set('units', s.units);
-    for (const text of questionTexts(s)) {
-      const entry = s.fields.get(fieldKey(s, text));
-      if (!entry) continue;
-      params.set('f.' + text, entry.text);
-      if (entry.units !== s.units) params.set('u.' + text, entry.units);
+    // every field typed, in either calculator: the one shown first
+    const entries = [...s.fields].sort(([a], [b]) => (a.startsWith(s.calc + '|') ? 0 : 1) - (b.startsWith(s.calc + '|') ? 0 : 1));
+    for (const [key, entry] of entries) {
+      const [calc, text] = [key.slice(0, key.indexOf('|')), key.slice(key.indexOf('|') + 1)];
+      const prefix = calc === s.calc ? '' : calc + '.';
+      params.set(prefix + 'f.' + text, entry.text);
+      if (entry.units !== s.units) params.set(prefix + 'u.' + text, entry.units);
     }
     return '#' + params.toString();
   }
@@ -351,7 +356,9 @@
     }
   }
 
-  function render(s) {
+  // Shows the state; a step names a change of calculator, question or
+  // units, which Back undoes, while typing only keeps the link up to date.
+  function render(s, step = false) {
     const key = `${s.calc}/${s.question}/${s.units}`;
     if (!built.startsWith(s.calc + '/')) buildQuestions(s);
     if (key !== built) {
@@ -364,13 +371,16 @@
     for (const input of document.querySelectorAll('input[name="units"]')) input.checked = input.value === s.units;
     renderAnswer(s);
     const fragment = fragmentOf(s);
-    if (location.hash !== fragment) history.replaceState(null, '', fragment);
+    if (location.hash !== fragment) history[step ? 'pushState' : 'replaceState'](null, '', fragment);
   }
 
   function onChange(event) {
     const target = event.target;
     if (target.name === 'calc' && target.value !== state.calc && CALCULATORS.has(target.value)) {
-      state = { ...state, calc: target.value, question: CALCULATORS.get(target.value).questions[0].key };
+      // the same kind of question where the other calculator has it
+      const questions = CALCULATORS.get(target.value).questions;
+      const same = questions.find((q) => q.mode === questionOf(state).mode) || questions[0];
+      state = { ...state, calc: target.value, question: same.key };
     } else if (target.name === 'question') {
       state = { ...state, question: target.value };
     } else if (target.name === 'units' && target.value !== state.units) {
@@ -379,7 +389,7 @@
     } else {
       return;
     }
-    render(state);
+    render(state, true);
   }
 
   function onInput(event) {
@@ -399,11 +409,15 @@
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);
     form.addEventListener('submit', (event) => event.preventDefault());
-    window.addEventListener('hashchange', () => {
+    // Back, Forward, or a fragment typed or followed
+    const follow = () => {
+      if (location.hash === fragmentOf(state)) return;
       state = stateFromFragment(location.hash);
       built = '';
       render(state);
-    });
+    };
+    window.addEventListener('popstate', follow);
+    window.addEventListener('hashchange', follow);
     render(state);
     performance.mark('first-result');
     document.documentElement.dataset.ready = 'true';

@@ -36,16 +36,17 @@ void widen(const Row& row, Layout* layout) {
 }  // namespace
 
 RowCount count_rows(const Range& range) {
-  if (!(range.step > 0.0)) return {0, false, "the step must be greater than zero"};
-  if (range.last < range.first) return {0, false, "the last offset is below the first"};
+  using Fault = RowCount::Fault;
+  if (!(range.step > 0.0)) return {0, false, "the step must be greater than zero", Fault::step};
+  if (range.last < range.first) return {0, false, "the last offset is below the first", Fault::last_offset};
   const double steps = steps_of(range);
   const double nearest = std::round(steps);
   const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
-  if (!(rows <= kMostRows)) return {0, false, "the table would have more than 1000 rows"};
+  if (!(rows <= kMostRows)) return {0, false, "the table would have more than 1000 rows", Fault::step};
   // A step far beyond the range reaches no later row: the one row is the
   // first offset, whatever the last.
-  return {static_cast<int>(rows), whole && rows > 1.0, ""};
+  return {static_cast<int>(rows), whole && rows > 1.0, "", Fault::none};
 }
 
 double row_offset(const Range& range, int i, const RowCount& count) {

@@ -77,3 +77,12 @@ export const names = {
 export function describe(c) {
   return `${c.calc} ${c.question} ${c.units} [${c.fields.join(' | ')}]`;
 }
+
+// What the page's alert says for each message a console run stops with:
+// the same, put for people.
+export const pageAlerts = {
+  'floating-point overflow': 'These lengths are too large to compute with: make the marked ones smaller.',
+  'the step must be greater than zero': 'The step must be greater than zero.',
+  'the last offset is below the first': 'The last offset is below the first.',
+  'the table would have more than 1000 rows': 'Too small a step: the table would have more than 1000 rows.',
+};

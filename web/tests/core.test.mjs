@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { cases, describe, questions } from './cases.mjs';
+import { cases, describe, pageAlerts, questions } from './cases.mjs';
 import { consoleAnswer, consoleDefaults, nativeBuilt } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -57,8 +57,34 @@ function coreAnswer(core, c) {
 assert.ok(nativeBuilt(), 'the console programs are built (cmake --build build)');
 const core = await loadCore();
 
+// The console's answer, with the words the page's alert puts its message in.
+function pageAnswer(c) {
+  const want = consoleAnswer(c);
+  return want.alert ? { alert: pageAlerts[want.alert] } : want;
+}
+
 test('every case answers as the console does', () => {
-  for (const c of cases) assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), describe(c));
+  for (const c of cases) assert.deepEqual(coreAnswer(core, c), pageAnswer(c), describe(c));
+});
+
+test('what cannot be computed names the field that keeps it from being', () => {
+  const { ok, too_large: large, step_not_positive: zero, step_too_small: small, below_first: below } = core.names.states;
+  const marked = [
+    [{ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1e155', '0.28125'] }, [ok, large, ok]],
+    [{ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '-1.3e308'] }, [ok, ok, large]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '0.1'] }, [large, ok]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '1e155'] }, [large, large]],
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1e155', '0.03125', '0.5', '0.03125'] },
+     [ok, large, ok, ok, ok]],
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0', '0.1', '0.0001'] }, [ok, ok, ok, ok, small]],
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0', '0.1', '0'] }, [ok, ok, ok, ok, zero]],
+    [{ calc: 'tube', question: 'table', units: 'in', fields: ['1', '0.5', '0.25', '0.05'] }, [ok, ok, below, ok]],
+  ];
+  for (const [c, states] of marked) {
+    assert.equal(compute(core, c), core.names.statuses.alert, describe(c));
+    assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
+  }
+  assert.equal(core.fieldMessage(2), 'The last offset is below the first.');
 });
 
 test('a table says how many rows it has', () => {

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { cases, describe, names, questions } from './cases.mjs';
+import { cases, describe, names, pageAlerts, questions } from './cases.mjs';
 import { consoleAnswer } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -52,7 +52,7 @@ async function expectAnswer(page, c) {
   const alert = page.getByRole('alert');
   const table = page.getByRole('table');
   if (want.alert) {
-    await expect(alert).toHaveText(want.alert);
+    await expect(alert).toHaveText(pageAlerts[want.alert]);
     await expect(status).toHaveText('');
     await expect(table).toBeHidden();
   } else if (want.rows) {
@@ -102,9 +102,23 @@ test('bad input is marked and named, and shows no number', async ({ page }) => {
     await expect(page.getByRole('status')).toHaveText('');
     await expect(page.getByRole('main')).not.toContainText(/NaN|Infinity|undefined|0\.4006/);
   }
+  // a length that reads but is too large to compute with names its field
+  await field.fill('1e155');
+  await expect(page.getByRole('alert')).toHaveText(/too large to compute with/);
+  await expect(field).toHaveAttribute('aria-invalid', 'true');
+  await expect(field).toHaveAccessibleDescription(/Too large to compute with/);
+  await expect(page.getByLabel('Width of chuck jaws')).not.toHaveAttribute('aria-invalid', 'true');
   await field.fill('1 9/16');
   await expect(field).not.toHaveAttribute('aria-invalid', 'true');
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+  // a table's range names the field to mend
+  await page.getByRole('radio', { name: 'Table' }).check();
+  await page.getByLabel('Step').fill('0.0001');
+  await expect(page.getByLabel('Step')).toHaveAccessibleDescription(/more than 1000 rows/);
+  await page.getByLabel('Step').fill('0.05');
+  await page.getByLabel('Last offset').fill('0.01');
+  await expect(page.getByLabel('Last offset')).toHaveAccessibleDescription(/below the first/);
+  await expect(page.getByLabel('Step')).not.toHaveAttribute('aria-invalid', 'true');
 });
 
 test('a comma reads as the decimal point', async ({ page }) => {
@@ -156,6 +170,36 @@ test('each calculator keeps its own fields, and the fragment holds what was type
   await page.goto('about:blank');
   await open(page, url.slice(url.indexOf('#')));
   await expect(page.getByLabel('Required eccentric offset')).toHaveValue('5.08');
+});
+
+test('each change of calculator, question or units is a step Back undoes; typing is not', async ({ page }) => {
+  await open(page);
+  await page.getByRole('radio', { name: 'Table' }).check();
+  await page.getByLabel('Step').fill('0.05');
+  await page.getByLabel('Step').fill('0.0625');
+  // the same kind of question in the other calculator
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await expect(page.getByRole('radio', { name: 'Table' })).toBeChecked();
+  await page.getByLabel('Diameter of parent stock').fill('2');
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  // the link holds every field typed in either calculator
+  const url = page.url();
+  await page.goBack();
+  await expect(page.getByRole('radio', { name: 'Inches' })).toBeChecked();
+  await expect(page.getByLabel('Diameter of parent stock')).toHaveValue('2');
+  await page.goBack();
+  await expect(page.getByRole('radio', { name: 'Packing under one jaw' })).toBeChecked();
+  await expect(page.getByRole('radio', { name: 'Table' })).toBeChecked();
+  await expect(page.getByLabel('Step')).toHaveValue('0.0625');
+  await page.goBack();
+  await expect(page.getByRole('radio', { name: 'Packing for an offset' })).toBeChecked();
+  await page.goForward();
+  await expect(page.getByLabel('Step')).toHaveValue('0.0625');
+  const again = await page.context().newPage();
+  await open(again, url.slice(url.indexOf('#')));
+  await expect(again.getByLabel('Diameter of parent stock')).toHaveValue('50.8');
+  await again.getByRole('radio', { name: 'Packing under one jaw' }).check();
+  await expect(again.getByLabel('Step')).toHaveValue('1.5875');
 });
 
 test('a fragment changed on an open page is followed', async ({ page }) => {

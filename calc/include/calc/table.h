@@ -26,6 +26,10 @@ struct RowCount {
   int rows;
   bool ends_on_last;
   const char* why;  // empty when there are rows
+  // which answer makes a range with no rows: the step, for one of zero or
+  // less or one too small for kMostRows; the last offset, for one below
+  // the first
+  enum class Fault { none, step, last_offset } fault;
 };
 
 RowCount count_rows(const Range& range);
