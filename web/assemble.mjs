@@ -1,12 +1,14 @@
 // Writes the page: web/page.html with the style, the core, its bindings and
 // the script put inline, so that it is one file that needs nothing else,
-// and its Content-Security-Policy naming each of them by its hash.
+// and its Content-Security-Policy naming each of them by its hash; and
+// beside it, what a served copy needs to install as an app.
 //   node web/assemble.mjs CORE_JS OUT_HTML
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { iconPng, iconSvg, THEME } from './icons.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [corePath, outPath] = process.argv.slice(2);
@@ -43,3 +45,33 @@ for (const [mark, text] of [['/*@SCRIPT_HASHES@*/', scripts], ['/*@STYLE_HASHES@
   page = page.split(mark).join(text);
 }
 fs.writeFileSync(outPath, page);
+
+// What a served copy needs to install as an app beside the single file:
+// the same page as index.html, its manifest and icons, and the worker that
+// keeps them, its cache named by the page's content hash.
+const out = path.dirname(outPath);
+const write = (name, data) => fs.writeFileSync(path.join(out, name), data);
+write('index.html', page);
+write('icon.svg', iconSvg());
+for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {
+  write(name, iconPng(size));
+}
+write('manifest.webmanifest', JSON.stringify({
+  name: 'Eccentric-turning calculators',
+  short_name: 'Eccentrics',
+  description: 'Packing under one jaw of a three-jaw chuck, and the tube for an eccentric',
+  start_url: './',
+  scope: './',
+  display: 'standalone',
+  theme_color: THEME.colour,
+  background_color: THEME.background,
+  icons: [
+    { src: 'icon.svg', sizes: 'any', type: 'image/svg+xml' },
+    { src: 'icon-192.png', sizes: '192x192', type: 'image/png' },
+    { src: 'icon-512.png', sizes: '512x512', type: 'image/png' },
+  ],
+}, null, 2) + '\n');
+const files = ['./', 'index.html', path.basename(outPath), 'manifest.webmanifest', 'icon.svg', 'icon-192.png',
+               'icon-512.png', 'apple-touch-icon.png'];
+const hash = crypto.createHash('sha256').update(page, 'utf8').digest('hex').slice(0, 16);
+write('sw.js', read(path.join(here, 'sw.js')).replace('/*@HASH@*/', hash).replace('/*@FILES@*/', JSON.stringify(files)));

@@ -401,6 +401,20 @@
     render(state);
   }
 
+  // Served over http, the page can be installed as an app and kept for use
+  // offline: its manifest, icons and worker sit beside it. Opened from a
+  // file it asks for none of them.
+  function offerInstall() {
+    if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
+    for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['apple-touch-icon', 'apple-touch-icon.png']]) {
+      const link = document.createElement('link');
+      link.rel = rel;
+      link.href = href;
+      document.head.appendChild(link);
+    }
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   function start(module) {
     core = bindEccentricCore(module);
     names = core.names;
@@ -420,6 +434,7 @@
     window.addEventListener('hashchange', follow);
     render(state);
     performance.mark('first-result');
+    offerInstall();
     document.documentElement.dataset.ready = 'true';
   }
 

@@ -4,8 +4,11 @@
 // the keyboard, print and axe.
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test } from '@playwright/test';
+import { spawn } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { cases, describe, names, pageAlerts, questions } from './cases.mjs';
@@ -395,6 +398,82 @@ test('served over http, the page answers the same', async ({ page }) => {
   } finally {
     server.close();
   }
+});
+
+// Serves build-web/ as the README says, with python3's http.server on a
+// free port of the loopback, until stop() is called.
+async function serveFolder() {
+  const port = await new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port: free } = probe.address();
+      probe.close(() => resolve(free));
+    });
+  });
+  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port)], { cwd: out, stdio: 'ignore' });
+  const base = `http://127.0.0.1:${port}/`;
+  for (let i = 0; i < 100; ++i) {
+    const up = await new Promise((resolve) => http.get(base, (r) => { r.resume(); resolve(true); }).on('error', () => resolve(false)));
+    if (up) break;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return { base, stop: () => server.kill() };
+}
+
+test('served, the page installs as an app and answers offline', async ({ browser }) => {
+  const served = await serveFolder();
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(served.base);
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    expect(manifest.url).toBe(served.base + 'manifest.webmanifest');
+    expect(manifest.errors).toEqual([]);
+    const data = JSON.parse(manifest.data);
+    expect(data).toMatchObject({ start_url: './', scope: './', display: 'standalone', short_name: 'Eccentrics' });
+    expect(data.icons.map((i) => i.sizes)).toEqual(['any', '192x192', '512x512']);
+    // the icons are PNGs of their sizes, drawn by the build
+    for (const [file, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {
+      const png = fs.readFileSync(path.join(out, file));
+      expect([png.readUInt32BE(16), png.readUInt32BE(20)], file).toEqual([size, size]);
+    }
+    await expect(page.locator('link[rel="apple-touch-icon"]')).toHaveAttribute('href', 'apple-touch-icon.png');
+    // after a reload the worker controls the page, which Chromium then finds installable
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    expect(await page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    // (a test's browser context is incognito, which no page can change)
+    const installable = await cdp.send('Page.getInstallabilityErrors');
+    expect(installable.installabilityErrors.filter((e) => e.errorId !== 'in-incognito')).toEqual([]);
+    // its cache is named by the page's content hash
+    const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(out, 'index.html'))).digest('hex').slice(0, 16);
+    expect(await page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${hash}`]);
+    // with the network cut, a reload still answers
+    await context.setOffline(true);
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await page.getByLabel('Required eccentric offset').fill('0.1');
+    await expect(page.getByRole('status')).toHaveText(/Required Packing Size = 0\.14\d\d in/);
+    await page.goto(served.base + '#calc=tube&question=tube&units=mm');
+    await expect(page.getByRole('status')).toHaveText('Diameter of required tube = 33.312 mm');
+    expect(errors).toEqual([]);
+  } finally {
+    await context.close();
+    served.stop();
+  }
+});
+
+test('opened from the file, the page asks for no manifest and starts no worker', async ({ page }) => {
+  const seen = await open(page);
+  await expect(page.locator('link[rel="manifest"]')).toHaveCount(0);
+  expect(await page.evaluate(() => navigator.serviceWorker === undefined || navigator.serviceWorker.controller === null)).toBe(true);
+  expect(seen.requests).toEqual([]);
+  expect(seen.errors).toEqual([]);
 });
 
 test('every control works from the keyboard', async ({ page }) => {
