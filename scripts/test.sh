@@ -19,7 +19,8 @@ needs=(
 )
 web=${VALIO_WEB_TESTS:-1}
 if [ "$web" != 0 ]; then
-  needs+=("emscripten:emcc" "chromium:chromium" "nodejs:node" "npm:npm")
+  needs+=("emscripten:emcc" "node-terser:/usr/share/nodejs/terser/package.json" "chromium:chromium" "nodejs:node"
+          "npm:npm" "poppler-utils:pdftotext" "python3:python3")
 fi
 # shellcheck source=scripts/packages.sh
 source "$top/scripts/packages.sh"

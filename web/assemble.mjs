@@ -2,16 +2,17 @@
 // the script put inline, so that it is one file that needs nothing else,
 // and its Content-Security-Policy naming each of them by its hash; and
 // beside it, what a served copy needs to install as an app.
-//   node web/assemble.mjs CORE_JS OUT_HTML
+//   node web/assemble.mjs CORE_JS CORE_WASM OUT_HTML
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [corePath, outPath] = process.argv.slice(2);
+const [corePath, wasmPath, outPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
 // A script's text may not hold "</script" inside an inline element.
@@ -19,15 +20,21 @@ function inlineScript(text) {
   return text.replace(/<\/(script)/gi, '<\\/$1');
 }
 
-// Debian's terser, found through NODE_PATH, shrinks the page's own script;
-// the core comes shrunk from emcc.
+// Debian's terser, found through NODE_PATH, shrinks the scripts, the
+// core's glue with them (emcc leaves its names whole), and comments and
+// runs of blanks go from the style.
 const { minify } = createRequire(import.meta.url)('terser');
 const shrink = async (file) => (await minify(read(file), { compress: true, mangle: true })).code;
+const shrinkStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
+  .replace(/ ?([{};,>]) ?/g, '$1').trim();
 
 let page = read(path.join(here, 'page.html'));
 const parts = {
-  '/*@STYLE@*/': read(path.join(here, 'page.css')),
-  '/*@CORE@*/': inlineScript(read(corePath)),
+  '/*@STYLE@*/': shrinkStyle(read(path.join(here, 'page.css'))),
+  // the core's WebAssembly, gzipped and in base64, which the page inflates
+  // with the browser's own DecompressionStream: a third of its size raw
+  '/*@CORE@*/': inlineScript(await shrink(corePath)) +
+    `\nconst ECCENTRIC_CORE_WASM = '${zlib.gzipSync(fs.readFileSync(wasmPath), { level: 9 }).toString('base64')}';`,
   '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
   '/*@SCRIPT@*/': inlineScript(await shrink(path.join(here, 'page.js'))),
 };

@@ -40,6 +40,8 @@ function bindEccentricCore(module) {
     lines: fn('ec_lines', 'string', []),
     alert: fn('ec_alert', 'string', []),
     summary: fn('ec_summary', 'string', []),
+    tableTitle: fn('ec_table_title', 'string', []),
+    questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
     rows: fn('ec_rows', 'number', []),
     cell: fn('ec_cell', 'string', ['number', 'number']),
     drawingKind: fn('ec_drawing_kind', 'number', []),

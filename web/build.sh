@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the page: build-web/eccentric-calculators.html, one file that holds
 # the calculators' C++ core compiled to WebAssembly, the script and the
-# style, and opens from disk with no network. Also writes build-web/core.js
-# and core.wasm, the same core for the tests under Node.
+# style, and opens from disk with no network, and beside it what a served
+# copy needs to install as an app. The core's build, build-web/core.js and
+# core.wasm, is what the tests under Node load.
 #   bash web/build.sh            WEB_BUILD_DIR=... picks the folder
 #
 # Needs emscripten: installed with apt-get when run as root, otherwise named
@@ -34,6 +35,6 @@ flags=(
 )
 cd "$top"
 emcc "${flags[@]}" "${sources[@]}" -o "$out/core.js"
-emcc "${flags[@]}" -sSINGLE_FILE "${sources[@]}" -o "$out/core-single.js"
-node "$top/web/assemble.mjs" "$out/core-single.js" "$out/eccentric-calculators.html"
+rm -f "$out/core-single.js"  # the page once held its core as a file of its own
+node "$top/web/assemble.mjs" "$out/core.js" "$out/core.wasm" "$out/eccentric-calculators.html"
 echo "web/build.sh: wrote $out/eccentric-calculators.html ($(wc -c <"$out/eccentric-calculators.html") bytes)"

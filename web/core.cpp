@@ -29,6 +29,10 @@ namespace {
 // hundreds of digits, as on the console. A longer one is not cut but marked.
 constexpr std::size_t kFieldSize = 4096;
 constexpr std::size_t kShortText = 400;
+// A table's description: its words and four lengths as wide as a cell.
+constexpr std::size_t kLongText = 200 + 4 * calc::kCellSize;
+// A drawing's description: its words and up to four labels.
+constexpr std::size_t kDescribed = kShortText + 4 * kShortText;
 
 // The lists the script reads by name (see ec_names): each is defined here
 // once, and the enums below are made from it.
@@ -41,16 +45,33 @@ constexpr std::size_t kShortText = 400;
 // What the page adds to an answer's drawing to show it: the half width of
 // the view, and for the set-ups the answer does not measure (work brought
 // to centre) the sizes it is drawn at.
-#define CORE_VIEW_SLOTS(X) \
-  X(extent) X(jaw_depth) X(work_radius) X(jaw_width) X(face) X(drawn_1) X(drawn_2) X(drawn_3)
+// the box the drawing fills, in its own units with y down (left, top,
+// width, height), the size its text and marks are drawn to (extent), the
+// chuck's body and jaws, and the detail view that enlarges a part thinner
+// than a few pixels: its factor (0 for none) and the point it centres on.
+#define CORE_VIEW_SLOTS(X)                                                                       \
+  X(left) X(top) X(width) X(height) X(extent) X(body_radius) X(jaw_depth) X(work_radius)       \
+  X(jaw_width) X(face) X(drawn_1) X(drawn_2) X(drawn_3) X(detail) X(detail_x) X(detail_y)
+// The texts the drawing carries, each a length as the answer shows it.
+#define CORE_LABELS(X) \
+  X(packing) X(trial) X(offset) X(diameter) X(jaw_width) X(jaw_1) X(jaw_2) X(jaw_3) X(eccentric) X(detail)
 
 #define CORE_ENUMERATOR(name) name,
 enum class FieldState { CORE_FIELD_STATES(CORE_ENUMERATOR) };
 enum class Status { CORE_STATUSES(CORE_ENUMERATOR) };
 enum class ViewSlot { CORE_VIEW_SLOTS(CORE_ENUMERATOR) count };
+enum class Label { CORE_LABELS(CORE_ENUMERATOR) count };
 #undef CORE_ENUMERATOR
 
 constexpr int kViewSlots = static_cast<int>(ViewSlot::count);
+constexpr int kLabels = static_cast<int>(Label::count);
+
+// The drawing shows at least this many pixels across (the page's style
+// keeps it so); a part drawn thinner than kThinnest of them gets a detail
+// view that shows it at kDetailed.
+constexpr double kLeastPixels = 256.0;
+constexpr double kThinnest = 6.0;
+constexpr double kDetailed = 24.0;
 
 // SVG holds its numbers as single-precision floats: a drawing whose lengths
 // pass this, or whose view is narrower than its least, is not drawn.
@@ -73,7 +94,8 @@ struct Page {
   calc::Units units;  // of the fields and the answer
   calc::Answer answer;
   char alert[kShortText];
-  char summary[kShortText];  // a table's row count, or empty
+  char summary[kLongText + 32];  // a table's description and row count, or empty
+  char title[kLongText];    // a table's description
   // the table
   int rows;
   calc::Layout layout;
@@ -82,7 +104,11 @@ struct Page {
   calc::Drawing drawing;
   double view[kViewSlots];
   const char* no_drawing;  // why nothing is drawn, when nothing is
-  char labels[3][kShortText];
+  char labels[kLabels][kShortText];
+  char described[kDescribed];   // the drawing's words and numbers
+  char description[kDescribed + kShortText + calc::kCellSize];  // and the table's row it shows
+  bool from_table;              // the drawing shows the row of a table at shown_offset
+  double shown_offset;
   char scratch[kFieldSize];
   char names[2048];
 };
@@ -149,6 +175,68 @@ void clear_drawing() {
   for (double& v : page.view) v = 0.0;
   page.no_drawing = "No drawing: there is no set-up to show for these values";
   for (auto& label : page.labels) label[0] = '\0';
+  page.description[0] = '\0';
+}
+
+char* label(Label which) { return page.labels[static_cast<int>(which)]; }
+
+// Sets a label to a length with the answer's decimals and the unit, after
+// prefix.
+void set_length_label(Label which, const char* prefix, double value) {
+  char number[calc::kCellSize];
+  calc::format_length(number, sizeof number, value, page.units.decimals);
+  std::snprintf(label(which), kShortText, "%s%s %s", prefix, number, page.units.name);
+}
+
+// The box of the drawing: what it holds, with room around it for the
+// dimensions and their words.
+struct Box {
+  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+};
+
+void take_in(Box* box, double x, double y) {
+  box->left = std::fmin(box->left, x);
+  box->right = std::fmax(box->right, x);
+  box->top = std::fmin(box->top, y);
+  box->bottom = std::fmax(box->bottom, y);
+}
+
+void set_view(const Box& box, double margin) {
+  const double size = std::fmax(box.right - box.left, box.bottom - box.top);
+  const double m = margin * size;
+  view(ViewSlot::left) = box.left - m;
+  view(ViewSlot::top) = box.top - m;
+  view(ViewSlot::width) = box.right - box.left + 2 * m;
+  view(ViewSlot::height) = box.bottom - box.top + 2 * m;
+  view(ViewSlot::extent) = 0.5 * std::fmax(view(ViewSlot::width), view(ViewSlot::height));
+}
+
+// The factor of a detail view for a length drawn thinner than kThinnest
+// pixels at the view's size, 0 when it needs none: the least of 2, 5, 10,
+// 20, 50 and so on that draws it at kDetailed pixels or more.
+double detail_factor(double length) {
+  const double pixels = length / (2.0 * view(ViewSlot::extent)) * kLeastPixels;
+  if (!(length > 0.0) || pixels >= kThinnest) return 0.0;
+  for (double decade = 1.0; decade < 1e300; decade *= 10.0) {
+    for (double step : {2.0, 5.0, 10.0}) {
+      if (pixels * step * decade >= kDetailed) return step * decade;
+    }
+  }
+  return 0.0;
+}
+
+// A corner of jaw j's outline, a jaw turned by a third of a turn from the
+// one before: across its width by x, along its direction by y, in the
+// drawing's units with y down.
+void take_in_jaw(Box* box, int j, double w, double from, double to) {
+  // the cosine and sine of 0, 120 and 240 degrees, without the library's
+  // trigonometry in the page's core
+  constexpr double kHalfRoot3 = 0.86602540378443864676;
+  const double turns[3][2] = {{1.0, 0.0}, {-0.5, kHalfRoot3}, {-0.5, -kHalfRoot3}};
+  const double c = turns[j][0], s = turns[j][1];
+  for (double x : {-0.5 * w, 0.5 * w}) {
+    for (double y : {from, to}) take_in(box, x * c - y * s, -(x * s + y * c));
+  }
 }
 
 // The drawing's own lengths and the view's, or why they cannot be drawn.
@@ -158,10 +246,13 @@ const char* why_not_drawable(const calc::Drawing& d) {
   const int slots[] = {0, static_cast<int>(ChuckSlot::count), static_cast<int>(TubeSlot::count),
                        static_cast<int>(calc::CentringSlot::count)};
   const int count = slots[static_cast<int>(d.kind)];
-  bool small = page.view[0] < kLeastExtent;
-  bool large = !(page.view[0] <= kMostDrawn);
+  const double extent = page.view[static_cast<int>(ViewSlot::extent)];
+  bool small = extent < kLeastExtent;
+  bool large = !(extent <= kMostDrawn);
   for (int i = 0; i < count; ++i) large = large || !(std::fabs(d.slots[i]) <= kMostDrawn);
-  for (double v : page.view) large = large || !(std::fabs(v) <= kMostDrawn);
+  for (int i = 0; i < kViewSlots; ++i) {
+    if (i != static_cast<int>(ViewSlot::detail)) large = large || !(std::fabs(page.view[i]) <= kMostDrawn);
+  }
   if (large) return "No drawing: these lengths are too large to draw";
   if (small) return "No drawing: these lengths are too small to draw";
   return nullptr;
@@ -179,21 +270,67 @@ void show_drawing(const calc::Drawing& d) {
       const double r = get(d, ChuckSlot::work_radius), w = get(d, ChuckSlot::jaw_width);
       const double e = get(d, ChuckSlot::work_offset);
       to_scale = w > 0.0 && r > 0.0 && e >= 0.0;
-      double farthest = r + e;
-      for (ChuckSlot s : {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3}) {
-        to_scale = to_scale && get(d, s) >= 0.0;
+      const ChuckSlot faces[3] = {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3};
+      const ChuckSlot packings[3] = {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3};
+      const double depth = 0.6 * r;
+      view(ViewSlot::jaw_depth) = depth;
+      Box box;
+      take_in(&box, -r, e - r);
+      take_in(&box, r, e + r);
+      double farthest = 0.0;
+      for (int j = 0; j < 3; ++j) {
+        to_scale = to_scale && get(d, packings[j]) >= 0.0;
+        take_in_jaw(&box, j, w, get(d, faces[j]) - get(d, packings[j]), get(d, faces[j]) + depth);
+        farthest = std::fmax(farthest, get(d, faces[j]) + depth);
       }
-      view(ViewSlot::jaw_depth) = 0.6 * r;
-      for (ChuckSlot s : {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3}) {
-        farthest = std::fmax(farthest, get(d, s) + 0.6 * r);
+      view(ViewSlot::body_radius) = farthest - 0.15 * depth;
+      set_view(box, 0.14);
+      // the packing under jaw 1, or under jaws 2 and 3; the offset
+      const bool under_one = get(d, ChuckSlot::packing_1) > 0.0;
+      const double p = under_one ? get(d, ChuckSlot::packing_1) : get(d, ChuckSlot::packing_2);
+      if (p > 0.0) set_length_label(Label::packing, "", p);
+      if (get(d, ChuckSlot::trial) >= 0.0) set_length_label(Label::trial, "trial ", get(d, ChuckSlot::trial));
+      set_length_label(Label::offset, "", e);
+      set_length_label(Label::diameter, "\u00d8 ", 2.0 * r);
+      set_length_label(Label::jaw_width, "", w);
+      // a detail of the packing under jaw 1 where it is thin, else of the offset
+      const double packing_factor = under_one ? detail_factor(p) : 0.0;
+      const double offset_factor = detail_factor(e);
+      if (packing_factor > 0.0) {
+        view(ViewSlot::detail) = packing_factor;
+        view(ViewSlot::detail_x) = 0.0;
+        view(ViewSlot::detail_y) = -(get(d, ChuckSlot::face_1) - 0.5 * p);
+      } else if (offset_factor > 0.0) {
+        view(ViewSlot::detail) = offset_factor;
+        view(ViewSlot::detail_x) = 0.0;
+        view(ViewSlot::detail_y) = 0.5 * e;
       }
-      view(ViewSlot::extent) = 1.15 * (farthest + w);
+      if (view(ViewSlot::detail) > 0.0) std::snprintf(label(Label::detail), kShortText, "detail x %g", view(ViewSlot::detail));
+      const char* falls = get(d, ChuckSlot::falls) > 0.0 ? " where the work would be" : "";
+      std::snprintf(page.described, sizeof page.described, "%s. Packing %s, offset %s%s, work %s, jaws %s wide.",
+                    d.description, p > 0.0 ? label(Label::packing) : "none", label(Label::offset), falls,
+                    label(Label::diameter), label(Label::jaw_width));
       break;
     }
     case calc::DrawingKind::tube: {
       const double r = get(d, calc::TubeSlot::stock_radius), e = get(d, calc::TubeSlot::offset);
       to_scale = r > 0.0 && e >= 0.0 && e < r;
-      view(ViewSlot::extent) = 1.1 * r;
+      Box box;
+      take_in(&box, -r, -r);
+      take_in(&box, r, r);
+      set_view(box, 0.16);
+      set_length_label(Label::diameter, "\u00d8 ", 2.0 * r);
+      set_length_label(Label::eccentric, "\u00d8 ", 2.0 * (r - e));
+      set_length_label(Label::offset, "", e);
+      const double factor = detail_factor(e);
+      if (factor > 0.0) {
+        view(ViewSlot::detail) = factor;
+        view(ViewSlot::detail_x) = 0.5 * e;
+        view(ViewSlot::detail_y) = 0.0;
+        std::snprintf(label(Label::detail), kShortText, "detail x %g", factor);
+      }
+      std::snprintf(page.described, sizeof page.described, "%s. Stock %s, eccentric %s, offset %s.",
+                    d.description, label(Label::diameter), label(Label::eccentric), label(Label::offset));
       break;
     }
     case calc::DrawingKind::centring: {
@@ -205,22 +342,34 @@ void show_drawing(const calc::Drawing& d) {
                            get(d, CentringSlot::packing_3)};
       const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
       const ViewSlot drawn[3] = {ViewSlot::drawn_1, ViewSlot::drawn_2, ViewSlot::drawn_3};
+      const Label jaws[3] = {Label::jaw_1, Label::jaw_2, Label::jaw_3};
       for (int j = 0; j < 3; ++j) {
         to_scale = to_scale && p[j] >= 0.0;
         view(drawn[j]) = thickest > 0.0 ? 0.2 * (p[j] / thickest) : 0.0;
         // the line's own text after "Packing under jaw N = "
-        const int n = calc::format_length(page.labels[j], sizeof page.labels[j], p[j], page.units.decimals);
-        if (n > 0 && static_cast<std::size_t>(n) < sizeof page.labels[j]) {
-          std::snprintf(page.labels[j] + n, sizeof page.labels[j] - static_cast<std::size_t>(n), " %s",
-                        page.units.name);
-        }
+        set_length_label(jaws[j], "", p[j]);
       }
-      view(ViewSlot::extent) = 2.4;
       view(ViewSlot::work_radius) = 1.0;
       view(ViewSlot::jaw_width) = 0.5;
       view(ViewSlot::face) = 1.0;
+      view(ViewSlot::jaw_depth) = 0.5;
+      view(ViewSlot::body_radius) = 1.6;
+      Box box;
+      take_in(&box, -2.1, -2.1);
+      take_in(&box, 2.1, 2.1);
+      set_view(box, 0.0);
+      std::snprintf(page.described, sizeof page.described, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.",
+                    d.description, label(Label::jaw_1), label(Label::jaw_2), label(Label::jaw_3));
       break;
     }
+  }
+  if (page.from_table) {
+    char offset[calc::kCellSize];
+    calc::format_length(offset, sizeof offset, page.shown_offset, page.units.decimals);
+    std::snprintf(page.description, sizeof page.description, "The row at offset %s %s, the last the jaws hold. %s",
+                  offset, page.units.name, page.described);
+  } else {
+    std::snprintf(page.description, sizeof page.description, "%s", page.described);
   }
   const char* why = to_scale ? why_not_drawable(d) : "No drawing: these lengths cannot be drawn to scale";
   if (why == nullptr) return;
@@ -293,6 +442,27 @@ void mark(const calc::Form& form, calc::Quantity quantity, FieldState state) {
   }
 }
 
+// What a table is for, in words, with its lengths as the fields show them:
+// "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.05
+// to 0.5 in".
+void describe_table(const calc::Form& form, const calc::Lengths& values) {
+  using calc::Quantity;
+  char a[calc::kCellSize], b[calc::kCellSize], first[calc::kCellSize], last[calc::kCellSize];
+  const char* unit = page.units.name;
+  field_text(values[Quantity::first_offset], first, sizeof first);
+  field_text(values[Quantity::last_offset], last, sizeof last);
+  bool jaws = false;
+  for (int i = 0; i < form.question_count; ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
+  if (jaws) {
+    std::snprintf(page.title, sizeof page.title, "Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s",
+                  field_text(values[Quantity::jaw_width], a, sizeof a), unit,
+                  field_text(values[Quantity::work_diameter], b, sizeof b), unit, first, last, unit);
+  } else {
+    std::snprintf(page.title, sizeof page.title, "Tube for %s %s parent stock, offsets %s to %s %s",
+                  field_text(values[Quantity::stock_diameter], a, sizeof a), unit, first, last, unit);
+  }
+}
+
 Status answer_table(const calc::Form& form, const calc::Lengths& values) {
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
@@ -317,10 +487,15 @@ Status answer_table(const calc::Form& form, const calc::Lengths& values) {
       std::snprintf(page.alert, sizeof page.alert, "%s", kTooLarge);
       return Status::alert;
     }
-    if (row.kind != calc::DrawingKind::none) last = row;
+    if (row.kind != calc::DrawingKind::none) {
+      last = row;
+      page.from_table = true;
+      page.shown_offset = offset;
+    }
   }
   page.rows = count.rows;
-  std::snprintf(page.summary, sizeof page.summary, "The table has %d %s.", count.rows,
+  describe_table(form, values);
+  std::snprintf(page.summary, sizeof page.summary, "%s: %d %s.", page.title, count.rows,
                 count.rows == 1 ? "row" : "rows");
   page.answer.drawing = last;
   return Status::lines;
@@ -375,6 +550,8 @@ CORE_EXPORT const char* ec_names() {
   static const char* const tube[] = {CALC_TUBE_SLOTS(CORE_NAME)};
   static const char* const centring[] = {CALC_CENTRING_SLOTS(CORE_NAME)};
   static const char* const view_slots[] = {CORE_VIEW_SLOTS(CORE_NAME)};
+  static const char* const quantities[] = {CALC_QUANTITIES(CORE_NAME)};
+  static const char* const labels[] = {CORE_LABELS(CORE_NAME)};
   const char* calculators[kCalculators];
   for (int i = 0; i < kCalculators; ++i) calculators[i] = program_of(i).name;
   Composer c{page.names, sizeof page.names, 0};
@@ -396,6 +573,10 @@ CORE_EXPORT const char* ec_names() {
   append_list(&c, "centring", centring);
   append(&c, "},");
   append_list(&c, "view", view_slots);
+  append(&c, ",");
+  append_list(&c, "quantities", quantities);
+  append(&c, ",");
+  append_list(&c, "labels", labels);
   append(&c, "}");
   return page.names;
 }
@@ -416,6 +597,13 @@ CORE_EXPORT int ec_questions(int calculator, int form) {
 CORE_EXPORT const char* ec_question(int calculator, int form, int question) {
   const calc::Form* f = form_at(calculator, form);
   return f != nullptr && question >= 0 && question < f->question_count ? f->questions[question].text : "";
+}
+
+// What a question asks for (see ec_names' quantities).
+CORE_EXPORT int ec_question_quantity(int calculator, int form, int question) {
+  const calc::Form* f = form_at(calculator, form);
+  return f != nullptr && question >= 0 && question < f->question_count ? static_cast<int>(f->questions[question].quantity)
+                                                                       : -1;
 }
 
 // The default a question shows on the console in the units given.
@@ -476,7 +664,9 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   page.answer = calc::Answer{};
   page.alert[0] = '\0';
   page.summary[0] = '\0';
+  page.title[0] = '\0';
   page.rows = 0;
+  page.from_table = false;
   page.units = units_of(millimetres);
   clear_drawing();
   const calc::Form* f = form_at(calculator, form);
@@ -524,6 +714,7 @@ CORE_EXPORT const char* ec_lines() {
 
 CORE_EXPORT const char* ec_alert() { return page.alert; }
 CORE_EXPORT const char* ec_summary() { return page.summary; }
+CORE_EXPORT const char* ec_table_title() { return page.title; }
 CORE_EXPORT int ec_rows() { return page.rows; }
 
 // A table's cell: row -1 is the header; column 0 the offset, 1 the middle
@@ -542,6 +733,7 @@ CORE_EXPORT double ec_drawing(int slot) {
 }
 CORE_EXPORT double ec_view(int slot) { return slot >= 0 && slot < kViewSlots ? page.view[slot] : 0.0; }
 CORE_EXPORT const char* ec_drawing_description() {
-  return page.drawing.kind != calc::DrawingKind::none ? page.drawing.description : page.no_drawing;
+  return page.drawing.kind != calc::DrawingKind::none ? page.description : page.no_drawing;
 }
-CORE_EXPORT const char* ec_drawing_label(int jaw) { return jaw >= 0 && jaw < 3 ? page.labels[jaw] : ""; }
+// A text of the drawing (see ec_names' labels), empty where it has none.
+CORE_EXPORT const char* ec_drawing_label(int which) { return which >= 0 && which < kLabels ? page.labels[which] : ""; }

@@ -15,9 +15,9 @@
       questions: [
         { key: 'packing', name: 'Packing for an offset', mode: 'dialogue' },
         { key: 'offset', name: 'Offset from a packing', mode: 'reverse' },
+        { key: 'table', name: 'Table', mode: 'table' },
         { key: 'correct', name: 'Correct a trial packing', mode: 'correct' },
         { key: 'centre', name: 'Bring work to centre', mode: 'true_up' },
-        { key: 'table', name: 'Table', mode: 'table' },
       ],
     }],
     ['tube', {
@@ -41,6 +41,17 @@
       'packings double the error instead of taking it out.',
   };
   const MEASURE_BY_MODE = { reverse: 'swing', correct: 'swing', true_up: 'jaws' };
+  // What each length describes, by the core's name for it: consecutive
+  // questions of one group share a box.
+  const GROUPS = {
+    packing: { jaw_width: 'The chuck', work_diameter: 'The work', offset: 'The work', packing: 'The packing',
+               packing_used: 'The trial', reading: 'The trial', jaw_reading_1: 'The dial', jaw_reading_2: 'The dial',
+               jaw_reading_3: 'The dial', first_offset: 'The range', last_offset: 'The range', step: 'The range' },
+    tube: { stock_diameter: 'The stock', offset: 'The eccentric', tube: 'The tube', first_offset: 'The range',
+            last_offset: 'The range', step: 'The range' },
+  };
+  // The keys a phone's decimal keypad lacks, for the field with focus.
+  const KEYS = [['/', '/'], [' ', 'Space'], ['mm', 'mm'], ['in', 'in']];
   const SVG = 'http://www.w3.org/2000/svg';
 
   let core = null;
@@ -162,69 +173,122 @@
     svg('path', { class: 'axis', 'data-centre': name, d: `M${x - size},${-y}H${x + size}M${x},${-y - size}V${-y + size}` }, parent);
   }
 
+  function text(parent, words, x, y, size, attributes = {}) {
+    const element = svg('text', { x, y, 'font-size': size, ...attributes }, parent);
+    element.textContent = words;
+    return element;
+  }
+
+  // A dimension from a to b (points with y down) drawn beside them by
+  // the offset (dx, dy), with an arrowhead at each end and its words
+  // beyond the middle; which names the length it gives.
+  function dimension(parent, a, b, dx, dy, words, extent, which, anchor = 'middle') {
+    const [x1, y1, x2, y2] = [a[0] + dx, a[1] + dy, b[0] + dx, b[1] + dy];
+    const g = svg('g', { 'data-dimension': which }, parent);
+    svg('path', { class: 'dimension', d: `M${a[0]},${a[1]}L${x1},${y1}M${b[0]},${b[1]}L${x2},${y2}M${x1},${y1}L${x2},${y2}` }, g);
+    const length = Math.hypot(x2 - x1, y2 - y1) || 1;
+    const [ux, uy] = [(x2 - x1) / length, (y2 - y1) / length];
+    const head = Math.min(extent / 35, length / 3);
+    for (const [x, y, s] of [[x1, y1, 1], [x2, y2, -1]]) {
+      const [bx, by] = [x + s * ux * head, y + s * uy * head];
+      svg('path', { class: 'arrow', d: `M${x},${y}L${bx - uy * head / 2.5},${by + ux * head / 2.5}L${bx + uy * head / 2.5},${by - ux * head / 2.5}Z` }, g);
+    }
+    // the words beyond the line, on the side away from what it measures
+    const size = extent / 15;
+    const [mx, my] = [(x1 + x2) / 2, (y1 + y2) / 2];
+    const [tx, ty] = dy > 0 ? [mx, my + size * 1.05] : dy < 0 ? [mx, my - size * 0.35]
+      : [mx + Math.sign(dx) * size * 0.3, my + size * 0.35];
+    text(g, words, tx, ty, size, { 'text-anchor': anchor });
+    return g;
+  }
+
   const JAW_TURNS = [0, 120, 240];  // jaw 1 at the top, then 2 and 3 around
 
-  // The slots of the drawing's kind, and of the view, by name.
+  // The slots of the drawing's kind, the view's, and the labels, by name.
   function slotsOf(kind) {
     const slots = {};
     for (const [name, index] of Object.entries(names.slots[kind])) slots[name] = core.drawing(index);
     for (const [name, index] of Object.entries(names.view)) slots['view_' + name] = core.view(index);
+    slots.labels = {};
+    for (const [name, index] of Object.entries(names.labels)) slots.labels[name] = core.label(index);
     return slots;
   }
 
   function drawChuck(body, d) {
-    const extent = d.view_extent, w = d.jaw_width, e = d.work_offset;
+    const extent = d.view_extent, w = d.jaw_width, e = d.work_offset, r = d.work_radius;
     const faces = [d.face_1, d.face_2, d.face_3];
     const packings = [d.packing_1, d.packing_2, d.packing_3];
+    svg('circle', { class: 'body', cx: 0, cy: 0, r: d.view_body_radius }, body);
     JAW_TURNS.forEach((turn, j) => {
       block(body, 'jaw', w, faces[j], faces[j] + d.view_jaw_depth, turn).dataset.jaw = String(j + 1);
       if (packings[j] > 0) block(body, 'packing', w, faces[j] - packings[j], faces[j], turn).dataset.jaw = String(j + 1);
     });
     if (d.trial >= 0) block(body, 'trial', w, faces[0] - d.trial, faces[0], 0);
-    svg('circle', { class: d.falls ? 'work falls' : 'work', cx: 0, cy: e, r: d.work_radius }, body);
+    svg('circle', { class: d.falls ? 'work falls' : 'work', cx: 0, cy: e, r }, body);
     cross(body, 0, 0, extent / 20, 'axis');
     cross(body, 0, -e, extent / 30, 'work');
-    offsetMark(body, [0, 0], [0, -e], extent, 'offset');
-  }
-
-  // The offset between the two centres, marked beside them.
-  function offsetMark(body, from, to, extent, words) {
-    const [x1, y1] = at(from[0], from[1], 0);
-    const [x2, y2] = at(to[0], to[1], 0);
-    const step = extent / 12;
-    const vertical = Math.abs(x2 - x1) < Math.abs(y2 - y1);
-    const dx = vertical ? step : 0, dy = vertical ? 0 : step;
-    svg('path', { class: 'axis', d: `M${x1 + dx},${y1 + dy}L${x2 + dx},${y2 + dy}` }, body);
-    const label = svg('text', { x: (x1 + x2) / 2 + 1.3 * dx, y: (y1 + y2) / 2 + 2 * dy + (vertical ? extent / 50 : 0),
-                                'font-size': extent / 16 }, body);
-    label.textContent = words;
+    const size = extent / 15;
+    text(body, 'chuck axis', -extent / 16, -size * 0.4, size, { 'text-anchor': 'end', 'data-name': 'axis' });
+    text(body, 'work centre', -extent / 16, e + size * 1.1, size, { 'text-anchor': 'end', 'data-name': 'work' });
+    // the offset beside the centres, the packing beside jaw 1, the jaw's
+    // width above it and the work's diameter below it
+    dimension(body, [0, 0], [0, e], extent / 8, 0, d.labels.offset, extent, 'offset', 'start');
+    const top = -(faces[0] + d.view_jaw_depth);
+    dimension(body, [-w / 2, top], [w / 2, top], 0, -extent / 14, d.labels.jaw_width, extent, 'jaw_width');
+    if (d.labels.packing) {
+      const j = packings[0] > 0 ? 0 : 1;
+      const [x1, y1] = at(w / 2, faces[j] - packings[j], JAW_TURNS[j]);
+      const [x2, y2] = at(w / 2, faces[j], JAW_TURNS[j]);
+      dimension(body, [x1, y1], [x2, y2], j === 0 ? extent / 6 : extent / 10, 0, d.labels.packing, extent, 'packing', 'start');
+    }
+    if (d.labels.trial) text(body, d.labels.trial, -w / 2 - extent / 30, -(faces[0] - d.trial / 2), size, { 'text-anchor': 'end' });
+    dimension(body, [-r, e + r], [r, e + r], 0, extent / 10, d.labels.diameter, extent, 'diameter');
   }
 
   function drawTube(body, d) {
-    const extent = d.view_extent, e = d.offset;
-    svg('circle', { class: 'stock', cx: 0, cy: 0, r: d.stock_radius }, body);
+    const extent = d.view_extent, e = d.offset, r = d.stock_radius;
+    svg('circle', { class: 'stock', cx: 0, cy: 0, r }, body);
     svg('circle', { class: 'eccentric', cx: e, cy: 0, r: d.eccentric_radius }, body);
     cross(body, 0, 0, extent / 20, 'stock');
     cross(body, e, 0, extent / 30, 'eccentric');
-    offsetMark(body, [0, 0], [e, 0], extent, 'offset');
+    const size = extent / 15;
+    text(body, 'stock centre', 0, -extent / 12, size, { 'text-anchor': 'end', 'data-name': 'stock' });
+    dimension(body, [0, 0], [e, 0], 0, extent / 6, d.labels.offset, extent, 'offset', 'start');
+    dimension(body, [-r, 0], [r, 0], 0, -(r + extent / 10), d.labels.diameter, extent, 'diameter');
+    dimension(body, [2 * e - r, 0], [r, 0], 0, r + extent / 10, 'eccentric ' + d.labels.eccentric, extent, 'eccentric');
   }
 
   function drawCentring(body, d) {
     const extent = d.view_extent, w = d.view_jaw_width, a = d.view_face;
     const drawn = [d.view_drawn_1, d.view_drawn_2, d.view_drawn_3];
+    svg('circle', { class: 'body', cx: 0, cy: 0, r: d.view_body_radius }, body);
     JAW_TURNS.forEach((turn, j) => {
       const face = a + drawn[j];
-      block(body, 'jaw', w, face, face + 0.5, turn).dataset.jaw = String(j + 1);
+      block(body, 'jaw', w, face, face + d.view_jaw_depth, turn).dataset.jaw = String(j + 1);
       if (drawn[j] > 0) block(body, 'packing', w, a, face, turn).dataset.jaw = String(j + 1);
       const [x, y] = at(0, face + 0.8, turn);
-      const number = svg('text', { x, y, 'font-size': extent / 12, 'text-anchor': 'middle' }, body);
-      number.textContent = String(j + 1);
-      const label = svg('text', { x, y: y + extent / 11, 'font-size': extent / 16, 'text-anchor': 'middle' }, body);
-      label.textContent = core.label(j);
-      label.dataset.jaw = String(j + 1);
+      text(body, String(j + 1), x, y, extent / 12, { 'text-anchor': 'middle' });
+      text(body, d.labels['jaw_' + (j + 1)], x, y + extent / 11, extent / 16, { 'text-anchor': 'middle', 'data-jaw': String(j + 1) });
     });
     svg('circle', { class: 'work', cx: 0, cy: 0, r: d.view_work_radius }, body);
     cross(body, 0, 0, extent / 20, 'axis');
+    text(body, 'chuck axis', -extent / 16, -extent / 40, extent / 16, { 'text-anchor': 'end', 'data-name': 'axis' });
+  }
+
+  // A corner view of the drawing enlarged about the part too thin to see.
+  function drawDetail(detail, d) {
+    if (!(d.view_detail > 0)) return;
+    const size = 0.4 * Math.min(d.view_width, d.view_height);
+    const x = d.view_left + d.view_width - size, y = d.view_top;
+    const id = 'detail-clip';
+    const clip = svg('clipPath', { id }, detail);
+    svg('rect', { x, y, width: size, height: size }, clip);
+    svg('rect', { class: 'detail-frame', x, y, width: size, height: size }, detail);
+    const f = d.view_detail;
+    const g = svg('g', { 'clip-path': `url(#${id})` }, detail);
+    svg('use', { href: '#drawing-body', transform: `translate(${x + size / 2} ${y + size / 2}) scale(${f}) translate(${-d.view_detail_x} ${-d.view_detail_y})` }, g);
+    text(detail, d.labels.detail, x + size / 2, y + size + d.view_extent / 12, d.view_extent / 16,
+         { 'text-anchor': 'middle', 'data-name': 'detail' });
   }
 
   const DRAWERS = { chuck: drawChuck, tube: drawTube, centring: drawCentring };
@@ -232,15 +296,16 @@
   function renderDrawing() {
     const body = $('drawing-body');
     body.replaceChildren();
+    $('drawing-detail').replaceChildren();
     const description = core.description();
     $('drawing-title').textContent = description;
     $('drawing-caption').textContent = description;
     const kind = Object.keys(names.kinds).find((name) => names.kinds[name] === core.drawingKind());
     if (!DRAWERS[kind]) return;
     const d = slotsOf(kind);
-    const extent = d.view_extent;
-    $('drawing').setAttribute('viewBox', `${-extent} ${-extent} ${2 * extent} ${2 * extent}`);
+    $('drawing').setAttribute('viewBox', `${d.view_left} ${d.view_top} ${d.view_width} ${d.view_height}`);
     DRAWERS[kind](body, d);
+    drawDetail($('drawing-detail'), d);
   }
 
   // --- the form ---
@@ -259,11 +324,50 @@
     }
   }
 
+  // The keys under a field, which type into it as the keyboard would.
+  function keysFor(input) {
+    const keys = document.createElement('div');
+    keys.className = 'keys';
+    keys.hidden = true;
+    keys.setAttribute('role', 'group');
+    keys.setAttribute('aria-label', 'More keys');
+    for (const [text, name] of KEYS) {
+      const key = document.createElement('button');
+      key.type = 'button';
+      key.textContent = text === ' ' ? '␣' : text;
+      key.setAttribute('aria-label', name);
+      // the field keeps its focus, and so the phone its keyboard
+      key.addEventListener('pointerdown', (event) => event.preventDefault());
+      key.addEventListener('click', () => {
+        const before = input.value.slice(0, input.selectionStart);
+        const words = text.length > 1 && before !== '' && !before.endsWith(' ') ? ' ' + text : text;
+        input.setRangeText(words, input.selectionStart, input.selectionEnd, 'end');
+        input.focus();
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      keys.appendChild(key);
+    }
+    return keys;
+  }
+
   function buildFields(s) {
     const box = $('fields');
     box.replaceChildren();
     const unit = core.unit(millimetres(s.units));
+    const calculator = coreCalculator(s), form = formIndex(s);
+    const quantityNames = Object.keys(names.quantities);
+    let group = null, groupName = '';
     questionTexts(s).forEach((text, i) => {
+      const named = GROUPS[s.calc][quantityNames[core.questionQuantity(calculator, form, i)]];
+      if (named !== groupName || !group) {
+        group = document.createElement('fieldset');
+        group.className = 'group';
+        const legend = document.createElement('legend');
+        legend.textContent = named;
+        group.appendChild(legend);
+        box.appendChild(group);
+        groupName = named;
+      }
       const field = document.createElement('div');
       field.className = 'field';
       const label = document.createElement('label');
@@ -286,8 +390,8 @@
       const problem = document.createElement('p');
       problem.className = 'problem';
       problem.id = 'problem-' + i;
-      field.append(label, input, units, problem);
-      box.appendChild(field);
+      field.append(label, input, units, problem, keysFor(input));
+      group.appendChild(field);
     });
     const measure = MEASURE_BY_MODE[questionOf(s).mode];
     if (measure) {
@@ -342,14 +446,18 @@
       }
     });
     const shown = status === names.statuses.lines;
+    $('table-caption').textContent = core.tableTitle();
     $('alert').textContent = status === names.statuses.alert ? core.alert() : '';
     const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
     if ($('result').textContent !== lines) $('result').textContent = lines;
+    // a table's answer is the table; its line only says what it is for
+    $('result').classList.toggle('table', shown && core.rows() > 0);
     renderTable(shown ? core.rows() : 0);
     if (shown) {
       renderDrawing();
     } else {
       $('drawing-body').replaceChildren();
+      $('drawing-detail').replaceChildren();
       const description = 'No drawing: there is no answer to show';
       $('drawing-title').textContent = description;
       $('drawing-caption').textContent = description;
@@ -364,6 +472,8 @@
     if (key !== built) {
       buildFields(s);
       $('lengths-legend').textContent = 'Lengths in ' + (s.units === 'mm' ? 'millimetres' : 'inches');
+      $('what').textContent = `${document.querySelector(`input[name="calc"][value="${s.calc}"]`).parentNode.textContent.trim()}: ` +
+        `${questionOf(s).name}, lengths in ${s.units === 'mm' ? 'millimetres' : 'inches'}`;
       built = key;
     }
     for (const input of document.querySelectorAll('input[name="calc"]')) input.checked = input.value === s.calc;
@@ -423,6 +533,11 @@
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);
     form.addEventListener('submit', (event) => event.preventDefault());
+    // the focused field's row of keys, on a touch screen
+    const coarse = window.matchMedia('(pointer: coarse)');
+    form.addEventListener('focusin', (event) => {
+      for (const keys of form.querySelectorAll('.keys')) keys.hidden = !(coarse.matches && keys.parentNode.contains(event.target));
+    });
     // Back, Forward, or a fragment typed or followed
     const follow = () => {
       if (location.hash === fragmentOf(state)) return;
@@ -438,5 +553,12 @@
     document.documentElement.dataset.ready = 'true';
   }
 
-  EccentricCore().then(start);
+  // The core's WebAssembly comes gzipped in the page itself.
+  async function coreBinary() {
+    const zipped = Uint8Array.from(atob(ECCENTRIC_CORE_WASM), (c) => c.charCodeAt(0));
+    const stream = new Blob([zipped]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  coreBinary().then((wasmBinary) => EccentricCore({ wasmBinary })).then(start);
 })();

@@ -87,10 +87,20 @@ test('what cannot be computed names the field that keeps it from being', () => {
   assert.equal(core.fieldMessage(2), 'The last offset is below the first.');
 });
 
-test('a table says how many rows it has', () => {
-  const c = cases.find((k) => k.question === 'table' && k.fields[3] === '0.4');
-  coreAnswer(core, c);
-  assert.equal(core.summary(), 'The table has 8 rows.');
+test('a table says in words what it is for, and how many rows it has', () => {
+  const tables = [
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.05', '0.4', '0.05'] },
+     'Packing under one jaw for 0.125 in jaws and 1 in work, offsets 0.05 to 0.4 in', '8 rows'],
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0.1', '0.2', '1e10'] },
+     'Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.1 to 0.2 in', '1 row'],
+    [{ calc: 'tube', question: 'table', units: 'mm', fields: ['25.4', '1', '12', '1'] },
+     'Tube for 25.4 mm parent stock, offsets 1 to 12 mm', '12 rows'],
+  ];
+  for (const [c, title, rows] of tables) {
+    coreAnswer(core, c);
+    assert.equal(core.tableTitle(), title);
+    assert.equal(core.summary(), `${title}: ${rows}.`);
+  }
 });
 
 test('every question shows the console default in each unit', () => {
@@ -171,7 +181,8 @@ function drawing(c) {
   const slots = { kind, description: core.description() };
   for (const [name, index] of Object.entries(core.names.slots[kind] || {})) slots[name] = core.drawing(index);
   for (const [name, index] of Object.entries(core.names.view)) slots['view_' + name] = core.view(index);
-  slots.labels = [0, 1, 2].map((j) => core.label(j));
+  slots.labels = {};
+  for (const [name, index] of Object.entries(core.names.labels)) slots.labels[name] = core.label(index);
   return slots;
 }
 
@@ -190,6 +201,20 @@ test('the drawing places the set-up the answer describes', () => {
   assert.equal(d.trial, -1);
   assert.equal(d.falls, 0);
   assert.match(d.description, /packing under jaw 1/);
+  // its dimensions in the answer's digits, and no detail where all is thick enough to see
+  assert.deepEqual([d.labels.packing, d.labels.offset, d.labels.diameter, d.labels.jaw_width, d.labels.trial],
+                   ['0.4006 in', '0.2812 in', 'Ø 1.5625 in', '0.1250 in', '']);
+  assert.equal(d.view_detail, 0);
+  assert.match(d.description, /Packing 0\.4006 in, offset 0\.2812 in, work Ø 1\.5625 in, jaws 0\.1250 in wide\.$/);
+  // the view holds the work and the jaws with room for their dimensions
+  assert.ok(d.view_left < -0.78125 && d.view_left + d.view_width > 0.78125);
+  assert.ok(d.view_top < -(d.face_1 + d.view_jaw_depth) && d.view_top + d.view_height > 0.28125 + 0.78125);
+  // 0.5 mm of packing on 100 mm work: a detail of it, enlarged in a round step
+  d = drawing({ calc: 'packing', question: 'packing', units: 'mm', fields: ['10', '100', String(0.5 / 1.5)] });
+  assert.equal(d.labels.packing, '0.500 mm');
+  assert.ok([10, 20, 50].includes(d.view_detail), `detail x ${d.view_detail}`);
+  assert.equal(d.labels.detail, `detail x ${d.view_detail}`);
+  close(d.view_detail_y, -(d.face_1 - 0.25), 'detail at the packing');
   // past the limit: the jaws as close as they come, the work where it would be
   d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1', '0.6'] });
   assert.equal(d.falls, 1);
@@ -211,10 +236,10 @@ test('the drawing places the set-up the answer describes', () => {
   d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] });
   assert.equal(d.kind, 'centring');
   assert.deepEqual([d.view_drawn_1, d.view_drawn_2, d.view_drawn_3], [0, 0.2, 0.1]);
-  assert.deepEqual(d.labels, ['0.0000 in', '0.0030 in', '0.0015 in']);
+  assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['0.0000 in', '0.0030 in', '0.0015 in']);
   d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0', '-0'] });
   assert.deepEqual([d.view_drawn_1, d.view_drawn_2, d.view_drawn_3], [0, 0, 0]);
-  assert.deepEqual(d.labels, ['0.0000 in', '0.0000 in', '0.0000 in']);
+  assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['0.0000 in', '0.0000 in', '0.0000 in']);
   // a table shows its last held row; one of one row shows that row
   d = drawing({ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.05', '0.4', '0.05'] });
   close(d.work_offset, 0.35, 'last held');

@@ -4,11 +4,12 @@
 // the keyboard, print and axe.
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test } from '@playwright/test';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { cases, describe, names, pageAlerts, questions } from './cases.mjs';
@@ -60,7 +61,10 @@ async function expectAnswer(page, c) {
     await expect(table).toBeHidden();
   } else if (want.rows) {
     await expect(alert).toHaveText('');
-    await expect(status).toHaveText(`The table has ${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}.`);
+    // the status says what the table is for, and how many rows it has
+    const count = `${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}`;
+    await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.$`));
+    await expect(table).toHaveAccessibleName((await status.textContent()).replace(/: \d+ rows?\.$/, ''));
     const rows = await table.getByRole('row').evaluateAll((trs) =>
       trs.map((tr) => [...tr.cells].map((cell) => cell.textContent).filter((text) => text !== '')));
     expect(rows).toEqual(want.rows);
@@ -294,8 +298,8 @@ async function drawnGeometry(page) {
     }
     const centres = {};
     for (const p of svg.querySelectorAll('path[data-centre]')) {
-      const [, x, y] = p.getAttribute('d').match(/^M([-\d.e]+),([-\d.e]+)H/);
-      centres[p.dataset.centre] = { y: Number(y), x: Number(x) };
+      const [, from, y, to] = p.getAttribute('d').match(/^M([-\d.e]+),([-\d.e]+)H([-\d.e]+)/);
+      centres[p.dataset.centre] = { x: (Number(from) + Number(to)) / 2, y: Number(y) };
     }
     const labels = [...svg.querySelectorAll('text[data-jaw]')].map((t) => t.textContent);
     const jaws = [...svg.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
@@ -349,7 +353,8 @@ test('the drawing shows the set-up the answer describes, to scale', async ({ pag
   expect(g.circles.eccentric.cx).toBeCloseTo(0.1, 12);
   expect(g.circles.eccentric.r).toBeCloseTo(0.4, 12);
   expect(Object.keys(g.circles).sort()).toEqual(['eccentric', 'stock']);
-  expect(g.centres.eccentric.x + 0.55 / 30).toBeCloseTo(0.1, 9);
+  expect(g.centres.eccentric.x).toBeCloseTo(0.1, 9);
+  expect(g.centres.stock).toEqual({ x: 0, y: 0 });
   // lengths past what an SVG holds draw nothing, log nothing, and say so
   await page.getByLabel('Diameter of parent stock').fill('1e39');
   await expect(drawing).toHaveAccessibleName(/too large to draw/);
@@ -476,6 +481,226 @@ test('opened from the file, the page asks for no manifest and starts no worker',
   expect(seen.errors).toEqual([]);
 });
 
+// --- the page at the lathe: the answer in view, on a phone and a desktop ---
+
+const within = (box, viewport) => box.y >= 0 && box.y + box.height <= viewport.height + 0.5 && box.x >= 0 &&
+  box.x + box.width <= viewport.width + 0.5;
+
+test.describe('on a phone', () => {
+  test.use({ viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
+
+  test('the answer and the first field are on the first screen', async ({ page }) => {
+    await open(page);
+    for (const question of ['Packing for an offset', 'Correct a trial packing', 'Table']) {
+      await page.getByRole('radio', { name: question }).check();
+      await page.evaluate(() => document.getElementById('work').scrollTo(0, 0));
+      const viewport = page.viewportSize();
+      expect(within(await page.getByRole('status').boundingBox(), viewport), question).toBe(true);
+      expect(within(await page.getByRole('textbox').first().boundingBox(), viewport), question).toBe(true);
+    }
+  });
+
+  test('with the keyboard up, the field with focus and the answer are both in view', async ({ page }) => {
+    await page.setViewportSize({ width: 360, height: 400 });
+    await open(page, '#calc=packing&question=correct&units=in');
+    const viewport = page.viewportSize();
+    for (const label of ['Width of chuck jaws', 'Diameter of workpiece', 'Required eccentric offset', 'Packing used',
+                         'Dial indicator reading']) {
+      const field = page.getByLabel(label);
+      await field.focus();
+      const status = await page.getByRole('status').boundingBox();
+      const box = await field.boundingBox();
+      expect(within(status, viewport), label).toBe(true);
+      expect(within(box, viewport), label).toBe(true);
+      expect(box.y, `${label} below the answer`).toBeGreaterThanOrEqual(status.y + status.height);
+    }
+  });
+
+  test('the focused field offers the keys a decimal keypad lacks, and they type', async ({ page }) => {
+    await open(page);
+    const field = page.getByLabel('Diameter of workpiece');
+    await field.tap();
+    const keys = page.getByRole('group', { name: 'More keys' }).filter({ visible: true });
+    await expect(keys).toHaveCount(1);
+    for (const name of ['/', 'Space', 'mm', 'in']) await expect(keys.getByRole('button', { name, exact: true })).toBeVisible();
+    await field.fill('1');
+    await keys.getByRole('button', { name: 'Space' }).tap();
+    await field.press('9');
+    await keys.getByRole('button', { name: '/', exact: true }).tap();
+    await field.press('1');
+    await field.press('6');
+    await keys.getByRole('button', { name: 'in', exact: true }).tap();
+    await expect(field).toHaveValue('1 9/16 in');
+    await expect(field).toBeFocused();
+    await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+    await expect(field).toHaveAttribute('inputmode', 'decimal');
+  });
+
+  test('every control is a touch target of 44 px at least, with text of 16 px', async ({ page }) => {
+    await open(page, '#calc=packing&question=correct&units=in');
+    await page.getByLabel('Packing used').tap();
+    const targets = [...await page.getByRole('radio').all(), ...await page.getByRole('textbox').all(),
+                     ...await page.getByRole('button').filter({ visible: true }).all()];
+    for (const target of targets) {
+      // a radio's target is its label, which holds it
+      const box = await target.evaluate((el) => {
+        const shown = el.type === 'radio' ? el.closest('label') : el;
+        const r = shown.getBoundingClientRect();
+        return { width: r.width, height: r.height, font: parseFloat(getComputedStyle(shown).fontSize) };
+      });
+      expect(box.width, await target.getAttribute('name') || await target.getAttribute('aria-label') || '').toBeGreaterThanOrEqual(44);
+      expect(box.height).toBeGreaterThanOrEqual(44);
+      expect(box.font).toBeGreaterThanOrEqual(16);
+    }
+  });
+});
+
+test('from 700 px wide, the fields, the answer and the drawing of every question but the table fit one screen', async ({ page }) => {
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 768, height: 1024 }]) {
+    await page.setViewportSize(viewport);
+    await open(page);
+    for (const [calc, keys] of Object.entries(names.question)) {
+      await page.getByRole('radio', { name: names.calc[calc] }).check();
+      for (const [key, question] of Object.entries(keys)) {
+        if (key === 'table') continue;
+        await page.getByRole('radio', { name: question, exact: true }).check();
+        const what = `${viewport.width} x ${viewport.height} ${question}`;
+        for (const shown of [page.getByRole('status'), page.getByRole('textbox').last(), page.getByRole('img')]) {
+          expect(within(await shown.boundingBox(), viewport), what).toBe(true);
+        }
+        expect(await page.evaluate(() => document.documentElement.scrollHeight <= innerHeight + 1), what).toBe(true);
+      }
+    }
+  }
+});
+
+test('the answer is the largest text after the title', async ({ page }) => {
+  await open(page);
+  const sizes = await page.evaluate(() => {
+    const size = (el) => parseFloat(getComputedStyle(el).fontSize);
+    const result = document.querySelector('[role="status"]');
+    const others = [...document.querySelectorAll('body *')].filter((el) => el !== result && !el.closest('h1') &&
+      !el.closest('svg') && el.childNodes.length && [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()));
+    return { result: size(result), title: size(document.querySelector('h1')), field: size(document.querySelector('input[type="text"]')),
+             largestOther: Math.max(...others.map(size)) };
+  });
+  expect(sizes.result).toBeGreaterThanOrEqual(1.25 * sizes.field);
+  expect(sizes.result).toBeGreaterThan(sizes.largestOther);
+  expect(sizes.title).toBeGreaterThan(sizes.result);
+});
+
+test('a table says what it is for, and its header stays in view while its rows scroll', async ({ page }) => {
+  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
+  const table = page.getByRole('table');
+  await expect(table).toHaveAccessibleName('Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.0001 to 0.1 in');
+  await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+  const region = page.getByRole('region', { name: /Packing under one jaw for/ });
+  await region.evaluate((box) => box.scrollTo(0, 5000));
+  const header = await table.getByRole('columnheader').first().boundingBox();
+  const frame = await region.boundingBox();
+  expect(header.y).toBeGreaterThanOrEqual(frame.y - 0.5);
+  expect(header.y).toBeLessThan(frame.y + 40);
+  await expect(page.getByRole('img')).toHaveAccessibleName(/The row at offset 0\.1000 in, the last the jaws hold/);
+});
+
+test('the drawing carries its dimensions, its centres\' names, and a detail of what is too thin to see', async ({ page }) => {
+  await open(page);
+  const texts = () => page.getByRole('img').locator('text').allTextContents();
+  let words = await texts();
+  for (const want of ['0.4006 in', '0.2812 in', 'Ø 1.5625 in', '0.1250 in', 'chuck axis', 'work centre']) {
+    expect(words, want).toContain(want);
+  }
+  // the dimensions have their lines and arrowheads
+  for (const which of ['packing', 'offset', 'diameter', 'jaw_width']) {
+    await expect(page.locator(`[data-dimension="${which}"] .arrow`)).toHaveCount(2);
+  }
+  // the chuck's body is drawn first, behind the jaws
+  expect(await page.getByRole('img').locator('#drawing-body > *').first().getAttribute('class')).toBe('body');
+  await expect(page.getByRole('img')).toHaveAccessibleName(/Packing 0\.4006 in, offset 0\.2812 in, work Ø 1\.5625 in, jaws 0\.1250 in wide/);
+  // a 0.5 mm packing on 100 mm work: too thin to see, so enlarged
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await page.getByLabel('Width of chuck jaws').fill('10');
+  await page.getByLabel('Diameter of workpiece').fill('100');
+  await page.getByLabel('Required eccentric offset').fill(String(0.5 / 1.5));
+  await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.500 mm');
+  words = await texts();
+  expect(words).toContain('0.500 mm');
+  expect(words.find((w) => w.startsWith('detail x '))).toMatch(/^detail x (10|20|50|100)$/);
+  await expect(page.getByRole('img').locator('use')).toHaveCount(1);
+  // the trial correction names the trial, the tube its stock and eccentric
+  await open(page, '#calc=packing&question=correct&units=in');
+  await page.getByLabel('Dial indicator reading').fill('0.540');
+  words = await texts();
+  expect(words).toContain('trial 0.4006 in');
+  expect(words).toContain('0.4152 in');
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  words = await texts();
+  for (const want of ['Ø 1.0000 in', 'eccentric Ø 0.8000 in', '0.1000 in', 'stock centre']) expect(words, want).toContain(want);
+});
+
+// The page printed to PDF, and the text in it.
+async function printed(page, format) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'card-')), 'card.pdf');
+  await page.pdf({ path: file, format });
+  const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+  const words = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  return { pages, words };
+}
+
+test('printed, the card is one sheet, black on white, with the inputs, the answer and the drawing', async ({ page }) => {
+  await page.emulateMedia({ colorScheme: 'dark' });
+  for (const [fragment, wanted] of [
+    ['', ['Packing under one jaw: Packing for an offset', 'Width of chuck jaws', '0.125', '1.5625', '0.28125',
+          'Required Packing Size = 0.4006 in', 'chuck axis']],
+    ['#calc=packing&question=correct&units=mm', ['Correct a trial packing', 'Packing used', '10.175', '14.2875',
+                                                 'Corrected Packing Size = 10.175 mm']],
+    ['#calc=packing&question=table&units=in&f.First%20offset=0.01&f.Last%20offset=0.45&f.Step=0.01',
+     ['Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.01 to 0.45 in: 45 rows', '0.4500', 'Step']],
+    ['#calc=tube&question=tube&units=in', ['Diameter of parent stock', 'Diameter of required tube = 1.3115 in']],
+  ]) {
+    await open(page, fragment);
+    for (const format of ['A4', 'Letter']) {
+      const card = await printed(page, format);
+      expect(card.pages, `${fragment} ${format}`).toBe(1);
+      for (const want of wanted) expect(card.words, `${fragment} ${format}`).toContain(want);
+    }
+    await page.emulateMedia({ media: 'print', colorScheme: 'dark' });
+    const colours = await page.evaluate(() => ({ ink: getComputedStyle(document.body).color,
+                                                 paper: getComputedStyle(document.body).backgroundColor }));
+    expect(colours).toEqual({ ink: 'rgb(0, 0, 0)', paper: 'rgb(255, 255, 255)' });
+    await expect(page.getByRole('group', { name: 'Calculator' })).toBeHidden();
+    await page.emulateMedia({ media: null, colorScheme: 'dark' });
+  }
+});
+
+// The contrast of two CSS colours, as WCAG works it.
+function contrast(a, b) {
+  const luminance = (colour) => {
+    const [r, g, bl] = colour.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((v) => {
+      const c = v / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+}
+
+test('field borders and the radio buttons\' rings stand out from their background, light and dark', async ({ page }) => {
+  for (const colorScheme of ['light', 'dark']) {
+    await page.emulateMedia({ colorScheme });
+    await open(page);
+    const edges = await page.evaluate(() => [...document.querySelectorAll('input')].map((el) => ({
+      what: el.type + ' ' + (el.value || el.id),
+      edge: getComputedStyle(el).borderTopColor,
+      behind: getComputedStyle(document.body).backgroundColor,
+    })));
+    for (const { what, edge, behind } of edges) {
+      expect(contrast(edge, behind), `${colorScheme} ${what}`).toBeGreaterThanOrEqual(3);
+    }
+  }
+});
+
 test('every control works from the keyboard', async ({ page }) => {
   await open(page);
   await page.keyboard.press('Tab');
@@ -533,12 +758,32 @@ test('axe finds no violation in any calculator, question and units', async ({ pa
   expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
 });
 
-test('screenshots at desktop and phone size', async ({ page }) => {
+test('screenshots: the desktop, the phone with the answer in view and its keyboard up, dark, and the card', async ({ browser }) => {
   const docs = path.join(top, 'docs');
   fs.mkdirSync(docs, { recursive: true });
-  await page.setViewportSize({ width: 1280, height: 860 });
-  await open(page);
-  await page.screenshot({ path: path.join(docs, 'page-desktop.png'), fullPage: true });
-  await page.setViewportSize({ width: 360, height: 740 });
-  await page.screenshot({ path: path.join(docs, 'page-phone.png'), fullPage: true });
+  const shots = [
+    ['page-desktop.png', { viewport: { width: 1280, height: 800 } }, '#calc=packing&question=correct&units=in'],
+    ['page-tablet.png', { viewport: { width: 768, height: 1024 }, hasTouch: true }, ''],
+    ['page-phone.png', { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true }, ''],
+    ['page-phone-keyboard.png', { viewport: { width: 360, height: 400 }, hasTouch: true, isMobile: true },
+     '#calc=packing&question=correct&units=in', 'Dial indicator reading'],
+    ['page-dark.png', { viewport: { width: 1280, height: 800 }, colorScheme: 'dark' }, '#calc=tube&question=tube&units=mm'],
+  ];
+  for (const [file, options, fragment, focus] of shots) {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    await open(page, fragment);
+    if (focus) await page.getByLabel(focus).focus();
+    await page.screenshot({ path: path.join(docs, file) });
+    await context.close();
+  }
+  // the card, printed from a dark screen, as its first page shows
+  const context = await browser.newContext({ colorScheme: 'dark' });
+  const page = await context.newPage();
+  await open(page, '#calc=packing&question=packing&units=in');
+  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'card-')), 'card.pdf');
+  await page.pdf({ path: pdf, format: 'A4' });
+  execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, path.join(docs, 'page-card')]);
+  await context.close();
+  expect(fs.statSync(path.join(docs, 'page-card.png')).size).toBeGreaterThan(1000);
 });

@@ -11,23 +11,14 @@
 namespace calc {
 
 // Every length a question of either calculator asks for, by what it is.
-enum class Quantity {
-  jaw_width,
-  work_diameter,
-  offset,
-  packing,
-  packing_used,
-  reading,  // the dial indicator's swing over a turn
-  jaw_reading_1,
-  jaw_reading_2,
-  jaw_reading_3,
-  stock_diameter,
-  tube,
-  first_offset,
-  last_offset,
-  step,
-  count
-};
+#define CALC_QUANTITIES(X)                                                                                     \
+  X(jaw_width) X(work_diameter) X(offset) X(packing) X(packing_used) X(reading) /* the dial's swing */      \
+  X(jaw_reading_1) X(jaw_reading_2) X(jaw_reading_3) X(stock_diameter) X(tube) X(first_offset)             \
+  X(last_offset) X(step)
+
+#define CALC_ENUMERATOR(name) name,
+enum class Quantity { CALC_QUANTITIES(CALC_ENUMERATOR) count };
+#undef CALC_ENUMERATOR
 
 // The answers of one question, each under its quantity.
 struct Lengths {
