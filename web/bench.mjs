@@ -46,20 +46,26 @@ const page = await browser.newPage();
 await page.goto(`${url}#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001`);
 await page.waitForSelector('html[data-ready=true]');
 const rows = await page.evaluate(() => document.querySelectorAll('tbody tr').length);
+// Each keystroke is typed at the start of a frame; the frame that shows
+// its result starts one frame later when the script's work, the layout
+// and the paint all fit in the frame it was typed in.
 const timings = await page.evaluate(async () => {
   const input = document.getElementById('field-0');
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
   const handled = [], painted = [];
   for (let i = 0; i < 30; ++i) {
+    const typed = await frame();
     const start = performance.now();
     input.value = i % 2 ? '0.125' : '0.126';
     input.dispatchEvent(new Event('input', { bubbles: true }));
     handled.push(performance.now() - start);
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    painted.push(performance.now() - start);
+    painted.push((await frame()) - typed);
   }
   return { handled, painted };
 });
 const handled = median(timings.handled), painted = median(timings.painted);
 console.log(`keystroke on a table of ${rows} rows: ${handled.toFixed(1)} ms to the result in the page, ` +
-            `${painted.toFixed(1)} ms to the next frame (medians of 30; target within 16 ms: ${handled < 16 ? 'met' : 'missed'})`);
+            `${painted.toFixed(2)} ms to its next frame (medians of 30; target: the next frame within 16.7 ms, ` +
+            `${painted <= 16.7 ? 'met' : 'missed'})`);
+// (the frames of a 60 Hz display are 16.67 ms apart)
 await browser.close();
