@@ -252,7 +252,8 @@
     cross(body, 0, 0, extent / 20, 'stock');
     cross(body, e, 0, extent / 30, 'eccentric');
     const size = extent / 15;
-    text(body, 'stock centre', 0, -extent / 12, size, { 'text-anchor': 'end', 'data-name': 'stock' });
+    text(body, 'stock centre', -extent / 30, -extent / 12, size, { 'text-anchor': 'end', 'data-name': 'stock' });
+    text(body, 'eccentric centre', e + extent / 30, -extent / 12, size, { 'data-name': 'eccentric' });
     dimension(body, [0, 0], [e, 0], 0, extent / 6, d.labels.offset, extent, 'offset', 'start');
     dimension(body, [-r, 0], [r, 0], 0, -(r + extent / 10), d.labels.diameter, extent, 'diameter');
     dimension(body, [2 * e - r, 0], [r, 0], 0, r + extent / 10, 'eccentric ' + d.labels.eccentric, extent, 'eccentric');

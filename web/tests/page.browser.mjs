@@ -635,7 +635,9 @@ test('the drawing carries its dimensions, its centres\' names, and a detail of w
   expect(words).toContain('0.4152 in');
   await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
   words = await texts();
-  for (const want of ['Ø 1.0000 in', 'eccentric Ø 0.8000 in', '0.1000 in', 'stock centre']) expect(words, want).toContain(want);
+  for (const want of ['Ø 1.0000 in', 'eccentric Ø 0.8000 in', '0.1000 in', 'stock centre', 'eccentric centre']) {
+    expect(words, want).toContain(want);
+  }
 });
 
 // The page printed to PDF, and the text in it.
