@@ -35,6 +35,6 @@ flags=(
 )
 cd "$top"
 emcc "${flags[@]}" "${sources[@]}" -o "$out/core.js"
-rm -f "$out/core-single.js"  # the page once held its core as a file of its own
+rm -f "$out/core-single.js"  # left by builds that inlined the core unzipped
 node "$top/web/assemble.mjs" "$out/core.js" "$out/core.wasm" "$out/eccentric-calculators.html"
 echo "web/build.sh: wrote $out/eccentric-calculators.html ($(wc -c <"$out/eccentric-calculators.html") bytes)"

@@ -7,8 +7,9 @@
 //
 // Numbers are read and written with a full stop before their decimals and
 // no other separators than the commas this library puts in itself, as the
-// C library does in the "C" numeric locale. The library expects that locale,
-// in which every program starts; the calculators never change it.
+// C library does in the "C" numeric locale; only a length (vin_length)
+// may also be written with a decimal comma. The library expects that
+// locale, in which every program starts; the calculators never change it.
 #ifndef VALIO_VALIO_H
 #define VALIO_VALIO_H
 
