@@ -555,22 +555,26 @@ test.describe('on a phone', () => {
   });
 });
 
-test('from 700 px wide, the fields, the answer and the drawing of every question but the table fit one screen', async ({ page }) => {
-  for (const viewport of [{ width: 1280, height: 800 }, { width: 768, height: 1024 }]) {
-    await page.setViewportSize(viewport);
+test('from 700 px wide, the fields, the answer and the drawing of every question but the table fit one screen', async ({ browser }) => {
+  // a desktop and a tablet, the tablet with a mouse and with touch, whose targets are larger
+  for (const [viewport, touch] of [[{ width: 1280, height: 800 }, false], [{ width: 768, height: 1024 }, false],
+                                   [{ width: 768, height: 1024 }, true]]) {
+    const context = await browser.newContext({ viewport, hasTouch: touch, isMobile: touch });
+    const page = await context.newPage();
     await open(page);
     for (const [calc, keys] of Object.entries(names.question)) {
       await page.getByRole('radio', { name: names.calc[calc] }).check();
       for (const [key, question] of Object.entries(keys)) {
         if (key === 'table') continue;
         await page.getByRole('radio', { name: question, exact: true }).check();
-        const what = `${viewport.width} x ${viewport.height} ${question}`;
+        const what = `${viewport.width} x ${viewport.height}${touch ? ' touch' : ''} ${question}`;
         for (const shown of [page.getByRole('status'), page.getByRole('textbox').last(), page.getByRole('img')]) {
           expect(within(await shown.boundingBox(), viewport), what).toBe(true);
         }
         expect(await page.evaluate(() => document.documentElement.scrollHeight <= innerHeight + 1), what).toBe(true);
       }
     }
+    await context.close();
   }
 });
 
