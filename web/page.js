@@ -100,14 +100,20 @@
 
   // The fields typed are kept for each calculator, each with the units it
   // was typed in: its questions' defaults are its own.
-  function fieldKey(s, text) {
-    return s.calc + '|' + text;
+  function fieldKey(calc, text) {
+    return calc + '|' + text;
+  }
+
+  // The calculator and the question of a field's key.
+  function keyParts(key) {
+    const bar = key.indexOf('|');
+    return [key.slice(0, bar), key.slice(bar + 1)];
   }
 
   // A field's text in the state's units: what was typed, shown in the
   // other units when it was typed in those, or the default.
   function fieldText(s, i, text) {
-    const entry = s.fields.get(fieldKey(s, text));
+    const entry = s.fields.get(fieldKey(s.calc, text));
     if (!entry) return defaultOf(s, i);
     return entry.units === s.units ? entry.text : core.convert(entry.text, millimetres(entry.units));
   }
@@ -127,7 +133,7 @@
       const named = params.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
       const units = named === 'mm' || named === 'in' ? named : s.units;
       // a bad value keeps the field's default
-      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(calc + '|' + text, { text: value, units });
+      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(fieldKey(calc, text), { text: value, units });
     }
     return s;
   }
@@ -138,9 +144,10 @@
     params.set('question', s.question);
     params.set('units', s.units);
     // every field typed, in either calculator: the one shown first
-    const entries = [...s.fields].sort(([a], [b]) => (a.startsWith(s.calc + '|') ? 0 : 1) - (b.startsWith(s.calc + '|') ? 0 : 1));
+    const shownFirst = ([key]) => (keyParts(key)[0] === s.calc ? 0 : 1);
+    const entries = [...s.fields].sort((a, b) => shownFirst(a) - shownFirst(b));
     for (const [key, entry] of entries) {
-      const [calc, text] = [key.slice(0, key.indexOf('|')), key.slice(key.indexOf('|') + 1)];
+      const [calc, text] = keyParts(key);
       const prefix = calc === s.calc ? '' : calc + '.';
       params.set(prefix + 'f.' + text, entry.text);
       if (entry.units !== s.units) params.set(prefix + 'u.' + text, entry.units);
@@ -507,7 +514,7 @@
     const target = event.target;
     if (!target.dataset || !target.dataset.question) return;
     const fields = new Map(state.fields);
-    fields.set(fieldKey(state, target.dataset.question), { text: target.value, units: state.units });
+    fields.set(fieldKey(state.calc, target.dataset.question), { text: target.value, units: state.units });
     state = { ...state, fields };
     render(state);
   }
