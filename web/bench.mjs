@@ -1,6 +1,8 @@
 // The page's figures: its size and gzip size, the median time from
 // navigation to the first result over fresh loads in headless Chromium,
-// and the time from a keystroke to its result on a table of 1000 rows.
+// a keystroke's work and frame on a single answer and on a table of 1000
+// rows, at full speed and with the CPU slowed 4 times as a mid-range
+// phone's is, and the time a long link takes to open.
 // Prints figures beside their targets; it asserts nothing.
 //   node web/bench.mjs [LOADS]      (default 20)
 import { chromium } from '@playwright/test';
@@ -40,32 +42,90 @@ for (let i = 0; i < loads; ++i) {
 const first = median(firsts);
 console.log(`first result: ${first.toFixed(1)} ms median of ${loads} fresh loads (target under 150 ms: ${first < 150 ? 'met' : 'missed'})`);
 
-// 1000 rows: offsets 0.0001 to 0.1 in steps of 0.0001; each keystroke
-// changes the jaw width, so that every row changes.
-const page = await browser.newPage();
-await page.goto(`${url}#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001`);
-await page.waitForSelector('html[data-ready=true]');
-const rows = await page.evaluate(() => document.querySelectorAll('tbody tr').length);
-// Each keystroke is typed at the start of a frame; the frame that shows
-// its result starts one frame later when the script's work, the layout
-// and the paint all fit in the frame it was typed in.
-const timings = await page.evaluate(async () => {
-  const input = document.getElementById('field-0');
-  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-  const handled = [], painted = [];
-  for (let i = 0; i < 30; ++i) {
-    const typed = await frame();
-    const start = performance.now();
-    input.value = i % 2 ? '0.125' : '0.126';
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-    handled.push(performance.now() - start);
-    painted.push((await frame()) - typed);
+// A keystroke's work: from the input event to the end of the style and
+// the layout it causes (read back at once), and the time from the frame it
+// is typed in to the next one, which shows it when the script's work, the
+// layout and the paint all fit in the frame it was typed in. Each keystroke
+// changes the jaw width, so that on the table every row changes: 1000
+// rows, offsets 0.0001 to 0.1 in steps of 0.0001.
+const setUps = [
+  ['a single answer', '#calc=packing&question=packing&units=in'],
+  ['a table of 1000 rows', '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001'],
+];
+async function keystrokes(page) {
+  return page.evaluate(async () => {
+    const input = document.getElementById('field-0');
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    const worked = [], painted = [];
+    for (let i = 0; i < 40; ++i) {
+      const typed = await frame();
+      const start = performance.now();
+      input.value = i % 2 ? '0.125' : '0.126';
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      void document.documentElement.getBoundingClientRect().height;  // the style and layout it caused
+      worked.push(performance.now() - start);
+      painted.push((await frame()) - typed);
+    }
+    return { worked: worked.slice(10), painted: painted.slice(10) };
+  });
+}
+const figures = {};
+for (const rate of [1, 4]) {
+  for (const [name, fragment] of setUps) {
+    const page = await browser.newPage();
+    await page.goto(url + fragment);
+    await page.waitForSelector('html[data-ready=true]');
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    const t = await keystrokes(page);
+    figures[`${rate} ${name}`] = { worked: median(t.worked), painted: median(t.painted), late: t.painted.filter((p) => p > 17.5).length };
+    await page.close();
   }
-  return { handled, painted };
-});
-const handled = median(timings.handled), painted = median(timings.painted);
-console.log(`keystroke on a table of ${rows} rows: ${handled.toFixed(1)} ms to the result in the page, ` +
-            `${painted.toFixed(2)} ms to its next frame (medians of 30; target: the next frame within 16.7 ms, ` +
-            `${painted <= 16.7 ? 'met' : 'missed'})`);
-// (the frames of a 60 Hz display are 16.67 ms apart)
+}
+// (the frames of a 60 Hz display are 16.67 ms apart; a frame later than
+// 17.5 ms after the one typed in is one missed)
+for (const rate of [1, 4]) {
+  const slowed = rate === 1 ? 'at full speed' : `with the CPU slowed ${rate} times`;
+  for (const [name] of setUps) {
+    const f = figures[`${rate} ${name}`];
+    console.log(`keystroke on ${name}, ${slowed}: ${f.worked.toFixed(2)} ms of work to the end of its layout, ` +
+                `next frame ${f.painted.toFixed(2)} ms after the one it was typed in (medians of 30; ${f.late} of 30 frames late)`);
+  }
+  const ratio = figures[`${rate} ${setUps[1][0]}`].worked / figures[`${rate} ${setUps[0][0]}`].worked;
+  console.log(`  the table's keystroke against the single answer's, ${slowed}: ${ratio.toFixed(2)} times ` +
+              `(target at most 1.5${rate === 1 ? `: ${ratio <= 1.5 ? 'met' : 'missed'}` : ''})`);
+}
+const frames = Object.values(figures).filter((f) => f.painted > 17.5).length;
+console.log(`every keystroke shows in its next frame, at full speed and slowed 4 times: ${frames === 0 ? 'met' : 'missed'}`);
+
+// A long link: 240 KB of keys the page does not know around two it does,
+// opened in a fresh page (from navigation to the first result, which
+// includes the browser's own reading of the address), and followed on an
+// open page (from setting the fragment to the end of its render).
+const noise = (from) => Array.from({ length: 13_000 }, (_, i) => `&k${String(from + i).padStart(5, '0')}=1`).join('');
+const link = '#calc=packing&question=packing&units=in' + noise(0) + '&f.Width%20of%20chuck%20jaws=0.5' + noise(13_000) +
+  '&f.Required%20eccentric%20offset=0.2';
+const opened = [], read = [], followed = [];
+for (let i = 0; i < 5; ++i) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url + link);
+  await page.waitForSelector('html[data-ready=true]');
+  const marks = await page.evaluate(() => ['core-ready', 'first-result'].map((name) => performance.getEntriesByName(name)[0].startTime));
+  opened.push(marks[1]);
+  read.push(marks[1] - marks[0]);
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready=true]');
+  followed.push(await page.evaluate((hash) => new Promise((resolve) => {
+    // after the page's own listener, which renders the link
+    window.addEventListener('hashchange', () => resolve(performance.now() - start), { once: true });
+    const start = performance.now();
+    location.hash = hash;
+  }), link));
+  await context.close();
+}
+const open = median(opened), own = median(read), follow = median(followed);
+console.log(`a link of ${(link.length / 1000).toFixed(0)} KB: in a fresh page the first result ${open.toFixed(1)} ms after ` +
+            `navigation, ${own.toFixed(1)} ms of it the page's own from its core's start; followed on an open page ` +
+            `in ${follow.toFixed(1)} ms (medians of 5; target the page's own under 100 ms: ${own < 100 && follow < 100 ? 'met' : 'missed'})`);
 await browser.close();

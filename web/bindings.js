@@ -12,8 +12,9 @@ function bindEccentricCore(module) {
   const convertField = fn('ec_convert', 'string', ['number', 'number']);
   const limit = fn('ec_field_limit', 'number', [])();
   const single = fn('ec_single_field', 'number', [])();
+  const bytesOf = (text) => (text.length > limit ? limit + 1 : module.lengthBytesUTF8(text));
   const setField = (field, text) => {
-    const bytes = text.length > limit ? limit + 1 : module.lengthBytesUTF8(text);
+    const bytes = bytesOf(text);
     setFieldText(field, bytes > limit ? '' : text, bytes);
   };
   return {
@@ -25,6 +26,8 @@ function bindEccentricCore(module) {
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
     unit: fn('ec_unit', 'string', ['number']),
     setField,
+    // whether a text is short enough for a field of the core
+    fits: (text) => bytesOf(text) <= limit,
     // how a text reads, and the text in the other unit, in the units given
     read: (text, millimetres) => {
       setField(single, text);

@@ -115,22 +115,64 @@
   function fieldText(s, i, text) {
     const entry = s.fields.get(fieldKey(s.calc, text));
     if (!entry) return defaultOf(s, i);
-    return entry.units === s.units ? entry.text : core.convert(entry.text, millimetres(entry.units));
+    // one too long to read is shown as typed, and marked
+    return entry.units === s.units || !core.fits(entry.text) ? entry.text : core.convert(entry.text, millimetres(entry.units));
   }
 
+  // Every question a calculator asks, in any of its forms: a link's field
+  // of another name is dropped.
+  const asked = new Map();
+  function askedBy(calc) {
+    if (!asked.has(calc)) {
+      const calculator = names.calculators[CALCULATORS.get(calc).program], texts = new Set();
+      for (let form = 0; form < core.forms(calculator); ++form) {
+        for (let i = 0; i < core.questions(calculator, form); ++i) texts.add(core.question(calculator, form, i));
+      }
+      asked.set(calc, texts);
+    }
+    return asked.get(calc);
+  }
+
+  // The keys of a link the page reads, spelt as it writes them, each to
+  // its first value. Only those are decoded, so that a long link opens in
+  // a time that grows with its length and little more.
+  const LINK_KEY = /^(?:calc|question|units)=|^(?:[a-z]+\.)?[fu]\./;
+  function linkKeys(hash) {
+    const decoded = (text) => {
+      try {
+        return decodeURIComponent(text.replace(/\+/g, ' '));
+      } catch {
+        return null;  // not a text the page wrote
+      }
+    };
+    const keys = new Map();
+    for (const part of hash.replace(/^#/, '').split('&')) {
+      if (!LINK_KEY.test(part)) continue;
+      const equals = part.indexOf('=');
+      const key = decoded(equals < 0 ? part : part.slice(0, equals));
+      const value = equals < 0 ? '' : decoded(part.slice(equals + 1));
+      if (key !== null && value !== null && !keys.has(key)) keys.set(key, value);
+    }
+    return keys;
+  }
+
+  // The state a link names. A key the page does not know, and a field it
+  // cannot read, are dropped.
   function stateFromFragment(hash) {
-    const params = new URLSearchParams(hash.replace(/^#/, ''));
     const s = { calc: 'packing', question: 'packing', units: 'in', fields: new Map() };
-    if (CALCULATORS.has(params.get('calc'))) s.calc = params.get('calc');
+    const given = linkKeys(hash);
+    if (CALCULATORS.has(given.get('calc'))) s.calc = given.get('calc');
     const questions = calculatorOf(s).questions;
-    s.question = questions.some((q) => q.key === params.get('question')) ? params.get('question') : questions[0].key;
-    if (params.get('units') === 'mm') s.units = 'mm';
-    for (const [key, value] of params) {
+    s.question = questions.some((q) => q.key === given.get('question')) ? given.get('question') : questions[0].key;
+    if (given.get('units') === 'mm') s.units = 'mm';
+    for (const [key, value] of given) {
       // f.TEXT for the calculator shown, CALC.f.TEXT for another one
       const match = /^(?:([a-z]+)\.)?f\.(.+)$/.exec(key);
       if (!match || (match[1] !== undefined && !CALCULATORS.has(match[1]))) continue;
       const calc = match[1] || s.calc, text = match[2];
-      const named = params.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
+      if (!askedBy(calc).has(text)) continue;
+      // a field's own units only as the page names them
+      const named = given.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
       const units = named === 'mm' || named === 'in' ? named : s.units;
       // a bad value keeps the field's default
       if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(fieldKey(calc, text), { text: value, units });
@@ -138,6 +180,8 @@
     return s;
   }
 
+  // The link of a state. A field too long to be a length stays in its box
+  // until it is edited, but not in the link or the history.
   function fragmentOf(s) {
     const params = new URLSearchParams();
     params.set('calc', s.calc);
@@ -147,6 +191,7 @@
     const shownFirst = ([key]) => (keyParts(key)[0] === s.calc ? 0 : 1);
     const entries = [...s.fields].sort((a, b) => shownFirst(a) - shownFirst(b));
     for (const [key, entry] of entries) {
+      if (!core.fits(entry.text)) continue;
       const [calc, text] = keyParts(key);
       const prefix = calc === s.calc ? '' : calc + '.';
       params.set(prefix + 'f.' + text, entry.text);
@@ -534,6 +579,7 @@
   }
 
   function start(module) {
+    performance.mark('core-ready');
     core = bindEccentricCore(module);
     names = core.names;
     state = stateFromFragment(location.hash);

@@ -287,6 +287,58 @@ test('the fragment keeps the calculation, and a bad value in it keeps the defaul
   expect(seen.errors).toEqual([]);
 });
 
+test('a link keeps only the keys the page knows, and a field too long to read stays out of it', async ({ page }) => {
+  const width = 'f.Width%20of%20chuck%20jaws';
+  // a field's own units only as the page names them: 0.5 in the page's millimetres, not 12.7
+  let seen = await open(page, `#calc=packing&question=packing&units=mm&${width}=0.5&u.Width%20of%20chuck%20jaws=xx`);
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.5');
+  await expect(page.getByRole('status')).toHaveText(consoleAnswer(
+    { calc: 'packing', question: 'packing', units: 'mm', fields: ['0.5', '39.6875', '7.14375'] }).lines);
+  await expect(page).toHaveURL(/#calc=packing&question=packing&units=mm&f\.Width\+of\+chuck\+jaws=0\.5$/);
+  // keys of no calculator or question are dropped, never echoed back
+  await page.goto('about:blank');
+  seen = await open(page, `#calc=packing&question=packing&units=in&zz=1&f.Colour=red&${width}=0.25&tube.${width}=3` +
+                          `&tube.f.Diameter%20of%20parent%20stock=2&lathe.f.Step=2&${width}=0.75`);
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.25');
+  await page.getByLabel('Required eccentric offset').fill('0.2');
+  const kept = '#calc=packing&question=packing&units=in&f.Width+of+chuck+jaws=0.25&f.Required+eccentric+offset=0.2' +
+    '&tube.f.Diameter+of+parent+stock=2';
+  await expect.poll(() => new URL(page.url()).hash).toBe(kept);
+  // too long to be a length: marked, kept in its box through other edits and a unit switch, not in the link
+  const long = '1'.repeat(5000);
+  const field = page.getByLabel('Diameter of workpiece');
+  await field.fill(long);
+  await expect(field).toHaveAccessibleDescription(/Too long to be a length/);
+  await page.getByLabel('Required eccentric offset').fill('0.3');
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(field).toHaveValue(long);
+  await expect(field).toHaveAccessibleDescription(/Too long to be a length/);
+  expect(page.url()).not.toContain('Diameter+of+workpiece');
+  await page.goBack();
+  await expect(page.getByRole('radio', { name: 'Inches' })).toBeChecked();
+  expect(page.url()).not.toContain('Diameter+of+workpiece');
+  // edited into a length, it is in the link again
+  await field.fill('2');
+  await expect(page).toHaveURL(/f\.Diameter\+of\+workpiece=2(&|$)/);
+  expect(seen.errors).toEqual([]);
+});
+
+test('Back, or a fragment typed with the same calculator, question and units, shows that link\'s fields', async ({ page }) => {
+  await open(page);
+  await page.getByLabel('Required eccentric offset').fill('0.2');
+  await page.evaluate(() => { location.hash = '#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=0.5'; });
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.5');
+  // the offset typed before is not in this link: its default, not the text left in the box
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.28125');
+  await expect(page.getByRole('status')).toHaveText(consoleAnswer(
+    { calc: 'packing', question: 'packing', units: 'in', fields: ['0.5', '1.5625', '0.28125'] }).lines);
+  await page.goBack();
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.125');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.2');
+  await expect(page.getByRole('status')).toHaveText(consoleAnswer(
+    { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.2'] }).lines);
+});
+
 // The drawing's shapes as the browser holds them: its view, and each
 // circle, centre mark and jaw's label by what it is.
 async function drawnGeometry(page) {
