@@ -1,0 +1,158 @@
+// Answering a form: its fields read, its result lines or its table
+// composed, the fields that keep it from an answer marked, and its drawing
+// laid out.
+#include <cmath>
+#include <cstdio>
+
+#include "web/core.h"
+
+namespace web {
+namespace {
+
+// Whether the form's answer, or a row of its table, has a value beyond the
+// double range.
+bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& values) {
+  if (form.answer != nullptr) {
+    calc::Answer answer;
+    form.answer(values, page.units, &answer);
+    return answer.overflow;
+  }
+  const calc::Range range = calc::range_of(values);
+  const calc::RowCount count = calc::count_rows(range);
+  calc::Layout layout = calc::start_layout(range, count, page.units, form.middle);
+  calc::Row row;
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = calc::row_offset(range, i, count);
+    if (!calc::compose_row(offset, form.cell(values, offset, nullptr), &layout, &row)) return true;
+  }
+  return false;
+}
+
+// Marks the fields whose size makes the answer overflow: each one that,
+// at its question's default, lets the answer be given; failing that, each
+// one of the largest size.
+void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& values) {
+  bool any = false;
+  for (int i = 0; i < form.question_count; ++i) {
+    const calc::Question& q = form.questions[i];
+    calc::Lengths tried = values;
+    tried[q.quantity] = page->units.millimetres ? q.millimetres : q.inches;
+    if (!overflows(*page, form, tried)) {
+      page->states[i] = FieldState::too_large;
+      any = true;
+    }
+  }
+  if (any) return;
+  double largest = 0.0;
+  for (int i = 0; i < form.question_count; ++i) largest = std::fmax(largest, std::fabs(values[form.questions[i].quantity]));
+  for (int i = 0; i < form.question_count; ++i) {
+    if (std::fabs(values[form.questions[i].quantity]) == largest) page->states[i] = FieldState::too_large;
+  }
+}
+
+constexpr const char* kTooLarge = "These lengths are too large to compute with: make the marked ones smaller.";
+
+// Marks the question that asks for quantity with state.
+void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldState state) {
+  for (int i = 0; i < form.question_count; ++i) {
+    if (form.questions[i].quantity == quantity) page->states[i] = state;
+  }
+}
+
+// What a table is for, in words, with its lengths as the fields show them:
+// "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.05
+// to 0.5 in".
+void describe_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
+  using calc::Quantity;
+  char a[calc::kCellSize], b[calc::kCellSize], first[calc::kCellSize], last[calc::kCellSize];
+  const char* unit = page->units.name;
+  field_text(values[Quantity::first_offset], first, sizeof first);
+  field_text(values[Quantity::last_offset], last, sizeof last);
+  bool jaws = false;
+  for (int i = 0; i < form.question_count; ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
+  if (jaws) {
+    std::snprintf(page->table_title, sizeof page->table_title, "Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s",
+                  field_text(values[Quantity::jaw_width], a, sizeof a), unit,
+                  field_text(values[Quantity::work_diameter], b, sizeof b), unit, first, last, unit);
+  } else {
+    std::snprintf(page->table_title, sizeof page->table_title, "Tube for %s %s parent stock, offsets %s to %s %s",
+                  field_text(values[Quantity::stock_diameter], a, sizeof a), unit, first, last, unit);
+  }
+}
+
+Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
+  const calc::Range range = calc::range_of(values);
+  const calc::RowCount count = calc::count_rows(range);
+  if (count.rows == 0) {
+    using Fault = calc::RowCount::Fault;
+    const bool steps = count.fault == Fault::step;
+    const FieldState why = !steps ? FieldState::below_first
+                           : range.step > 0.0 ? FieldState::step_too_small
+                                              : FieldState::step_not_positive;
+    mark(page, form, steps ? calc::Quantity::step : calc::Quantity::last_offset, why);
+    std::snprintf(page->alert, sizeof page->alert, "%s", message_of(why));
+    return Status::alert;
+  }
+  page->layout = calc::start_layout(range, count, page->units, form.middle);
+  // the drawing of the last row the jaws hold
+  calc::Drawing last;
+  for (int i = 0; i < count.rows; ++i) {
+    const double offset = calc::row_offset(range, i, count);
+    calc::Drawing row;
+    if (!calc::compose_row(offset, form.cell(values, offset, &row), &page->layout, &page->cells[i])) {
+      mark_too_large(page, form, values);
+      std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
+      return Status::alert;
+    }
+    if (row.kind != calc::DrawingKind::none) {
+      last = row;
+      page->from_table = true;
+      page->shown_offset = offset;
+    }
+  }
+  page->rows = count.rows;
+  describe_table(page, form, values);
+  std::snprintf(page->table_summary, sizeof page->table_summary, "%s: %d %s.", page->table_title, count.rows,
+                count.rows == 1 ? "row" : "rows");
+  page->answer.drawing = last;
+  return Status::lines;
+}
+
+}  // namespace
+
+Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
+  page->answer = calc::Answer{};
+  page->alert[0] = '\0';
+  page->table_summary[0] = '\0';
+  page->table_title[0] = '\0';
+  page->rows = 0;
+  page->from_table = false;
+  page->units = units;
+  clear_drawing(page);
+  if (form == nullptr) return Status::invalid_fields;
+  calc::Lengths values;
+  bool all_read = true;
+  for (int i = 0; i < form->question_count; ++i) {
+    double value = 0.0;
+    page->states[i] = read_field(page->fields[i], page->units.millimetres, &value);
+    values[form->questions[i].quantity] = value;
+    all_read = all_read && page->states[i] == FieldState::ok;
+  }
+  if (!all_read) return Status::invalid_fields;
+  Status status = Status::lines;
+  if (form->answer != nullptr) {
+    form->answer(values, page->units, &page->answer);
+    if (page->answer.overflow) {
+      page->answer = calc::Answer{};
+      mark_too_large(page, *form, values);
+      std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
+      status = Status::alert;
+    }
+  } else {
+    status = answer_table(page, *form, values);
+  }
+  if (status == Status::lines) show_drawing(page, page->answer.drawing);
+  return status;
+}
+
+}  // namespace web

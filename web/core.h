@@ -1,0 +1,125 @@
+// The page's core, shared by its parts: what a page holds (the fields'
+// text, the answer, the table and the drawing), and the functions that read
+// its fields, answer its form and lay out its drawing. Each function is
+// handed the page it works on; only the entry points in core.cpp keep one.
+#ifndef WEB_CORE_H
+#define WEB_CORE_H
+
+#include <cstddef>
+
+#include "calc/answer.h"
+#include "calc/form.h"
+#include "calc/options.h"
+#include "calc/table.h"
+
+namespace web {
+
+// A field's text as the page reads it: room for a number written out with
+// hundreds of digits, as on the console. A longer one is not cut but marked.
+constexpr std::size_t kFieldSize = 4096;
+// An alert's sentence.
+constexpr std::size_t kAlertSize = 400;
+// A table's description: its words and four lengths as wide as a cell.
+constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
+
+// The lists the script reads by name (see names.cpp): each is defined here
+// once, and the enums below are made from it.
+// A field's state: how its text reads, then, for a length that reads but
+// keeps the question from being answered, why.
+#define CORE_FIELD_STATES(X)                                                     \
+  X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
+  X(step_not_positive) X(step_too_small) X(below_first)
+#define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
+
+// What the page adds to an answer's drawing to show it: the box the
+// drawing fills, in its own units with y down (left, top, width, height),
+// the size its text and marks are drawn to (extent), the chuck's body and
+// jaws, and the detail view that enlarges a part thinner than a few
+// pixels: its factor (0 for none) and the point it centres on.
+#define CORE_VIEW_SLOTS(X)                                                                       \
+  X(left) X(top) X(width) X(height) X(extent) X(body_radius) X(jaw_depth) X(work_radius)       \
+  X(jaw_width) X(face) X(drawn_1) X(drawn_2) X(drawn_3) X(detail) X(detail_x) X(detail_y)
+// The texts the drawing carries, each a length as the answer shows it.
+#define CORE_LABELS(X) \
+  X(packing) X(trial) X(offset) X(diameter) X(jaw_width) X(jaw_1) X(jaw_2) X(jaw_3) X(eccentric) X(detail)
+
+#define CORE_ENUMERATOR(name) name,
+enum class FieldState { CORE_FIELD_STATES(CORE_ENUMERATOR) };
+enum class Status { CORE_STATUSES(CORE_ENUMERATOR) };
+enum class ViewSlot { CORE_VIEW_SLOTS(CORE_ENUMERATOR) count };
+enum class Label { CORE_LABELS(CORE_ENUMERATOR) count };
+#undef CORE_ENUMERATOR
+
+constexpr int kViewSlots = static_cast<int>(ViewSlot::count);
+constexpr int kLabels = static_cast<int>(Label::count);
+// A label of the drawing, and its words with up to four labels.
+constexpr std::size_t kLabelSize = 400;
+constexpr std::size_t kDescriptionSize = 5 * kLabelSize;
+
+// One more field than a form has questions: the script reads a single text
+// (from the fragment, or to convert it) through the last.
+constexpr int kFields = calc::kMostQuestions + 1;
+
+struct Field {
+  char text[kFieldSize];
+  bool too_long;  // the script's text did not fit, and text is empty
+  bool has_nul;   // the script's text holds a NUL, which ends text early
+};
+
+struct Page {
+  Field fields[kFields];
+  FieldState states[calc::kMostQuestions];
+  calc::Units units;  // of the fields and the answer
+  calc::Answer answer;
+  char alert[kAlertSize];
+  char table_title[kTitleSize];               // a table's description
+  char table_summary[kTitleSize + 32];        // and its row count, or empty
+  // the table
+  int rows;
+  calc::Layout layout;
+  calc::Row cells[calc::kMostRows];
+  // the drawing: the answer's own, with what the page needs to show it
+  calc::Drawing drawing;
+  double view[kViewSlots];
+  const char* no_drawing;  // why nothing is drawn, when nothing is
+  char labels[kLabels][kLabelSize];
+  char drawing_words[kDescriptionSize];  // the drawing's words and numbers
+  char description[kDescriptionSize + kLabelSize + calc::kCellSize];  // and the table's row it shows
+  bool from_table;  // the drawing shows the row of a table at shown_offset
+  double shown_offset;
+  char field_shown[kFieldSize];  // a field's text as ec_default or ec_convert gives it
+};
+
+// --- reading fields (fields.cpp) ---
+
+// A length for a field: fixed with up to six decimals, trailing zeros
+// dropped, no digit grouping, and no minus sign on a zero.
+const char* field_text(double value, char* out, std::size_t size);
+
+// Reads a field as the console reads an answer, but whole: only blanks may
+// stand around the length, and a control character makes it none.
+FieldState read_field(const Field& field, bool millimetres, double* value);
+
+// Sets field to text, which the script measured as bytes long in UTF-8.
+void set_field(Field* field, const char* text, int bytes);
+
+// What a field's state tells its user, empty for ok.
+const char* message_of(FieldState state);
+
+// --- laying out the drawing (drawing.cpp) ---
+
+// Empties page's drawing.
+void clear_drawing(Page* page);
+
+// Lays out drawing d on page, or clears it with why it cannot be drawn.
+void show_drawing(Page* page, const calc::Drawing& d);
+
+// --- answering a form (answering.cpp) ---
+
+// Reads every field of form in units and answers it, laying out its
+// drawing; a form of none reads as fields that hold no length.
+Status compute(Page* page, const calc::Form* form, const calc::Units& units);
+
+}  // namespace web
+
+#endif  // WEB_CORE_H

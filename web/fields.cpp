@@ -1,0 +1,72 @@
+// Reading the page's fields as the console reads its answers.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "valio/valio.h"
+#include "web/core.h"
+
+namespace web {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_control(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u < 0x20 && c != '\t') || u == 0x7f;
+}
+
+}  // namespace
+
+const char* field_text(double value, char* out, std::size_t size) {
+  calc::format_length(out, size, value, 6);
+  char* end = out + std::strlen(out);
+  while (end > out && end[-1] == '0') --end;
+  if (end > out && end[-1] == '.') --end;
+  *end = '\0';
+  if (std::strcmp(out, "-0") == 0) std::snprintf(out, size, "0");
+  return out;
+}
+
+FieldState read_field(const Field& field, bool millimetres, double* value) {
+  if (field.too_long) return FieldState::too_long;
+  if (field.has_nul) return FieldState::not_a_number;
+  const char* p = field.text;
+  for (const char* c = p; *c != '\0'; ++c) {
+    if (is_control(*c)) return FieldState::not_a_number;
+  }
+  while (is_blank(*p)) ++p;
+  if (*p == '\0') return FieldState::empty;
+  const std::size_t length = valio::scan_length(p, millimetres, value);
+  if (length == 0) return FieldState::not_a_number;
+  for (const char* rest = p + length; *rest != '\0'; ++rest) {
+    if (!is_blank(*rest)) return FieldState::not_a_number;
+  }
+  return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
+}
+
+// More bytes than a field holds mark it too long (the script then hands an
+// empty text), and fewer in text than bytes mean it held a NUL.
+void set_field(Field* field, const char* text, int bytes) {
+  field->too_long = bytes < 0 || static_cast<std::size_t>(bytes) >= kFieldSize;
+  const std::size_t length = field->too_long ? 0 : std::strlen(text);
+  field->has_nul = !field->too_long && length != static_cast<std::size_t>(bytes);
+  std::memcpy(field->text, text, length);
+  field->text[length] = '\0';
+}
+
+const char* message_of(FieldState state) {
+  switch (state) {
+    case FieldState::ok: break;
+    case FieldState::empty: return "Enter a length.";
+    case FieldState::not_a_number: return "Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.";
+    case FieldState::beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
+    case FieldState::too_long: return "Too long to be a length.";
+    case FieldState::too_large: return "Too large to compute with.";
+    case FieldState::step_not_positive: return "The step must be greater than zero.";
+    case FieldState::step_too_small: return "Too small a step: the table would have more than 1000 rows.";
+    case FieldState::below_first: return "The last offset is below the first.";
+  }
+  return "";
+}
+
+}  // namespace web
