@@ -93,13 +93,24 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
     std::snprintf(page->alert, sizeof page->alert, "%s", message_of(why));
     return Status::alert;
   }
-  page->layout = calc::start_layout(range, count, page->units, form.middle);
+  auto& composed = page->composed_for;
+  const bool same_offsets = composed.rows == count.rows && composed.form == &form &&
+                            composed.millimetres == page->units.millimetres && composed.range.first == range.first &&
+                            composed.range.last == range.last && composed.range.step == range.step;
+  if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, form.middle);
+  composed.rows = 0;  // until every row is composed
   // the drawing of the last row the jaws hold
   calc::Drawing last;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
-    if (!calc::compose_row(offset, form.cell(values, offset, &row), &page->layout, &page->cells[i])) {
+    const calc::Cell cell = form.cell(values, offset, &row);
+    calc::Row& cells = page->cells[i];
+    // a length beside a reading already composed: only the length is new
+    // (a keystroke composes no more than it changes)
+    if (same_offsets && cell.kind == calc::Cell::Kind::length && cells.indicator[0] != '\0') {
+      calc::format_length(cells.middle, sizeof cells.middle, cell.value, page->units.decimals);
+    } else if (!calc::compose_row(offset, cell, &page->layout, &cells)) {
       mark_too_large(page, form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
       return Status::alert;
@@ -111,6 +122,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
     }
   }
   page->rows = count.rows;
+  composed = {&form, range, page->units.millimetres, count.rows};
   describe_table(page, form, values);
   std::snprintf(page->table_summary, sizeof page->table_summary, "%s: %d %s.", page->table_title, count.rows,
                 count.rows == 1 ? "row" : "rows");

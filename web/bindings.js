@@ -47,6 +47,7 @@ function bindEccentricCore(module) {
     questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
     rows: fn('ec_rows', 'number', []),
     cell: fn('ec_cell', 'string', ['number', 'number']),
+    column: fn('ec_column', 'string', ['number']),
     drawingKind: fn('ec_drawing_kind', 'number', []),
     drawing: fn('ec_drawing', 'number', ['number']),
     view: fn('ec_view', 'number', ['number']),

@@ -4,6 +4,7 @@
 // so the one page the script works on is kept here, and each entry point
 // hands it to the part that does the work.
 #include <cmath>
+#include <cstring>
 
 #include "ecctube/forms.h"
 #include "jawpack/forms.h"
@@ -24,6 +25,9 @@ using web::Status;
 
 web::Page page;
 char names_json[2048];  // the names ec_names gives, composed once
+// A column of the table as ec_column gives it: each cell, shorter than a
+// cell's size, and its newline.
+char column_cells[calc::kMostRows * calc::kCellSize + 1];
 
 // The calculators, by the number the script names them with.
 const calc::Program& (*const kPrograms[])() = {jawpack::program, ecctube::program};
@@ -154,6 +158,22 @@ CORE_EXPORT const char* ec_cell(int row, int column) {
   if (row < -1 || row >= page.rows || column < 0 || column > 2) return "";
   const calc::Row& r = row < 0 ? page.layout.header : page.cells[row];
   return column == 0 ? r.offset : column == 1 ? r.middle : r.indicator;
+}
+
+// A column of the table (as ec_cell numbers them) in one text, each row's
+// cell followed by a newline, so that the script reads a table in three
+// calls rather than one for each cell.
+CORE_EXPORT const char* ec_column(int column) {
+  std::size_t used = 0;
+  for (int row = 0; row < page.rows; ++row) {
+    const char* cell = ec_cell(row, column);
+    const std::size_t length = std::strlen(cell);
+    std::memcpy(column_cells + used, cell, length);
+    used += length;
+    column_cells[used++] = '\n';
+  }
+  column_cells[used] = '\0';
+  return column_cells;
 }
 
 CORE_EXPORT int ec_drawing_kind() { return static_cast<int>(page.drawing.kind); }

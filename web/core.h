@@ -78,6 +78,15 @@ struct Page {
   int rows;
   calc::Layout layout;
   calc::Row cells[calc::kMostRows];
+  // What the cells' offsets and readings were composed for, none when rows
+  // is 0: a table of the same form, range and units keeps them, and a
+  // keystroke in another field composes only its middle column.
+  struct {
+    const calc::Form* form;
+    calc::Range range;
+    bool millimetres;
+    int rows;
+  } composed_for;
   // the drawing: the answer's own, with what the page needs to show it
   calc::Drawing drawing;
   double view[kViewSlots];

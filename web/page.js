@@ -459,24 +459,39 @@
     }
   }
 
+  // The table's cells as shown, by row, and each column's text as the
+  // core gave it: each keystroke sets only the texts that changed, in place.
+  let tableCells = [];
+  let tableColumns = ['', '', ''];
+
   function renderTable(rows) {
     const box = $('table-box');
     box.hidden = rows === 0;
     if (rows === 0) return;
     const head = $('table').tHead.rows[0];
     while (head.cells.length < 3) head.appendChild(document.createElement('th')).scope = 'col';
-    for (let c = 0; c < 3; ++c) head.cells[c].textContent = core.cell(-1, c);
-    const body = $('table').tBodies[0];
-    while (body.rows.length > rows) body.deleteRow(-1);
-    while (body.rows.length < rows) {
-      const row = body.insertRow();
-      for (let c = 0; c < 3; ++c) row.insertCell();
+    for (let c = 0; c < 3; ++c) {
+      const text = core.cell(-1, c);
+      if (head.cells[c].textContent !== text) head.cells[c].textContent = text;
     }
-    for (let r = 0; r < rows; ++r) {
-      const cells = body.rows[r].cells;
-      for (let c = 0; c < 3; ++c) {
-        const text = core.cell(r, c);
-        if (cells[c].textContent !== text) cells[c].textContent = text;
+    const body = $('table').tBodies[0];
+    while (tableCells.length > rows) {
+      body.deleteRow(-1);
+      tableCells.pop();
+    }
+    while (tableCells.length < rows) {
+      const row = body.insertRow();
+      tableCells.push([0, 1, 2].map(() => ({ cell: row.insertCell(), text: '' })));
+      tableColumns = ['', '', ''];
+    }
+    for (let c = 0; c < 3; ++c) {
+      const text = core.column(c);
+      if (text === tableColumns[c]) continue;
+      tableColumns[c] = text;
+      const column = text.split('\n');
+      for (let r = 0; r < rows; ++r) {
+        const shown = tableCells[r][c];
+        if (shown.text !== column[r]) shown.cell.textContent = shown.text = column[r];
       }
     }
   }
@@ -533,8 +548,25 @@
     for (const input of document.querySelectorAll('input[name="question"]')) input.checked = input.value === s.question;
     for (const input of document.querySelectorAll('input[name="units"]')) input.checked = input.value === s.units;
     renderAnswer(s);
-    const fragment = fragmentOf(s);
-    if (location.hash !== fragment) history[step ? 'pushState' : 'replaceState'](null, '', fragment);
+    keepLink(fragmentOf(s), step);
+  }
+
+  // The link follows a keystroke once its result is shown, since writing
+  // the address takes as long as a keystroke's own work; a step, or a link
+  // followed, first settles the one pending.
+  let pendingLink = null;
+  function settleLink() {
+    if (pendingLink !== null && location.hash !== pendingLink) history.replaceState(null, '', pendingLink);
+    pendingLink = null;
+  }
+  function keepLink(fragment, step) {
+    if (step) {
+      settleLink();
+      if (location.hash !== fragment) history.pushState(null, '', fragment);
+      return;
+    }
+    if (pendingLink === null) setTimeout(settleLink, 0);
+    pendingLink = fragment;
   }
 
   function onChange(event) {
@@ -594,6 +626,7 @@
     });
     // Back, Forward, or a fragment typed or followed
     const follow = () => {
+      pendingLink = null;  // the address now names another state
       if (location.hash === fragmentOf(state)) return;
       state = stateFromFragment(location.hash);
       built = '';
