@@ -696,14 +696,85 @@ test('the drawing carries its dimensions, its centres\' names, and a detail of w
   }
 });
 
-// The page printed to PDF, and the text in it.
+// The page printed to PDF, the text in it, and each sheet's.
 async function printed(page, format) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'card-')), 'card.pdf');
   await page.pdf({ path: file, format });
   const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
-  const words = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
-  return { pages, words };
+  const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
+  const sheets = text.split('\f').slice(0, pages).map((sheet) => sheet.replace(/\s+/g, ' '));
+  return { pages, words: text.replace(/\s+/g, ' '), sheets };
 }
+
+// The print styles' sizes, in points and centimetres: the answer's text,
+// the drawing's width and its smallest label as printed.
+async function printSizes(page) {
+  await page.emulateMedia({ media: 'print' });
+  const sizes = await page.evaluate(() => {
+    const drawing = document.querySelector('#drawing');
+    const labels = [...drawing.querySelectorAll('text')].map((t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a);
+    return { answer: parseFloat(getComputedStyle(document.querySelector('#result')).fontSize),
+             drawing: drawing.getBoundingClientRect().width, label: Math.min(...labels), labels: labels.length };
+  });
+  await page.emulateMedia({ media: null });
+  // CSS has 96 px to the inch, 72 points
+  return { answer: sizes.answer * 0.75, drawing: (sizes.drawing / 96) * 2.54, label: sizes.label * 0.75, labels: sizes.labels };
+}
+
+test('printed, a single answer\'s card uses the sheet: a large answer, a wide drawing, the fields and how to measure', async ({ page }) => {
+  for (const [fragment, values, measure] of [
+    ['#calc=packing&question=packing&units=in', ['0.125', '1.5625', '0.28125'], null],
+    ['#calc=packing&question=correct&units=mm&f.Dial%20indicator%20reading=15', ['3.175', '39.6875', '7.14375', '10.175', '15'],
+     /Turn the chuck slowly by hand .* twice the offset/],
+    ['#calc=packing&question=centre&units=in&f.Dial%20reading%20at%20jaw%202=0.003', ['0', '0.003'], /in line with jaw 1.* double the error/],
+    ['#calc=tube&question=offset&units=mm', ['25.4', '33.312'], /total swing/],
+  ]) {
+    await open(page, fragment);
+    const sizes = await printSizes(page);
+    expect(sizes.answer, fragment).toBeGreaterThanOrEqual(20);
+    expect(sizes.drawing, fragment).toBeGreaterThanOrEqual(12);
+    expect(sizes.labels, fragment).toBeGreaterThan(2);
+    expect(sizes.label, fragment).toBeGreaterThanOrEqual(8);
+    const answer = (await page.getByRole('status').innerText()).replace(/\s+/g, ' ').trim();
+    for (const format of ['A4', 'Letter']) {
+      const card = await printed(page, format);
+      expect(card.pages, `${fragment} ${format}`).toBe(1);
+      expect(card.words).toContain(answer);
+      for (const value of values) expect(card.words, `${fragment} ${format}`).toContain(` ${value} `);
+      if (measure) expect(card.words, `${fragment} ${format}`).toMatch(measure);
+      else expect(card.words).not.toContain('dial indicator');
+    }
+  }
+});
+
+test('printed, a table runs in blocks of its columns side by side, its header on every sheet: 1000 rows on at most 6', async ({ page }) => {
+  for (const [fragment, units, first, last] of [
+    ['#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001', 'in', '0.0001', '0.1000'],
+    ['#calc=tube&question=table&units=mm&f.First%20offset=0.01&f.Last%20offset=10&f.Step=0.01', 'mm', '0.010', '10.000'],
+  ]) {
+    await open(page, fragment);
+    await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+    const caption = await page.getByRole('img').evaluate((svg) => svg.closest('figure').querySelector('figcaption').textContent);
+    for (const format of ['A4', 'Letter']) {
+      const sheets = await printed(page, format);
+      const what = `${fragment} ${format}`;
+      expect(sheets.pages, what).toBeLessThanOrEqual(6);
+      // every sheet has the header above rows, several blocks of them across the sheet
+      for (const sheet of sheets.sheets) {
+        expect(sheet, what).toContain(`Indicator (${units})`);
+        expect(sheet.split(`Indicator (${units})`).length - 1, what).toBeGreaterThanOrEqual(3);
+      }
+      // the first sheet holds the fields, the drawing and the first rows, the last the last row
+      expect(sheets.sheets[0], what).toContain(caption.replace(/\s+/g, ' ').slice(0, 40));
+      expect(sheets.sheets[0], what).toContain('First offset');
+      expect(sheets.sheets[0], what).toContain(` ${first} `);
+      expect(sheets.sheets.at(-1), what).toContain(` ${last} `);
+      // every row printed
+      const offsets = [...sheets.words.matchAll(/(?<= )\d+\.\d{3,4}(?= )/g)].length;
+      expect(offsets, what).toBeGreaterThanOrEqual(3000);
+    }
+  }
+});
 
 test('printed, the card is one sheet, black on white, with the inputs, the answer and the drawing', async ({ page }) => {
   await page.emulateMedia({ colorScheme: 'dark' });
