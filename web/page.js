@@ -496,6 +496,33 @@
     }
   }
 
+  // The answer's lines, each a line of its own with its value and unit
+  // kept together, so that a narrow screen breaks a line before its value
+  // and never between the number and its unit.
+  let shownLines = '';
+  function showLines(lines) {
+    if (lines === shownLines) return;
+    shownLines = lines;
+    const parts = [];
+    lines.split('\n').filter((line) => line !== '').forEach((line, i) => {
+      const span = document.createElement('span');
+      span.className = 'line';
+      const equals = line.lastIndexOf(' = ');
+      if (equals < 0) {
+        span.textContent = line;
+      } else {
+        const value = document.createElement('span');
+        value.className = 'value';
+        value.textContent = line.slice(equals + 3);
+        span.append(line.slice(0, equals + 3), value);
+      }
+      parts.push(...(i ? ['\n', span] : [span]));
+    });
+    $('result').replaceChildren(...parts);
+    // an answer of several lines is set smaller on a phone
+    $('result').classList.toggle('lines', parts.length > 3);
+  }
+
   function renderAnswer(s) {
     const texts = questionTexts(s);
     texts.forEach((text, i) => core.setField(i, fieldText(s, i, text)));
@@ -517,7 +544,7 @@
     $('table-caption').textContent = core.tableTitle();
     $('alert').textContent = status === names.statuses.alert ? core.alert() : '';
     const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
-    if ($('result').textContent !== lines) $('result').textContent = lines;
+    showLines(lines);
     // a table's answer is the table; its line only says what it is for
     $('result').classList.toggle('table', shown && core.rows() > 0);
     renderTable(shown ? core.rows() : 0);
@@ -623,6 +650,9 @@
     const coarse = window.matchMedia('(pointer: coarse)');
     form.addEventListener('focusin', (event) => {
       for (const keys of form.querySelectorAll('.keys')) keys.hidden = !(coarse.matches && keys.parentNode.contains(event.target));
+      // the field, its label and its keys in view above the keyboard
+      const field = event.target.closest && event.target.closest('.field');
+      if (field) field.scrollIntoView({ block: 'nearest' });
     });
     // Back, Forward, or a fragment typed or followed
     const follow = () => {

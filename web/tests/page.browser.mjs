@@ -541,14 +541,59 @@ const within = (box, viewport) => box.y >= 0 && box.y + box.height <= viewport.h
 test.describe('on a phone', () => {
   test.use({ viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true });
 
-  test('the answer and the first field are on the first screen', async ({ page }) => {
+  test('the answer and the first field are on the first screen, for every question', async ({ page }) => {
     await open(page);
-    for (const question of ['Packing for an offset', 'Correct a trial packing', 'Table']) {
-      await page.getByRole('radio', { name: question }).check();
-      await page.evaluate(() => document.getElementById('work').scrollTo(0, 0));
-      const viewport = page.viewportSize();
-      expect(within(await page.getByRole('status').boundingBox(), viewport), question).toBe(true);
-      expect(within(await page.getByRole('textbox').first().boundingBox(), viewport), question).toBe(true);
+    for (const [calc, keys] of Object.entries(names.question)) {
+      await page.getByRole('radio', { name: names.calc[calc] }).check();
+      for (const question of Object.values(keys)) {
+        await page.getByRole('radio', { name: question, exact: true }).check();
+        await page.evaluate(() => document.getElementById('work').scrollTo(0, 0));
+        const viewport = page.viewportSize();
+        expect(within(await page.getByRole('status').boundingBox(), viewport), question).toBe(true);
+        expect(within(await page.getByRole('textbox').first().boundingBox(), viewport), question).toBe(true);
+      }
+    }
+  });
+
+  test('the true-up\'s answer is compact: each line on one line, each value with its unit', async ({ page }) => {
+    for (const units of ['in', 'mm']) {
+      await open(page, `#calc=packing&question=centre&units=${units}&f.Dial%20reading%20at%20jaw%202=0.003`);
+      const lines = await page.getByRole('status').evaluate((status) => [...status.children].map((line) => ({
+        height: line.getBoundingClientRect().height, lineHeight: parseFloat(getComputedStyle(line).lineHeight),
+        text: line.textContent })));
+      expect(lines.map((line) => line.text)).toEqual(consoleAnswer(
+        { calc: 'packing', question: 'centre', units, fields: ['0', '0.003', '0'] }).lines.split('\n'));
+      for (const line of lines) expect(line.height, line.text).toBeLessThan(1.5 * line.lineHeight);
+    }
+  });
+
+  test('at 360 x 400, each field with focus shows with its keys below it and the answer\'s first line', async ({ page }) => {
+    await page.setViewportSize({ width: 360, height: 400 });
+    const viewport = page.viewportSize();
+    for (const [calc, keys] of Object.entries(names.question)) {
+      for (const question of Object.keys(keys)) {
+        await open(page, `#calc=${calc}&question=${question}&units=in`);
+        const fields = await page.getByRole('group', { name: /^Lengths/ }).getByRole('textbox').all();
+        for (const field of fields) {
+          // tapped where it shows at the foot of the screen, which focuses it where it is
+          await field.evaluate((input) => {
+            input.scrollIntoView({ block: 'end' });
+            input.focus({ preventScroll: true });
+          });
+          const what = `${calc} ${question} ${await field.getAttribute('data-question')}`;
+          const shownKeys = page.getByRole('group', { name: 'More keys' }).filter({ visible: true });
+          await expect(shownKeys, what).toHaveCount(1);
+          const box = await field.boundingBox(), keyBox = await shownKeys.boundingBox();
+          const first = await page.getByRole('status').evaluate((status) => {
+            const r = status.firstElementChild.getBoundingClientRect();
+            return { x: r.x, y: r.y, width: r.width, height: r.height };
+          });
+          expect(within(box, viewport), what).toBe(true);
+          expect(within(keyBox, viewport), what).toBe(true);
+          expect(keyBox.y, what).toBeGreaterThanOrEqual(box.y + box.height);
+          expect(within(first, viewport), what).toBe(true);
+        }
+      }
     }
   });
 
@@ -635,7 +680,7 @@ test('the answer is the largest text after the title', async ({ page }) => {
   const sizes = await page.evaluate(() => {
     const size = (el) => parseFloat(getComputedStyle(el).fontSize);
     const result = document.querySelector('[role="status"]');
-    const others = [...document.querySelectorAll('body *')].filter((el) => el !== result && !el.closest('h1') &&
+    const others = [...document.querySelectorAll('body *')].filter((el) => !result.contains(el) && !el.closest('h1') &&
       !el.closest('svg') && el.childNodes.length && [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()));
     return { result: size(result), title: size(document.querySelector('h1')), field: size(document.querySelector('input[type="text"]')),
              largestOther: Math.max(...others.map(size)) };
@@ -894,6 +939,8 @@ test('screenshots: the desktop, the phone with the answer in view and its keyboa
     ['page-desktop.png', { viewport: { width: 1280, height: 800 } }, '#calc=packing&question=correct&units=in'],
     ['page-tablet.png', { viewport: { width: 768, height: 1024 }, hasTouch: true }, ''],
     ['page-phone.png', { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true }, ''],
+    ['page-phone-true-up.png', { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true },
+     '#calc=packing&question=centre&units=in&f.Dial%20reading%20at%20jaw%202=0.003&f.Dial%20reading%20at%20jaw%203=0.0015'],
     ['page-phone-keyboard.png', { viewport: { width: 360, height: 400 }, hasTouch: true, isMobile: true },
      '#calc=packing&question=correct&units=in', 'Dial indicator reading'],
     ['page-dark.png', { viewport: { width: 1280, height: 800 }, colorScheme: 'dark' }, '#calc=tube&question=tube&units=mm'],
@@ -913,6 +960,10 @@ test('screenshots: the desktop, the phone with the answer in view and its keyboa
   const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'card-')), 'card.pdf');
   await page.pdf({ path: pdf, format: 'A4' });
   execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, path.join(docs, 'page-card')]);
+  // and the first sheet of a printed table of 1000 rows
+  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
+  await page.pdf({ path: pdf, format: 'A4' });
+  execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', pdf, path.join(docs, 'page-table-print')]);
   await context.close();
-  expect(fs.statSync(path.join(docs, 'page-card.png')).size).toBeGreaterThan(1000);
+  for (const file of ['page-card.png', 'page-table-print.png']) expect(fs.statSync(path.join(docs, file)).size).toBeGreaterThan(1000);
 });
