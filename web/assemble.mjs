@@ -53,6 +53,12 @@ for (const [mark, text] of [['/*@SCRIPT_HASHES@*/', scripts], ['/*@STYLE_HASHES@
 }
 fs.writeFileSync(outPath, page);
 
+// A served copy's page should carry its policy as a response header too,
+// where frame-ancestors, which a <meta> policy cannot give, forbids
+// framing it: the policy a server sends with the page, on one line.
+const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page)[1];
+fs.writeFileSync(path.join(path.dirname(outPath), 'content-security-policy.txt'), `${policy}; frame-ancestors 'none'\n`);
+
 // What a served copy needs to install as an app beside the single file:
 // the same page as index.html, its manifest and icons, and the worker that
 // keeps them, its cache named by the page's content hash.

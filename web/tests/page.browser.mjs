@@ -458,15 +458,30 @@ test('served over http, the page answers the same', async ({ page }) => {
 });
 
 // Serves build-web/ as the README says, with python3's http.server on a
-// free port of the loopback, until stop() is called.
-async function serveFolder() {
+// free port of the loopback, until stop() is called: as it is, or with
+// the response headers the README asks of a server.
+const HEADERS_SERVER = `
+import http.server, pathlib, sys
+policy = pathlib.Path('content-security-policy.txt').read_text().strip()
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.js': 'text/javascript', '.webmanifest': 'application/manifest+json'}
+    def end_headers(self):
+        self.send_header('X-Content-Type-Options', 'nosniff')
+        if self.path.split('?')[0] in ('/', '/index.html', '/eccentric-calculators.html'):
+            self.send_header('Content-Security-Policy', policy)
+        super().end_headers()
+http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[1])), Handler).serve_forever()
+`;
+async function serveFolder({ headers = false } = {}) {
   const port = await new Promise((resolve) => {
     const probe = net.createServer().listen(0, '127.0.0.1', () => {
       const { port: free } = probe.address();
       probe.close(() => resolve(free));
     });
   });
-  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port)], { cwd: out, stdio: 'ignore' });
+  const args = headers ? ['-c', HEADERS_SERVER, String(port)] : ['-m', 'http.server', '--bind', '127.0.0.1', String(port)];
+  const server = spawn('python3', args, { cwd: out, stdio: 'ignore' });
   const base = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     const up = await new Promise((resolve) => http.get(base, (r) => { r.resume(); resolve(true); }).on('error', () => resolve(false)));
@@ -475,6 +490,48 @@ async function serveFolder() {
   }
   return { base, stop: () => server.kill() };
 }
+
+test('served with the README\'s headers, the page, its worker and its offline reload work, and no page frames it', async ({ browser }) => {
+  const served = await serveFolder({ headers: true });
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+    page.on('pageerror', (error) => errors.push(error.message));
+    const response = await page.goto(served.base);
+    const sent = response.headers();
+    expect(sent['x-content-type-options']).toBe('nosniff');
+    expect(sent['content-security-policy']).toContain("frame-ancestors 'none'");
+    expect(sent['content-security-policy']).toContain("script-src 'sha256-");
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    for (const [file, type] of [['sw.js', 'text/javascript'], ['manifest.webmanifest', 'application/manifest+json']]) {
+      const got = await page.request.get(served.base + file);
+      expect(got.headers()['content-type'], file).toContain(type);
+      expect(got.headers()['x-content-type-options'], file).toBe('nosniff');
+    }
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    expect(await page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await context.setOffline(true);
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await page.getByLabel('Required eccentric offset').fill('0.1');
+    await expect(page.getByRole('status')).toHaveText(/Required Packing Size = 0\.14\d\d in/);
+    expect(errors).toEqual([]);
+    await context.setOffline(false);
+    // a page that frames it is refused
+    const framing = await context.newPage();
+    await framing.route('http://framing.test/', (route) => route.fulfill({ contentType: 'text/html', body: `<iframe src="${served.base}"></iframe>` }));
+    await framing.goto('http://framing.test/', { waitUntil: 'load' });
+    const framed = framing.frames().find((frame) => frame !== framing.mainFrame());
+    expect(framed.url()).not.toBe(served.base);
+    await expect(framing.frameLocator('iframe').getByRole('status')).toHaveCount(0);
+  } finally {
+    await context.close();
+    served.stop();
+  }
+});
 
 test('served, the page installs as an app and answers offline', async ({ browser }) => {
   const served = await serveFolder();
