@@ -491,14 +491,20 @@ async function serveFolder({ headers = false } = {}) {
   return { base, stop: () => server.kill() };
 }
 
+// A new page of context, and the errors it logs.
+async function pageLoggingErrors(context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(error.message));
+  return { page, errors };
+}
+
 test('served with the README\'s headers, the page, its worker and its offline reload work, and no page frames it', async ({ browser }) => {
   const served = await serveFolder({ headers: true });
   const context = await browser.newContext();
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const { page, errors } = await pageLoggingErrors(context);
     const response = await page.goto(served.base);
     const sent = response.headers();
     expect(sent['x-content-type-options']).toBe('nosniff');
@@ -537,10 +543,7 @@ test('served, the page installs as an app and answers offline', async ({ browser
   const served = await serveFolder();
   const context = await browser.newContext();
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const { page, errors } = await pageLoggingErrors(context);
     await page.goto(served.base);
     await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
     const cdp = await context.newCDPSession(page);
