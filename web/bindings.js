@@ -46,8 +46,7 @@ function bindEccentricCore(module) {
     cell: fn('ec_cell', 'string', ['number', 'number']),
     drawingKind: fn('ec_drawing_kind', 'number', []),
     drawing: fn('ec_drawing', 'number', ['number']),
-    view: fn('ec_view', 'number', ['number']),
+    sketch: fn('ec_sketch', 'string', []),
     description: fn('ec_drawing_description', 'string', []),
-    label: fn('ec_drawing_label', 'string', ['number']),
   };
 }

@@ -288,23 +288,25 @@ test('the fragment keeps the calculation, and a bad value in it keeps the defaul
 });
 
 // The drawing's shapes as the browser holds them: its view, and each
-// circle, centre mark and jaw's label by what it is.
+// circle, centre mark and packing's label by what it is.
 async function drawnGeometry(page) {
   return page.getByRole('img').evaluate((svg) => {
     const number = (element, name) => Number(element.getAttribute(name));
+    const body = svg.querySelector('#drawing-body');
     const circles = {};
-    for (const c of svg.querySelectorAll('circle')) {
+    for (const c of body.querySelectorAll('circle')) {
       circles[c.getAttribute('class')] = { cx: number(c, 'cx'), cy: number(c, 'cy'), r: number(c, 'r') };
     }
+    // a centre's mark: its across stroke, then its up-and-down one
     const centres = {};
-    for (const p of svg.querySelectorAll('path[data-centre]')) {
-      const [, from, y, to] = p.getAttribute('d').match(/^M([-\d.e]+),([-\d.e]+)H([-\d.e]+)/);
-      centres[p.dataset.centre] = { x: (Number(from) + Number(to)) / 2, y: Number(y) };
+    for (const p of body.querySelectorAll('path.axis')) {
+      const [x1, y, x2] = p.getAttribute('d').match(/-?\d+(\.\d+)?(e[-+]?\d+)?/g).map(Number);
+      centres[p.dataset.part] = { x: (x1 + x2) / 2, y };
     }
-    const labels = [...svg.querySelectorAll('text[data-jaw]')].map((t) => t.textContent);
-    const jaws = [...svg.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
+    const labels = [...body.querySelectorAll('text.packing')].map((t) => t.textContent);
+    const jaws = [...body.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
     return { viewBox: svg.getAttribute('viewBox').split(' ').map(Number), circles, centres, labels, jaws,
-             packings: svg.querySelectorAll('polygon.packing').length };
+             packings: body.querySelectorAll('polygon.packing').length };
   });
 }
 
@@ -318,8 +320,8 @@ test('the drawing shows the set-up the answer describes, to scale', async ({ pag
   expect(g.circles.work.cy).toBeCloseTo(0.28125, 9);
   expect(g.centres.work.y).toBeCloseTo(0.28125, 9);
   expect(g.centres.axis.y).toBe(0);
-  expect(g.viewBox[0]).toBeCloseTo(-g.viewBox[2] / 2, 9);
-  expect(g.viewBox[2]).toBeGreaterThan(2 * (0.78125 + 0.28125));
+  expect(g.viewBox[0]).toBeLessThan(-0.78125);
+  expect(g.viewBox[0] + g.viewBox[2]).toBeGreaterThan(0.78125);
   expect(g.packings).toBe(1);
   await page.getByLabel('Required eccentric offset').fill('0.7');
   await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
@@ -616,7 +618,7 @@ test('the drawing carries its dimensions, its centres\' names, and a detail of w
   }
   // the dimensions have their lines and arrowheads
   for (const which of ['packing', 'offset', 'diameter', 'jaw_width']) {
-    await expect(page.locator(`[data-dimension="${which}"] .arrow`)).toHaveCount(2);
+    await expect(page.locator(`#drawing-body .arrow[data-part="${which}"]`)).toHaveCount(2);
   }
   // the chuck's body is drawn first, behind the jaws
   expect(await page.getByRole('img').locator('#drawing-body > *').first().getAttribute('class')).toBe('body');
@@ -629,8 +631,10 @@ test('the drawing carries its dimensions, its centres\' names, and a detail of w
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.500 mm');
   words = await texts();
   expect(words).toContain('0.500 mm');
-  expect(words.find((w) => w.startsWith('detail x '))).toMatch(/^detail x (10|20|50|100)$/);
-  await expect(page.getByRole('img').locator('use')).toHaveCount(1);
+  expect(words).toContain('detail x 100');
+  // the detail is a drawing of its own, not a copy
+  await expect(page.locator('#drawing-detail polygon.packing')).toHaveCount(1);
+  await expect(page.getByRole('img').locator('use')).toHaveCount(0);
   // the trial correction names the trial, the tube its stock and eccentric
   await open(page, '#calc=packing&question=correct&units=in');
   await page.getByLabel('Dial indicator reading').fill('0.540');
