@@ -307,6 +307,30 @@ test('the drawing places the set-up the answer describes', () => {
   near(stock[1], ty + th / 2, 'on the centres\' line');
 });
 
+test('a drawing draws and names only what the set-up has', () => {
+  // no offset: no packing, and so no packing dimension
+  let d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0'] });
+  assert.equal(d.labels.packing, undefined);
+  assert.ok(!d.find('packing', 'jaw_1'));
+  assert.match(d.description, /\. Packing none, offset 0\.0000 in, work/);
+  // the offset a packing gives, held on that packing
+  d = drawing({ calc: 'packing', question: 'offset', units: 'in', fields: ['0.125', '1.5625', '0.4006'] });
+  assert.equal(d.labels.packing, '0.4006 in');
+  assert.equal(d.labels.offset, '0.2812 in');
+  // past the limit, the jaws closed as they are at it, not at the offset
+  for (const question of ['packing', 'correct']) {
+    const fields = question === 'packing' ? ['0.125', '1', '0.6'] : ['0.125', '1', '0.6', '0.4', '0.5'];
+    d = drawing({ calc: 'packing', question, units: 'in', fields });
+    const limit = (0.5 + 0.125) / Math.sqrt(3);
+    assert.equal(d.falls, 1, question);
+    close(d.limit, limit, 'limit');
+    // on the edges at the limit: P = 1.5L - R + sqrt(R^2 - (s3 L - W)^2 / 4)
+    const p = 1.5 * limit - 0.5 + Math.sqrt(0.25 - (Math.sqrt(3) * limit - 0.125) ** 2 / 4);
+    for (const face of [d.face_1, d.face_2, d.face_3]) assert.ok(Math.abs(face - (0.5 - limit + p)) < 1e-12, `${question} face ${face}`);
+    assert.match(d.description, /where the work would be/);
+  }
+});
+
 test('lengths an SVG cannot hold are not drawn, and say so', () => {
   for (const [fields, why] of [[['0.125', '1e39', '0.28125'], /too large/], [['1e-35', '1e-35', '0'], /too small/],
                                [['0.125', '1e37', '0.28125'], /too large/]]) {

@@ -132,6 +132,10 @@ void check(const Question& q) {
       for (int k = 0; k < l->shapes[i].count; ++k) EXPECT_LE(std::fabs(l->shapes[i].numbers[k]), 3e38);
     }
   }
+  // a frame only round a detail, and a detail only in its frame
+  const Shape* frame = find(list, ShapeKind::polygon, "detail-frame", "detail");
+  EXPECT_EQ(frame != nullptr, s.detail_shapes.count > 0);
+  EXPECT_EQ(frame != nullptr, s.detail > 0.0);
   // no label overlaps another, a centre mark, an arrowhead or the frame
   for (int i = 0; i < list.count; ++i) {
     const Shape& a = list.shapes[i];
@@ -195,8 +199,25 @@ void check(const Question& q) {
     for (int i = 0; i < list.count; ++i) EXPECT_FALSE(is(list.shapes[i], ShapeKind::polygon, "packing"));
     EXPECT_NE(find(list, ShapeKind::text, "label dimension", "limit"), nullptr);
   }
+  // the work's diameter below it, clear of jaw 1 at the top
+  if (page.drawing.kind == calc::DrawingKind::chuck) {
+    const Shape* diameter = find(list, ShapeKind::path, "dimension", "diameter");
+    ASSERT_NE(diameter, nullptr);
+    EXPECT_GE(diameter->numbers[9], work->numbers[1] + r);
+  }
   const Shape* body = find(list, ShapeKind::circle, "body", "body");
   const char* const jaws[3] = {"jaw_1", "jaw_2", "jaw_3"};
+  // jaw 1 at the top, jaw 2 on the left, jaw 3 on the right, each numbered
+  const Shape* jaw_2 = find(list, ShapeKind::polygon, "jaw", "jaw_2");
+  const Shape* jaw_3 = find(list, ShapeKind::polygon, "jaw", "jaw_3");
+  ASSERT_TRUE(jaw_2 != nullptr && jaw_3 != nullptr);
+  EXPECT_LT(jaw_2->box.left + jaw_2->box.right, 0.0);
+  EXPECT_GT(jaw_3->box.left + jaw_3->box.right, 0.0);
+  for (int j = 0; j < 3; ++j) {
+    const Shape* numeral = find(list, ShapeKind::text, "label jaw", jaws[j]);
+    ASSERT_NE(numeral, nullptr);
+    EXPECT_EQ(numeral->text[0], '1' + j);
+  }
   for (int j = 0; j < 3; ++j) {
     const Shape* jaw = find(list, ShapeKind::polygon, "jaw", jaws[j]);
     ASSERT_NE(jaw, nullptr);
@@ -204,6 +225,10 @@ void check(const Question& q) {
     if (falls && j == 0) continue;
     const Shape* packed = find(list, ShapeKind::polygon, "packing", jaws[j]);
     const Shape* holds = packed != nullptr ? packed : jaw;
+    // a jaw stands on its packing, not over it
+    if (packed != nullptr) {
+      EXPECT_LE(std::hypot(packed->numbers[4] - jaw->numbers[2], packed->numbers[5] - jaw->numbers[3]), pixel) << jaws[j];
+    }
     // the inner edge is the block's first two corners
     const double gap = to_segment(cx, cy, holds->numbers[0], holds->numbers[1], holds->numbers[2], holds->numbers[3]) - r;
     EXPECT_LE(std::fabs(gap), pixel) << jaws[j] << (gap < 0 ? " cuts into" : " stands clear of") << " the work by " << gap;
@@ -275,6 +300,47 @@ std::vector<Question> sweep() {
     both(kEcctube, calc::Mode::table, {d, 0.0, 0.45 * d, 0.05 * d});
   }
   return all;
+}
+
+// What a single question draws, or why it draws nothing.
+TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
+  struct Case {
+    Question q;
+    const char* not_drawn;  // null: drawn
+  } cases[] = {
+      // an offset far below a pixel is drawn, too thin for a detail
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-38}}, nullptr},
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-45}}, nullptr},
+      // the correction past the limit draws the work falling through
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.0, 0.6, 0.4, 0.5}}, nullptr},
+      {{kEcctube, calc::Mode::dialogue, false, {1.0, 0.5}}, "No drawing: no eccentric of this offset fits inside the stock"},
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1e37, 0.28125}}, "No drawing: these lengths are too large to draw"},
+      {{kJawpack, calc::Mode::dialogue, false, {1e-35, 1e-35, 0.0}}, "No drawing: these lengths are too small to draw"},
+      {{kJawpack, calc::Mode::dialogue, false, {-0.125, 1.5625, 0.28125}}, "No drawing: these lengths cannot be drawn to scale"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    if (c.not_drawn == nullptr) {
+      EXPECT_EQ(page.sketch.not_drawn, nullptr);
+      EXPECT_GT(page.sketch.shapes.count, 0);
+      check(c.q);
+    } else {
+      ASSERT_NE(page.sketch.not_drawn, nullptr);
+      EXPECT_STREQ(page.sketch.not_drawn, c.not_drawn);
+      EXPECT_EQ(page.sketch.shapes.count, 0);
+    }
+  }
+  // a part too thin even for the most the detail enlarges says so
+  answer(cases[0].q);
+  EXPECT_EQ(page.sketch.detail, 0.0);
+  EXPECT_NE(std::strstr(page.sketch.words, "The packing is too thin to show even enlarged."), nullptr);
+  // a 0.05 mm packing on 200 mm work, enlarged 2000 times
+  answer({kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}});
+  EXPECT_EQ(page.sketch.detail, 2000.0);
+  // past the limit: the drawing falls through
+  answer(cases[2].q);
+  EXPECT_EQ(get(page.drawing, calc::ChuckSlot::falls), 1.0);
 }
 
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
