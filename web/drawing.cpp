@@ -492,9 +492,11 @@ void lay_out_centring(Layout* l, const calc::Drawing& d) {
   for (int j = 0; j < 3; ++j) {
     // the line's own text after "Packing under jaw N = "
     length_text(*l, words[j], sizeof words[j], "", p[j]);
+    // beyond the jaw's numeral, away from the jaw
     const Shape& numeral = s->shapes.shapes[s->shapes.count - 3 + j];
-    const Point below{0.5 * (numeral.box.left + numeral.box.right), numeral.box.bottom};
-    label(l, "label packing", kJawParts[j], words[j], below, {{0.0, 1.0}, kAlong[j]});
+    const bool up = kAlong[j].y < 0.0;
+    const Point beyond{0.5 * (numeral.box.left + numeral.box.right), up ? numeral.box.top : numeral.box.bottom};
+    label(l, "label packing", kJawParts[j], words[j], beyond, {{0.0, up ? -1.0 : 1.0}, kAlong[j]});
   }
   place_labels(l);
   char text[sizeof s->words];
