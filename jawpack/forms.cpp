@@ -39,11 +39,12 @@ void draw_chuck(calc::Drawing* d, double w, double r, double e, double p, const 
   set(d, ChuckSlot::packing_3, 0.0);
   set(d, ChuckSlot::trial, -1.0);
   set(d, ChuckSlot::falls, 0.0);
+  set(d, ChuckSlot::limit, 0.0);
 }
 
 // The set-up at offset e: held with its packing, or, past the fall-through
-// limit, the jaws closed as far as they come on this work (the packing at
-// the limit under jaw 1) with the work at e, past their edges.
+// limit, the jaws closed as they are at the limit, the last offset they
+// hold the work at, with the work at e, past their edges.
 void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Packing& packing) {
   const double r = 0.5 * diameter;
   if (packing.outcome == Outcome::packed) {
@@ -61,6 +62,7 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
              "which no longer push it onto the packing");
   set(d, calc::ChuckSlot::work_offset, e);
   set(d, calc::ChuckSlot::falls, 1.0);
+  set(d, calc::ChuckSlot::limit, limit);
 }
 
 void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -117,10 +119,12 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       }
       // Jaw 1 bare on the work at the offset wanted; jaws 2 and 3 as far
       // out as the packing the formula gives and the packing under them.
+      // Jaw 1 so stands proud of the other two by the chuck's error, as
+      // with the corrected packing.
       calc::Drawing* drawing = &out->drawing;
       draw_chuck(drawing, w, 0.5 * d, e, 0.0,
-                 "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3, and the work at the "
-                 "offset wanted");
+                 "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing the work towards "
+                 "jaw 1, and the work at the offset wanted");
       const double r = 0.5 * d;
       set(drawing, calc::ChuckSlot::face_1, r - e);
       set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted + c.size);
@@ -129,14 +133,22 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       set(drawing, calc::ChuckSlot::packing_3, c.size);
       break;
     }
-    case CorrectionOutcome::corrected:
+    case CorrectionOutcome::corrected: {
       calc::add_line(out, "");
       calc::add_length(out, "Corrected Packing Size", c.size, units);
-      draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
+      // Jaws 2 and 3 where the formula's packing puts them for the offset
+      // wanted; jaw 1 out from them by the chuck's error, which the
+      // corrected packing takes up, so that all three hold the work.
+      calc::Drawing* drawing = &out->drawing;
+      draw_chuck(drawing, w, 0.5 * d, e, c.size,
                  "The chuck from the front: the corrected packing under jaw 1, the trial packing outlined, and "
                  "the work at the offset wanted");
-      set(&out->drawing, calc::ChuckSlot::trial, trial >= 0.0 ? trial : -1.0);
+      const double r = 0.5 * d;
+      set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted);
+      set(drawing, calc::ChuckSlot::face_3, r - e + c.wanted);
+      set(drawing, calc::ChuckSlot::trial, trial >= 0.0 ? trial : -1.0);
       break;
+    }
   }
 }
 

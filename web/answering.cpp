@@ -99,8 +99,10 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
                             composed.range.last == range.last && composed.range.step == range.step;
   if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, form.middle);
   composed.rows = 0;  // until every row is composed
-  // the drawing of the last row the jaws hold
+  // the drawing of the last row that has one: in a packing table, the
+  // last the jaws hold
   calc::Drawing last;
+  double shown = 0.0;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
@@ -117,8 +119,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
     }
     if (row.kind != calc::DrawingKind::none) {
       last = row;
-      page->from_table = true;
-      page->shown_offset = offset;
+      shown = offset;
     }
   }
   page->rows = count.rows;
@@ -127,6 +128,13 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
   std::snprintf(page->table_summary, sizeof page->table_summary, "%s: %d %s.", page->table_title, count.rows,
                 count.rows == 1 ? "row" : "rows");
   page->answer.drawing = last;
+  if (last.kind != calc::DrawingKind::none) {
+    char number[calc::kCellSize];
+    calc::format_length(number, sizeof number, shown, page->units.decimals);
+    const char* which = last.kind == calc::DrawingKind::chuck ? "the last the jaws hold" : "the last of the table";
+    std::snprintf(page->row_words, sizeof page->row_words, "The row at offset %s %s, %s. ", number, page->units.name,
+                  which);
+  }
   return Status::lines;
 }
 
@@ -138,9 +146,10 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   page->table_summary[0] = '\0';
   page->table_title[0] = '\0';
   page->rows = 0;
-  page->from_table = false;
+  page->row_words[0] = '\0';
   page->units = units;
-  clear_drawing(page);
+  page->drawing = calc::Drawing{};
+  page->sketch.not_drawn = "No drawing: there is no set-up to show for these values";
   if (form == nullptr) return Status::invalid_fields;
   calc::Lengths values;
   bool all_read = true;

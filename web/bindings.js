@@ -50,8 +50,7 @@ function bindEccentricCore(module) {
     column: fn('ec_column', 'string', ['number']),
     drawingKind: fn('ec_drawing_kind', 'number', []),
     drawing: fn('ec_drawing', 'number', ['number']),
-    view: fn('ec_view', 'number', ['number']),
+    sketch: fn('ec_sketch', 'string', []),
     description: fn('ec_drawing_description', 'string', []),
-    label: fn('ec_drawing_label', 'string', ['number']),
   };
 }

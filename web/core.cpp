@@ -48,7 +48,7 @@ calc::Units units_of(int millimetres) { return calc::units_of({calc::Mode::dialo
 
 // The numbers the script shares with the core, by name, as JSON: the
 // calculators, the modes, the field states, the statuses, the drawing
-// kinds, and the slots of each kind's drawing and of the view.
+// kinds, and the slots of each kind's drawing.
 CORE_EXPORT const char* ec_names() {
   const char* calculators[kCalculators];
   for (int i = 0; i < kCalculators; ++i) calculators[i] = program_of(i).name;
@@ -177,14 +177,17 @@ CORE_EXPORT const char* ec_column(int column) {
 }
 
 CORE_EXPORT int ec_drawing_kind() { return static_cast<int>(page.drawing.kind); }
+// A length of the drawing's set-up (see ec_names' slots), 0 where none is drawn.
 CORE_EXPORT double ec_drawing(int slot) {
   return slot >= 0 && slot < calc::kDrawingSlots && page.drawing.kind != calc::DrawingKind::none
              ? page.drawing.slots[slot]
              : 0.0;
 }
-CORE_EXPORT double ec_view(int slot) { return slot >= 0 && slot < web::kViewSlots ? page.view[slot] : 0.0; }
-CORE_EXPORT const char* ec_drawing_description() {
-  return page.drawing.kind != calc::DrawingKind::none ? page.description : page.no_drawing;
+// The drawing laid out, as JSON (see web::sketch_json).
+CORE_EXPORT const char* ec_sketch() {
+  return web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
 }
-// A text of the drawing (see ec_names' labels), empty where it has none.
-CORE_EXPORT const char* ec_drawing_label(int which) { return which >= 0 && which < web::kLabels ? page.labels[which] : ""; }
+// The drawing's words, or why nothing is drawn.
+CORE_EXPORT const char* ec_drawing_description() {
+  return page.sketch.not_drawn != nullptr ? page.sketch.not_drawn : page.sketch.words;
+}

@@ -11,6 +11,7 @@
 #include "calc/form.h"
 #include "calc/options.h"
 #include "calc/table.h"
+#include "web/sketch.h"
 
 namespace web {
 
@@ -31,30 +32,16 @@ constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
   X(step_not_positive) X(step_too_small) X(below_first)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 
-// What the page adds to an answer's drawing to show it: the box the
-// drawing fills, in its own units with y down (left, top, width, height),
-// the size its text and marks are drawn to (extent), the chuck's body and
-// jaws, and the detail view that enlarges a part thinner than a few
-// pixels: its factor (0 for none) and the point it centres on.
-#define CORE_VIEW_SLOTS(X)                                                                       \
-  X(left) X(top) X(width) X(height) X(extent) X(body_radius) X(jaw_depth) X(work_radius)       \
-  X(jaw_width) X(face) X(drawn_1) X(drawn_2) X(drawn_3) X(detail) X(detail_x) X(detail_y)
-// The texts the drawing carries, each a length as the answer shows it.
-#define CORE_LABELS(X) \
-  X(packing) X(trial) X(offset) X(diameter) X(jaw_width) X(jaw_1) X(jaw_2) X(jaw_3) X(eccentric) X(detail)
-
 #define CORE_ENUMERATOR(name) name,
 enum class FieldState { CORE_FIELD_STATES(CORE_ENUMERATOR) };
 enum class Status { CORE_STATUSES(CORE_ENUMERATOR) };
-enum class ViewSlot { CORE_VIEW_SLOTS(CORE_ENUMERATOR) count };
-enum class Label { CORE_LABELS(CORE_ENUMERATOR) count };
 #undef CORE_ENUMERATOR
 
-constexpr int kViewSlots = static_cast<int>(ViewSlot::count);
-constexpr int kLabels = static_cast<int>(Label::count);
-// A label of the drawing, and its words with up to four labels.
-constexpr std::size_t kLabelSize = 400;
-constexpr std::size_t kDescriptionSize = 5 * kLabelSize;
+// The words that say which row of a table the drawing shows.
+constexpr std::size_t kRowWordsSize = 100 + calc::kCellSize;
+// The drawing's shapes as JSON: each list's shapes with their numbers and
+// words, and the view and the frame.
+constexpr std::size_t kSketchJsonSize = 2 * kMostShapes * (kShapeNumbers * 17 + kShapeText + 48) + 256;
 
 // One more field than a form has questions: the script reads a single text
 // (from the fragment, or to convert it) through the last.
@@ -87,15 +74,11 @@ struct Page {
     bool millimetres;
     int rows;
   } composed_for;
-  // the drawing: the answer's own, with what the page needs to show it
+  // the drawing: the answer's own, or that of a table's row, laid out whole
   calc::Drawing drawing;
-  double view[kViewSlots];
-  const char* no_drawing;  // why nothing is drawn, when nothing is
-  char labels[kLabels][kLabelSize];
-  char drawing_words[kDescriptionSize];  // the drawing's words and numbers
-  char description[kDescriptionSize + kLabelSize + calc::kCellSize];  // and the table's row it shows
-  bool from_table;  // the drawing shows the row of a table at shown_offset
-  double shown_offset;
+  char row_words[kRowWordsSize];  // which row of a table it shows, or empty
+  Sketch sketch;
+  char sketch_json[kSketchJsonSize];
   char field_shown[kFieldSize];  // a field's text as ec_default or ec_convert gives it
 };
 
@@ -117,10 +100,7 @@ const char* message_of(FieldState state);
 
 // --- laying out the drawing (drawing.cpp) ---
 
-// Empties page's drawing.
-void clear_drawing(Page* page);
-
-// Lays out drawing d on page, or clears it with why it cannot be drawn.
+// Lays out drawing d on page: its shapes, or why it cannot be drawn.
 void show_drawing(Page* page, const calc::Drawing& d);
 
 // --- answering a form (answering.cpp) ---

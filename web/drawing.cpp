@@ -1,237 +1,711 @@
-// Laying out the drawing of an answer: the view that holds it, the detail
-// that enlarges what is too thin to see, its labels and its words.
+// Laying out the drawing of an answer whole: its parts, their dimensions
+// and their labels placed where nothing else is, the view that holds them
+// all, and a detail view of a part too thin to see.
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
-#include "calc/drawing.h"
+#include "calc/answer.h"
 #include "web/core.h"
+#include "web/sketch.h"
 
 namespace web {
+
+bool overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 namespace {
 
-// The drawing shows at least this many pixels across (the page's style
-// keeps it so); a part drawn thinner than kThinnest of them gets a detail
-// view that shows it at kDetailed.
-constexpr double kLeastPixels = 256.0;
+// A part drawn thinner than kThinnest pixels at the drawing's least size
+// gets a detail view that shows it at kDetailed or more.
 constexpr double kThinnest = 6.0;
 constexpr double kDetailed = 24.0;
 
-// SVG holds its numbers as single-precision floats: a drawing whose lengths
-// pass this, or whose view is narrower than its least, is not drawn.
+// SVG holds its numbers as single-precision floats: a drawing with a
+// number past this, or whose view is smaller than kLeastSize, is not drawn.
 constexpr double kMostDrawn = 1e36;
-constexpr double kLeastExtent = 1e-30;
+constexpr double kLeastSize = 1e-30;
 
-double& view(Page* page, ViewSlot slot) { return page->view[static_cast<int>(slot)]; }
+constexpr double kHalfRoot3 = 0.86602540378443864676;
 
-
-char* label(Page* page, Label which) { return page->labels[static_cast<int>(which)]; }
-
-// Sets a label to a length with the answer's decimals and the unit, after
-// prefix.
-void set_length_label(Page* page, Label which, const char* prefix, double value) {
-  char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, value, page->units.decimals);
-  std::snprintf(label(page, which), kLabelSize, "%s%s %s", prefix, number, page->units.name);
-}
-
-// The box of the drawing: what it holds, with room around it for the
-// dimensions and their words.
-struct Box {
-  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+struct Point {
+  double x, y;
 };
 
-void take_in(Box* box, double x, double y) {
-  box->left = std::fmin(box->left, x);
-  box->right = std::fmax(box->right, x);
-  box->top = std::fmin(box->top, y);
-  box->bottom = std::fmax(box->bottom, y);
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
+
+// Jaw j's direction from the axis, jaw 1 at the top and jaws 2 and 3 a
+// third of a turn around from it, and the direction across its face.
+constexpr Point kAlong[3] = {{0.0, -1.0}, {-kHalfRoot3, 0.5}, {kHalfRoot3, 0.5}};
+constexpr Point kAcross[3] = {{1.0, 0.0}, {-0.5, -kHalfRoot3}, {-0.5, kHalfRoot3}};
+
+Point on_jaw(int j, double across, double along) { return across * kAcross[j] + along * kAlong[j]; }
+
+Box nothing() { return {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL}; }
+
+void take_in(Box* box, Point p) {
+  box->left = std::fmin(box->left, p.x);
+  box->right = std::fmax(box->right, p.x);
+  box->top = std::fmin(box->top, p.y);
+  box->bottom = std::fmax(box->bottom, p.y);
 }
 
-void set_view(Page* page, const Box& box, double margin) {
-  const double size = std::fmax(box.right - box.left, box.bottom - box.top);
-  const double m = margin * size;
-  view(page, ViewSlot::left) = box.left - m;
-  view(page, ViewSlot::top) = box.top - m;
-  view(page, ViewSlot::width) = box.right - box.left + 2 * m;
-  view(page, ViewSlot::height) = box.bottom - box.top + 2 * m;
-  view(page, ViewSlot::extent) = 0.5 * std::fmax(view(page, ViewSlot::width), view(page, ViewSlot::height));
+void take_in(Box* box, const Box& other) {
+  take_in(box, Point{other.left, other.top});
+  take_in(box, Point{other.right, other.bottom});
 }
 
-// The factor of a detail view for a length drawn thinner than kThinnest
-// pixels at the view's size, 0 when it needs none: the least of 2, 5, 10,
-// 20, 50 and so on that draws it at kDetailed pixels or more.
-double detail_factor(Page* page, double length) {
-  const double pixels = length / (2.0 * view(page, ViewSlot::extent)) * kLeastPixels;
-  if (!(length > 0.0) || pixels >= kThinnest) return 0.0;
-  for (double decade = 1.0; decade < 1e300; decade *= 10.0) {
+double width(const Box& b) { return b.right - b.left; }
+double height(const Box& b) { return b.bottom - b.top; }
+
+// The characters of a text in UTF-8.
+int characters(const char* text) {
+  int n = 0;
+  for (const char* c = text; *c != '\0'; ++c) n += (static_cast<unsigned char>(*c) & 0xc0) != 0x80;
+  return n;
+}
+
+// A label waiting to be placed: its words, where it goes from, and the
+// directions it may go in.
+struct Wanted {
+  const char* style;
+  const char* part;
+  char text[kShapeText];
+  Point anchor;
+  Point directions[3];
+  int count;
+};
+
+constexpr int kMostLabels = 16;
+
+// The drawing under way: its shapes, the size its texts and marks are
+// drawn to, and the boxes a label may not overlap.
+struct Layout {
+  Sketch* sketch;
+  const calc::Units* units;
+  double size;  // the drawing's parts' size across, before their labels
+  double text;  // a label's size
+  int kept_clear;
+  Box clear[kMostShapes];  // labels, centre marks and arrowheads
+  bool full;               // a shape did not fit its list
+  int wanted_count;
+  Wanted wanted[kMostLabels];  // the labels to place
+};
+
+Shape* add(Layout* l, ShapeList* list, ShapeKind kind, const char* style, const char* part) {
+  if (list->count == kMostShapes) {
+    l->full = true;
+    return nullptr;
+  }
+  Shape* s = &list->shapes[list->count++];
+  s->kind = kind;
+  s->style = style;
+  s->part = part;
+  s->count = 0;
+  s->text[0] = '\0';
+  s->box = nothing();
+  return s;
+}
+
+void put(Shape* s, Point p) {
+  if (s == nullptr || s->count + 2 > kShapeNumbers) return;
+  s->numbers[s->count++] = p.x;
+  s->numbers[s->count++] = p.y;
+  take_in(&s->box, p);
+}
+
+void keep_clear(Layout* l, const Shape* s) {
+  if (s != nullptr && l->kept_clear < kMostShapes) l->clear[l->kept_clear++] = s->box;
+}
+
+Shape* circle(Layout* l, const char* style, const char* part, Point c, double r) {
+  Shape* s = add(l, &l->sketch->shapes, ShapeKind::circle, style, part);
+  if (s == nullptr) return s;
+  put(s, c);
+  s->numbers[s->count++] = r;
+  s->box = {c.x - r, c.y - r, c.x + r, c.y + r};
+  return s;
+}
+
+Shape* polygon(Layout* l, const char* style, const char* part, std::initializer_list<Point> corners) {
+  Shape* s = add(l, &l->sketch->shapes, ShapeKind::polygon, style, part);
+  for (Point p : corners) put(s, p);
+  return s;
+}
+
+// A block on jaw j: its width across the jaw, from distance from to
+// distance to along it.
+Shape* block(Layout* l, const char* style, const char* part, int j, double w, double from, double to) {
+  return polygon(l, style, part,
+                 {on_jaw(j, -0.5 * w, from), on_jaw(j, 0.5 * w, from), on_jaw(j, 0.5 * w, to), on_jaw(j, -0.5 * w, to)});
+}
+
+Shape* path(Layout* l, const char* style, const char* part, std::initializer_list<Point> ends) {
+  Shape* s = add(l, &l->sketch->shapes, ShapeKind::path, style, part);
+  for (Point p : ends) put(s, p);
+  return s;
+}
+
+// A centre's cross, which no label overlaps.
+void centre_mark(Layout* l, const char* part, Point c, double half) {
+  keep_clear(l, path(l, "axis", part, {{c.x - half, c.y}, {c.x + half, c.y}, {c.x, c.y - half}, {c.x, c.y + half}}));
+}
+
+// An arrowhead with its tip at tip, pointing along the unit direction d.
+void arrowhead(Layout* l, const char* part, Point tip, Point d, double length) {
+  const Point base = tip - length * d, side{-d.y * length / 2.5, d.x * length / 2.5};
+  keep_clear(l, polygon(l, "arrow", part, {tip, base + side, base - side}));
+}
+
+
+// Places a wanted label: the first of its directions' positions, at each
+// step further out, that overlaps no label, centre mark or arrowhead.
+void place(Layout* l, const Wanted& wanted) {
+  Shape* s = add(l, &l->sketch->shapes, ShapeKind::text, wanted.style, wanted.part);
+  if (s == nullptr) return;
+  std::memcpy(s->text, wanted.text, sizeof s->text);
+  const double size = l->text;
+  const double w = characters(s->text) * kAdvance * size, h = (kAscent + kDescent) * size;
+  const double gap = 0.3 * size, step = 0.4 * size;
+  Box box{};
+  for (int k = 0; k < 80; ++k) {
+    bool free = false;
+    for (int i = 0; i < wanted.count && !free; ++i) {
+      // the box's centre: beyond anchor by half the box and the gap in
+      // d, a unit direction, or with its corner there for a diagonal one
+      Point d = wanted.directions[i];
+      const bool corner = std::fabs(d.x) > 0.99 && std::fabs(d.y) > 0.99;
+      const Point beyond = corner ? Point{std::copysign(0.5 * w + gap, d.x), std::copysign(0.5 * h + gap, d.y)}
+                                  : Point{0.0, 0.0};
+      d = (1.0 / std::hypot(d.x, d.y)) * d;
+      const Point c = wanted.anchor + (corner ? beyond : (std::fabs(d.x) * 0.5 * w + std::fabs(d.y) * 0.5 * h + gap) * d)
+                      + (k * step) * d;
+      box = {c.x - 0.5 * w, c.y - 0.5 * h, c.x + 0.5 * w, c.y + 0.5 * h};
+      free = true;
+      for (int j = 0; j < l->kept_clear && free; ++j) free = !overlap(box, l->clear[j]);
+    }
+    if (free) break;
+  }
+  s->numbers[0] = box.left;
+  s->numbers[1] = box.top + kAscent * size;
+  s->numbers[2] = size;
+  s->count = 3;
+  s->box = box;
+  keep_clear(l, s);
+}
+
+// Asks for a text of style and part whose box starts in one of directions
+// from anchor. Labels are placed once every other shape is drawn, so that
+// each keeps clear of every arrowhead and centre mark.
+void label(Layout* l, const char* style, const char* part, const char* words, Point anchor,
+           std::initializer_list<Point> directions) {
+  if (l->wanted_count == kMostLabels) {
+    l->full = true;
+    return;
+  }
+  Wanted& w = l->wanted[l->wanted_count++];
+  w.style = style;
+  w.part = part;
+  if (std::snprintf(w.text, sizeof w.text, "%s", words) < 0) w.text[0] = '\0';
+  w.anchor = anchor;
+  w.count = 0;
+  for (Point d : directions) {
+    if (w.count < 3) w.directions[w.count++] = d;
+  }
+}
+
+void place_labels(Layout* l) {
+  for (int i = 0; i < l->wanted_count; ++i) place(l, l->wanted[i]);
+  l->wanted_count = 0;
+}
+
+// A length with the answer's decimals and its unit, after prefix.
+void length_text(const Layout& l, char* out, std::size_t size, const char* prefix, double value) {
+  // A drawn length is below 1e36, so its digits and the words fit.
+  char number[kShapeText];
+  calc::format_length(number, sizeof number, value, l.units->decimals);
+  if (std::snprintf(out, size, "%s%s %s", prefix, number, l.units->name) < 0) out[0] = '\0';
+}
+
+// A dimension of the length from a to b, drawn beside them by the offset
+// out, with an arrowhead at each end, and its words beyond it in the
+// directions given.
+void dimension(Layout* l, const char* style, const char* part, Point a, Point b, Point out, const char* prefix,
+               double length, std::initializer_list<Point> directions) {
+  const Point a2 = a + out, b2 = b + out;
+  path(l, "dimension", part, {a, a2, b, b2, a2, b2});
+  // no label lies over the line itself
+  if (l->kept_clear < kMostShapes) {
+    Box line = nothing();
+    take_in(&line, a2);
+    take_in(&line, b2);
+    l->clear[l->kept_clear++] = line;
+  }
+  const double apart = std::hypot(b2.x - a2.x, b2.y - a2.y);
+  if (apart > 0.0) {
+    const Point d = (1.0 / apart) * (b2 - a2);
+    const double head = std::fmin(l->size / 35.0, apart / 3.0);
+    arrowhead(l, part, a2, -1.0 * d, head);
+    arrowhead(l, part, b2, d, head);
+  }
+  char words[kShapeText];
+  length_text(*l, words, sizeof words, prefix, length);
+  label(l, style, part, words, 0.5 * (a2 + b2), directions);
+}
+
+// The size across of the shapes so far.
+double size_of(const ShapeList& list) {
+  Box box = nothing();
+  for (int i = 0; i < list.count; ++i) take_in(&box, list.shapes[i].box);
+  return std::fmax(width(box), height(box));
+}
+
+void start(Layout* l) {
+  l->size = size_of(l->sketch->shapes);
+  l->text = l->size / 14.0;
+}
+
+// Appends to the drawing's words.
+void say(Sketch* s, const char* words) {
+  const std::size_t used = std::strlen(s->words);
+  std::snprintf(s->words + used, sizeof s->words - used, "%s", words);
+}
+
+// The part a detail view enlarges: its thickness, and the point it centres on.
+struct Thin {
+  const char* name;
+  double length;
+  Point at;
+};
+
+struct Chuck {
+  double w, r, e, depth;
+  double face[3], packing[3];
+  bool falls;
+};
+
+const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
+const char* const kNumerals[3] = {"1", "2", "3"};
+
+// The chuck, its jaws and their packings, the work, and the jaws' numerals.
+void draw_chuck(Layout* l, const Chuck& c, const char* work_style) {
+  // The body reaches as far as the nearest jaw's back, and no further.
+  double nearest_back = HUGE_VAL;
+  for (double f : c.face) nearest_back = std::fmin(nearest_back, f + c.depth);
+  const double body = nearest_back - 0.15 * c.depth;
+  if (body > 0.0) circle(l, "body", "body", {0.0, 0.0}, body);
+  for (int j = 0; j < 3; ++j) {
+    block(l, "jaw", kJawParts[j], j, c.w, c.face[j], c.face[j] + c.depth);
+    if (c.packing[j] > 0.0) block(l, "packing", kJawParts[j], j, c.w, c.face[j] - c.packing[j], c.face[j]);
+  }
+  circle(l, work_style, "work", {0.0, c.e}, c.r);
+}
+
+void number_jaws(Layout* l, const Chuck& c) {
+  for (int j = 0; j < 3; ++j) {
+    const Point d = kAlong[j];
+    label(l, "label jaw", kJawParts[j], kNumerals[j], on_jaw(j, 0.0, c.face[j] + c.depth), {d});
+  }
+}
+
+Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
+  using calc::ChuckSlot;
+  Sketch* s = l->sketch;
+  Chuck c{};
+  c.w = get(d, ChuckSlot::jaw_width);
+  c.r = get(d, ChuckSlot::work_radius);
+  c.e = get(d, ChuckSlot::work_offset);
+  c.falls = get(d, ChuckSlot::falls) > 0.0;
+  const ChuckSlot faces[3] = {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3};
+  const ChuckSlot packings[3] = {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3};
+  bool to_scale = c.w > 0.0 && c.r > 0.0 && c.e >= 0.0;
+  for (int j = 0; j < 3; ++j) {
+    c.face[j] = get(d, faces[j]);
+    // Past the limit no packing holds the work, and none is drawn.
+    c.packing[j] = c.falls ? 0.0 : get(d, packings[j]);
+    to_scale = to_scale && c.packing[j] >= 0.0;
+  }
+  if (!to_scale) {
+    s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
+    return {};
+  }
+  c.depth = 0.6 * std::fmax(c.r, 0.5 * c.w);
+  const double trial = get(d, ChuckSlot::trial);
+  draw_chuck(l, c, c.falls ? "work falls" : "work");
+  // The trial packing outlined where it went, from the work's surface
+  // outwards under jaw 1.
+  const double surface = c.face[0] - c.packing[0];
+  if (trial >= 0.0) block(l, "trial", "trial", 0, c.w, surface, surface + trial);
+  start(l);
+  const double g = l->size;
+  centre_mark(l, "axis", {0.0, 0.0}, g / 20.0);
+  centre_mark(l, "work", {0.0, c.e}, g / 30.0);
+  const double limit = get(d, ChuckSlot::limit);
+  if (c.falls) centre_mark(l, "limit", {0.0, limit}, g / 30.0);
+
+  // the packings push the work away from the jaws they are under
+  const bool under_one = c.packing[0] > 0.0;
+  const bool under_others = !under_one && c.packing[1] > 0.0;
+  if (under_others) {
+    for (int j = 1; j < 3; ++j) {
+      const Point from = on_jaw(j, 0.0, c.face[j] - c.packing[j]), to = on_jaw(j, 0.0, c.face[j] - c.packing[j] - 0.3 * c.r);
+      keep_clear(l, path(l, "dimension", "push", {from, to}));
+      arrowhead(l, "push", to, -1.0 * kAlong[j], g / 30.0);
+    }
+  }
+  const double top = -(c.face[0] + c.depth);
+  dimension(l, "label jaw", "jaw_width", {-0.5 * c.w, top}, {0.5 * c.w, top}, {0.0, -g / 14.0}, "", c.w,
+            {{0.0, -1.0}});
+  dimension(l, "label work", "diameter", {-c.r, c.e + c.r}, {c.r, c.e + c.r}, {0.0, g / 10.0}, "\u00d8 ", 2.0 * c.r,
+            {{0.0, 1.0}});
+  dimension(l, "label dimension", "offset", {0.0, 0.0}, {0.0, c.e}, {g / 8.0, 0.0}, "", c.e, {{1.0, 0.0}});
+  if (c.falls) {
+    // beyond the offset's words, on the same side
+    dimension(l, "label dimension", "limit", {0.0, 0.0}, {0.0, limit}, {g / 8.0 + 0.55 * g, 0.0}, "limit ", limit,
+              {{1.0, 0.0}});
+  }
+  Thin thin{};
+  if (under_one || under_others) {
+    const int j = under_one ? 0 : 1;
+    const double p = c.packing[j];
+    dimension(l, "label packing", "packing", on_jaw(j, 0.5 * c.w, c.face[j] - p), on_jaw(j, 0.5 * c.w, c.face[j]),
+              (j == 0 ? g / 6.0 : g / 10.0) * kAcross[j], "", p, {kAcross[j], kAlong[j]});
+    thin = {"packing", p, on_jaw(j, 0.0, c.face[j] - 0.5 * p)};
+  }
+  // The chuck's own error, where a trial found one: jaw 1 stands nearer the
+  // axis (proud) or farther from it than the other two by it.
+  const double error = c.face[0] - c.face[1];
+  const bool corrects = trial >= 0.0 || under_others;
+  char words[kShapeText];
+  if (corrects && !calc::shows_as_zero(error, *l->units)) {
+    dimension(l, "label jaw", "error", {-0.5 * c.w, -c.face[0]}, {-0.5 * c.w, -c.face[1]}, {-g / 8.0, 0.0},
+              error < 0.0 ? "jaw 1 proud " : "jaw 1 back ", std::fabs(error), {{-1.0, -1.0}, {-1.0, 0.0}});
+  }
+  if (trial >= 0.0) {
+    length_text(*l, words, sizeof words, "trial ", trial);
+    label(l, "label trial", "trial", words, {-0.5 * c.w, -(surface + 0.5 * trial)}, {{-1.0, 0.0}, {-1.0, 1.0}});
+  }
+  label(l, "label axis", "axis", "chuck axis", {-g / 20.0, 0.0}, {{-1.0, 0.0}, {-1.0, -1.0}});
+  label(l, "label work", "work", "work centre", {-g / 30.0, c.e}, {{-1.0, 0.0}, {-1.0, 1.0}});
+  number_jaws(l, c);
+  place_labels(l);
+  if (thin.name == nullptr && c.e > 0.0) thin = {"offset", c.e, {0.0, 0.5 * c.e}};
+
+  // the words
+  char packing[kShapeText], offset[kShapeText], diameter[kShapeText], jaws[kShapeText];
+  const double p = under_one ? c.packing[0] : c.packing[1];
+  length_text(*l, packing, sizeof packing, "", p);
+  length_text(*l, offset, sizeof offset, "", c.e);
+  length_text(*l, diameter, sizeof diameter, "\u00d8 ", 2.0 * c.r);
+  length_text(*l, jaws, sizeof jaws, "", c.w);
+  char text[sizeof s->words];
+  if (c.falls) {
+    char most[kShapeText];
+    length_text(*l, most, sizeof most, "", limit);
+    std::snprintf(text, sizeof text,
+                  "%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
+                  "where the work would be, work %s, jaws %s wide.",
+                  d.description, most, offset, diameter, jaws);
+  } else {
+    std::snprintf(text, sizeof text, "%s. Packing %s, offset %s, work %s, jaws %s wide.", d.description,
+                  p > 0.0 ? packing : "none", offset, diameter, jaws);
+  }
+  say(s, text);
+  if (trial >= 0.0) {
+    length_text(*l, words, sizeof words, "", trial);
+    std::snprintf(text, sizeof text, " Trial packing %s.", words);
+    say(s, text);
+  }
+  if (corrects && !calc::shows_as_zero(error, *l->units)) {
+    length_text(*l, words, sizeof words, "", std::fabs(error));
+    std::snprintf(text, sizeof text, " The chuck's error: jaw 1 stands %s %s the other two.", words,
+                  error < 0.0 ? "proud of" : "back from");
+    say(s, text);
+  }
+  return thin;
+}
+
+Thin lay_out_tube(Layout* l, const calc::Drawing& d) {
+  using calc::TubeSlot;
+  Sketch* s = l->sketch;
+  const double r = get(d, TubeSlot::stock_radius), e = get(d, TubeSlot::offset);
+  const double inner = get(d, TubeSlot::eccentric_radius);
+  if (!(r > 0.0 && e >= 0.0 && inner > 0.0)) {
+    s->not_drawn = "No drawing: no eccentric of this offset fits inside the stock";
+    return {};
+  }
+  circle(l, "stock", "stock", {0.0, 0.0}, r);
+  circle(l, "eccentric", "eccentric", {e, 0.0}, inner);
+  start(l);
+  const double g = l->size;
+  centre_mark(l, "stock", {0.0, 0.0}, g / 20.0);
+  centre_mark(l, "eccentric", {e, 0.0}, g / 30.0);
+  dimension(l, "label stock", "diameter", {-r, 0.0}, {r, 0.0}, {0.0, -(r + g / 10.0)}, "\u00d8 ", 2.0 * r,
+            {{0.0, -1.0}});
+  dimension(l, "label eccentric", "eccentric_diameter", {e - inner, 0.0}, {e + inner, 0.0}, {0.0, r + g / 10.0},
+            "eccentric \u00d8 ", 2.0 * inner, {{0.0, 1.0}});
+  dimension(l, "label dimension", "offset", {0.0, 0.0}, {e, 0.0}, {0.0, g / 6.0}, "", e, {{0.0, 1.0}, {1.0, 1.0}});
+  label(l, "label stock", "stock", "stock centre", {-g / 40.0, -g / 40.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
+  label(l, "label eccentric", "eccentric", "eccentric centre", {e + g / 40.0, -g / 40.0}, {{1.0, -1.0}, {1.0, 0.0}});
+  place_labels(l);
+  char stock[kShapeText], eccentric[kShapeText], offset[kShapeText], text[sizeof s->words];
+  length_text(*l, stock, sizeof stock, "\u00d8 ", 2.0 * r);
+  length_text(*l, eccentric, sizeof eccentric, "\u00d8 ", 2.0 * inner);
+  length_text(*l, offset, sizeof offset, "", e);
+  std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", d.description, stock, eccentric, offset);
+  say(s, text);
+  return e > 0.0 ? Thin{"offset", e, {0.5 * e, 0.0}} : Thin{};
+}
+
+// Work brought to centre. The packings are far thinner than the work: they
+// are drawn to a scale of their own, the thickest as a fifth of the work's
+// radius, and a packing of zero at none.
+void lay_out_centring(Layout* l, const calc::Drawing& d) {
+  using calc::CentringSlot;
+  Sketch* s = l->sketch;
+  const double p[3] = {get(d, CentringSlot::packing_1), get(d, CentringSlot::packing_2), get(d, CentringSlot::packing_3)};
+  const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
+  Chuck c{};
+  c.w = 0.5;
+  c.r = 1.0;
+  c.depth = 0.5;
+  for (int j = 0; j < 3; ++j) {
+    if (!(p[j] >= 0.0)) {
+      s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
+      return;
+    }
+    c.packing[j] = thickest > 0.0 ? 0.2 * (p[j] / thickest) : 0.0;
+    c.face[j] = c.r + c.packing[j];
+  }
+  draw_chuck(l, c, "work");
+  start(l);
+  centre_mark(l, "axis", {0.0, 0.0}, l->size / 20.0);
+  label(l, "label axis", "axis", "chuck axis", {-l->size / 20.0, 0.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
+  number_jaws(l, c);
+  place_labels(l);
+  char words[3][kShapeText];
+  for (int j = 0; j < 3; ++j) {
+    // the line's own text after "Packing under jaw N = "
+    length_text(*l, words[j], sizeof words[j], "", p[j]);
+    // beyond the jaw's numeral, away from the jaw
+    const Shape& numeral = s->shapes.shapes[s->shapes.count - 3 + j];
+    const bool up = kAlong[j].y < 0.0;
+    const Point beyond{0.5 * (numeral.box.left + numeral.box.right), up ? numeral.box.top : numeral.box.bottom};
+    label(l, "label packing", kJawParts[j], words[j], beyond, {{0.0, up ? -1.0 : 1.0}, kAlong[j]});
+  }
+  place_labels(l);
+  char text[sizeof s->words];
+  std::snprintf(text, sizeof text, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.", d.description, words[0],
+                words[1], words[2]);
+  say(s, text);
+}
+
+// The detail view of the thin part at factor f: the parts' shapes
+// enlarged about it inside the frame, and the centres' marks at the
+// frame's own size.
+void lay_out_detail(Layout* l, const Thin& thin, double f) {
+  Sketch* s = l->sketch;
+  const Box& frame = s->frame;
+  const Point mid{0.5 * (frame.left + frame.right), 0.5 * (frame.top + frame.bottom)};
+  auto map = [&](Point p) { return mid + f * (p - thin.at); };
+  const double half = width(frame) / 14.0;
+  const int count = s->shapes.count;
+  for (int i = 0; i < count; ++i) {
+    const Shape& from = s->shapes.shapes[i];
+    const bool centre = from.kind == ShapeKind::path && std::strcmp(from.style, "axis") == 0;
+    const bool part = from.kind == ShapeKind::circle ||
+                      (from.kind == ShapeKind::polygon && std::strcmp(from.style, "arrow") != 0 &&
+                       std::strcmp(from.style, "detail-frame") != 0);
+    if (!centre && !part) continue;
+    Shape* to = add(l, &s->detail_shapes, from.kind, from.style, from.part);
+    if (to == nullptr) return;
+    if (centre) {
+      const Point c = map({0.5 * (from.numbers[0] + from.numbers[2]), from.numbers[1]});
+      for (Point p : {Point{c.x - half, c.y}, Point{c.x + half, c.y}, Point{c.x, c.y - half}, Point{c.x, c.y + half}}) {
+        put(to, p);
+      }
+    } else if (from.kind == ShapeKind::circle) {
+      put(to, map({from.numbers[0], from.numbers[1]}));
+      to->numbers[to->count++] = f * from.numbers[2];
+    } else {
+      for (int k = 0; k + 1 < from.count; k += 2) put(to, map({from.numbers[k], from.numbers[k + 1]}));
+    }
+  }
+}
+
+// Every number the drawing hands on is finite and within a float's range.
+bool drawable(const Sketch& s) {
+  for (const ShapeList* list : {&s.shapes, &s.detail_shapes}) {
+    for (int i = 0; i < list->count; ++i) {
+      for (int k = 0; k < list->shapes[i].count; ++k) {
+        if (!(std::fabs(list->shapes[i].numbers[k]) <= kMostDrawn)) return false;
+      }
+    }
+  }
+  for (double v : {s.view.left, s.view.top, s.view.right, s.view.bottom}) {
+    if (!(std::fabs(v) <= kMostDrawn)) return false;
+  }
+  return true;
+}
+
+// The least step of 2, 5, 10, 20, 50 and so on that shows length, drawn
+// pixels wide, at kDetailed pixels or more.
+double detail_factor(double pixels) {
+  for (double decade = 1.0; decade <= kMostDetail; decade *= 10.0) {
     for (double step : {2.0, 5.0, 10.0}) {
       if (pixels * step * decade >= kDetailed) return step * decade;
     }
   }
-  return 0.0;
+  return HUGE_VAL;
 }
 
-// A corner of jaw j's outline, a jaw turned by a third of a turn from the
-// one before: across its width by x, along its direction by y, in the
-// drawing's units with y down.
-void take_in_jaw(Box* box, int j, double w, double from, double to) {
-  // the cosine and sine of 0, 120 and 240 degrees, without the library's
-  // trigonometry in the page's core
-  constexpr double kHalfRoot3 = 0.86602540378443864676;
-  const double turns[3][2] = {{1.0, 0.0}, {-0.5, kHalfRoot3}, {-0.5, -kHalfRoot3}};
-  const double c = turns[j][0], s = turns[j][1];
-  for (double x : {-0.5 * w, 0.5 * w}) {
-    for (double y : {from, to}) take_in(box, x * c - y * s, -(x * s + y * c));
-  }
-}
-
-// The drawing's own lengths and the view's, or why they cannot be drawn.
-const char* why_not_drawable(const Page& page, const calc::Drawing& d) {
-  using calc::ChuckSlot;
-  using calc::TubeSlot;
-  const int slots[] = {0, static_cast<int>(ChuckSlot::count), static_cast<int>(TubeSlot::count),
-                       static_cast<int>(calc::CentringSlot::count)};
-  const int count = slots[static_cast<int>(d.kind)];
-  const double extent = page.view[static_cast<int>(ViewSlot::extent)];
-  bool small = extent < kLeastExtent;
-  bool large = !(extent <= kMostDrawn);
-  for (int i = 0; i < count; ++i) large = large || !(std::fabs(d.slots[i]) <= kMostDrawn);
-  for (int i = 0; i < kViewSlots; ++i) {
-    if (i != static_cast<int>(ViewSlot::detail)) large = large || !(std::fabs(page.view[i]) <= kMostDrawn);
-  }
-  if (large) return "No drawing: these lengths are too large to draw";
-  if (small) return "No drawing: these lengths are too small to draw";
-  return nullptr;
-}
-
-// Fills the view of the answer's drawing, or clears it with why it cannot
-// be drawn.
 }  // namespace
 
-void clear_drawing(Page* page) {
-  page->drawing = calc::Drawing{};
-  for (double& v : page->view) v = 0.0;
-  page->no_drawing = "No drawing: there is no set-up to show for these values";
-  for (auto& label : page->labels) label[0] = '\0';
-  page->description[0] = '\0';
+void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table_words, Sketch* out) {
+  out->not_drawn = nullptr;
+  out->shapes.count = 0;
+  out->detail_shapes.count = 0;
+  out->detail = 0.0;
+  out->view = out->frame = Box{0.0, 0.0, 0.0, 0.0};
+  out->pixel = 0.0;
+  out->words[0] = '\0';
+  if (table_words != nullptr) say(out, table_words);
+  Layout l{};
+  l.sketch = out;
+  l.units = &units;
+  Thin thin{};
+  switch (d.kind) {
+    case calc::DrawingKind::none: out->not_drawn = "No drawing: there is no set-up to show for these values"; break;
+    case calc::DrawingKind::chuck: thin = lay_out_chuck(&l, d); break;
+    case calc::DrawingKind::tube: thin = lay_out_tube(&l, d); break;
+    case calc::DrawingKind::centring: lay_out_centring(&l, d); break;
+  }
+  if (out->not_drawn == nullptr && !(l.size <= kMostDrawn)) out->not_drawn = "No drawing: these lengths are too large to draw";
+  if (out->not_drawn == nullptr && !(l.size >= kLeastSize)) out->not_drawn = "No drawing: these lengths are too small to draw";
+  if (out->not_drawn != nullptr) {
+    out->shapes.count = 0;
+    return;
+  }
+  Box all = nothing();
+  for (int i = 0; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
+  const double margin = 0.03 * l.size;
+  // A detail of a part thinner than a few pixels, in a frame beside the
+  // drawing, on the side that keeps the view nearer square.
+  const double side = 0.45 * l.size;
+  const double across = std::fmax(width(all), height(all)) + side;
+  const double pixels = thin.length / across * kLeastPixels;
+  const double f = thin.name != nullptr && pixels < kThinnest ? detail_factor(pixels) : 0.0;
+  if (f > kMostDetail) {
+    char text[kShapeText + 64];
+    std::snprintf(text, sizeof text, " The %s is too thin to show even enlarged.", thin.name);
+    say(out, text);
+  } else if (f > 0.0) {
+    const bool right = width(all) <= height(all);
+    const double gap = 2.0 * margin;
+    const double left = right ? all.right + gap : all.left, top = right ? all.top : all.bottom + gap;
+    out->frame = {left, top, left + side, top + side};
+    Shape* frame = polygon(&l, "detail-frame", "detail",
+                           {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}});
+    keep_clear(&l, frame);
+    char words[32];
+    std::snprintf(words, sizeof words, "detail x %g", f);
+    label(&l, "label detail-frame", "detail", words, {left + 0.5 * side, top + side}, {{0.0, 1.0}});
+    place_labels(&l);
+    out->detail = f;
+    lay_out_detail(&l, thin, f);
+    char text[kShapeText + 64];
+    std::snprintf(text, sizeof text, " The %s is shown enlarged %g times in the detail.", thin.name, f);
+    say(out, text);
+    for (int i = out->shapes.count - 2; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
+  }
+  out->view = {all.left - margin, all.top - margin, all.right + margin, all.bottom + margin};
+  out->pixel = std::fmax(width(out->view), height(out->view)) / kLeastPixels;
+  if (l.full || !drawable(*out)) {
+    out->not_drawn = "No drawing: these lengths are too large to draw";
+    out->shapes.count = 0;
+    out->detail_shapes.count = 0;
+    out->detail = 0.0;
+  }
+}
+
+namespace {
+
+struct Writer {
+  char* out;
+  std::size_t size;
+  std::size_t used;
+  double zero;  // a number nearer zero than this is written as 0
+};
+
+__attribute__((format(printf, 2, 3))) void write(Writer* w, const char* format, ...) {
+  if (w->used >= w->size) return;
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(w->out + w->used, w->size - w->used, format, args);
+  va_end(args);
+  const std::size_t room = w->size - w->used;
+  w->used = n < 0 || static_cast<std::size_t>(n) >= room ? w->size : w->used + static_cast<std::size_t>(n);
+}
+
+void write_number(Writer* w, double v) { write(w, "%.9g", std::fabs(v) < w->zero ? 0.0 : v); }
+
+void write_box(Writer* w, const Box& b) {
+  write(w, "[");
+  write_number(w, b.left);
+  write(w, ",");
+  write_number(w, b.top);
+  write(w, ",");
+  write_number(w, b.right - b.left);
+  write(w, ",");
+  write_number(w, b.bottom - b.top);
+  write(w, "]");
+}
+
+void write_list(Writer* w, const ShapeList& list) {
+  static const char* const kinds[] = {
+#define CORE_NAME(name) #name,
+      CORE_SHAPE_KINDS(CORE_NAME)
+#undef CORE_NAME
+  };
+  write(w, "[");
+  for (int i = 0; i < list.count; ++i) {
+    const Shape& s = list.shapes[i];
+    write(w, "%s[\"%s\",\"%s\",\"%s\",\"%s\"", i ? "," : "", kinds[static_cast<int>(s.kind)], s.style, s.part, s.text);
+    for (int k = 0; k < s.count; ++k) {
+      write(w, ",");
+      write_number(w, s.numbers[k]);
+    }
+    write(w, "]");
+  }
+  write(w, "]");
+}
+
+}  // namespace
+
+const char* sketch_json(const Sketch& s, char* out, std::size_t size) {
+  Writer w{out, size, 0, 1e-12 * std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top)};
+  write(&w, "{\"view\":");
+  write_box(&w, s.view);
+  write(&w, ",\"shapes\":");
+  write_list(&w, s.shapes);
+  write(&w, ",\"frame\":");
+  write_box(&w, s.frame);
+  write(&w, ",\"detail\":");
+  write_list(&w, s.detail_shapes);
+  write(&w, "}");
+  if (w.used >= size) std::snprintf(out, size, "{\"view\":[0,0,0,0],\"shapes\":[],\"frame\":[0,0,0,0],\"detail\":[]}");
+  return out;
 }
 
 void show_drawing(Page* page, const calc::Drawing& d) {
-  using calc::ChuckSlot;
   page->drawing = d;
-  bool to_scale = true;
-  switch (d.kind) {
-    case calc::DrawingKind::none: return;
-    case calc::DrawingKind::chuck: {
-      const double r = get(d, ChuckSlot::work_radius), w = get(d, ChuckSlot::jaw_width);
-      const double e = get(d, ChuckSlot::work_offset);
-      to_scale = w > 0.0 && r > 0.0 && e >= 0.0;
-      const ChuckSlot faces[3] = {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3};
-      const ChuckSlot packings[3] = {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3};
-      const double depth = 0.6 * r;
-      view(page, ViewSlot::jaw_depth) = depth;
-      Box box;
-      take_in(&box, -r, e - r);
-      take_in(&box, r, e + r);
-      double farthest = 0.0;
-      for (int j = 0; j < 3; ++j) {
-        to_scale = to_scale && get(d, packings[j]) >= 0.0;
-        take_in_jaw(&box, j, w, get(d, faces[j]) - get(d, packings[j]), get(d, faces[j]) + depth);
-        farthest = std::fmax(farthest, get(d, faces[j]) + depth);
-      }
-      view(page, ViewSlot::body_radius) = farthest - 0.15 * depth;
-      set_view(page, box, 0.14);
-      // the packing under jaw 1, or under jaws 2 and 3; the offset
-      const bool under_one = get(d, ChuckSlot::packing_1) > 0.0;
-      const double p = under_one ? get(d, ChuckSlot::packing_1) : get(d, ChuckSlot::packing_2);
-      if (p > 0.0) set_length_label(page, Label::packing, "", p);
-      if (get(d, ChuckSlot::trial) >= 0.0) set_length_label(page, Label::trial, "trial ", get(d, ChuckSlot::trial));
-      set_length_label(page, Label::offset, "", e);
-      set_length_label(page, Label::diameter, "\u00d8 ", 2.0 * r);
-      set_length_label(page, Label::jaw_width, "", w);
-      // a detail of the packing under jaw 1 where it is thin, else of the offset
-      const double packing_factor = under_one ? detail_factor(page, p) : 0.0;
-      const double offset_factor = detail_factor(page, e);
-      if (packing_factor > 0.0) {
-        view(page, ViewSlot::detail) = packing_factor;
-        view(page, ViewSlot::detail_x) = 0.0;
-        view(page, ViewSlot::detail_y) = -(get(d, ChuckSlot::face_1) - 0.5 * p);
-      } else if (offset_factor > 0.0) {
-        view(page, ViewSlot::detail) = offset_factor;
-        view(page, ViewSlot::detail_x) = 0.0;
-        view(page, ViewSlot::detail_y) = 0.5 * e;
-      }
-      if (view(page, ViewSlot::detail) > 0.0) std::snprintf(label(page, Label::detail), kLabelSize, "detail x %g", view(page, ViewSlot::detail));
-      const char* falls = get(d, ChuckSlot::falls) > 0.0 ? " where the work would be" : "";
-      std::snprintf(page->drawing_words, sizeof page->drawing_words, "%s. Packing %s, offset %s%s, work %s, jaws %s wide.",
-                    d.description, p > 0.0 ? label(page, Label::packing) : "none", label(page, Label::offset), falls,
-                    label(page, Label::diameter), label(page, Label::jaw_width));
-      break;
-    }
-    case calc::DrawingKind::tube: {
-      const double r = get(d, calc::TubeSlot::stock_radius), e = get(d, calc::TubeSlot::offset);
-      to_scale = r > 0.0 && e >= 0.0 && e < r;
-      Box box;
-      take_in(&box, -r, -r);
-      take_in(&box, r, r);
-      set_view(page, box, 0.16);
-      set_length_label(page, Label::diameter, "\u00d8 ", 2.0 * r);
-      set_length_label(page, Label::eccentric, "\u00d8 ", 2.0 * (r - e));
-      set_length_label(page, Label::offset, "", e);
-      const double factor = detail_factor(page, e);
-      if (factor > 0.0) {
-        view(page, ViewSlot::detail) = factor;
-        view(page, ViewSlot::detail_x) = 0.5 * e;
-        view(page, ViewSlot::detail_y) = 0.0;
-        std::snprintf(label(page, Label::detail), kLabelSize, "detail x %g", factor);
-      }
-      std::snprintf(page->drawing_words, sizeof page->drawing_words, "%s. Stock %s, eccentric %s, offset %s.",
-                    d.description, label(page, Label::diameter), label(page, Label::eccentric), label(page, Label::offset));
-      break;
-    }
-    case calc::DrawingKind::centring: {
-      // The packings are far thinner than the work: they are drawn to a
-      // scale of their own, the thickest as a fifth of the work's radius,
-      // and a packing of zero at none.
-      using calc::CentringSlot;
-      const double p[3] = {get(d, CentringSlot::packing_1), get(d, CentringSlot::packing_2),
-                           get(d, CentringSlot::packing_3)};
-      const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
-      const ViewSlot drawn[3] = {ViewSlot::drawn_1, ViewSlot::drawn_2, ViewSlot::drawn_3};
-      const Label jaws[3] = {Label::jaw_1, Label::jaw_2, Label::jaw_3};
-      for (int j = 0; j < 3; ++j) {
-        to_scale = to_scale && p[j] >= 0.0;
-        view(page, drawn[j]) = thickest > 0.0 ? 0.2 * (p[j] / thickest) : 0.0;
-        // the line's own text after "Packing under jaw N = "
-        set_length_label(page, jaws[j], "", p[j]);
-      }
-      view(page, ViewSlot::work_radius) = 1.0;
-      view(page, ViewSlot::jaw_width) = 0.5;
-      view(page, ViewSlot::face) = 1.0;
-      view(page, ViewSlot::jaw_depth) = 0.5;
-      view(page, ViewSlot::body_radius) = 1.6;
-      Box box;
-      take_in(&box, -2.1, -2.1);
-      take_in(&box, 2.1, 2.1);
-      set_view(page, box, 0.0);
-      std::snprintf(page->drawing_words, sizeof page->drawing_words, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.",
-                    d.description, label(page, Label::jaw_1), label(page, Label::jaw_2), label(page, Label::jaw_3));
-      break;
-    }
-  }
-  if (page->from_table) {
-    char offset[calc::kCellSize];
-    calc::format_length(offset, sizeof offset, page->shown_offset, page->units.decimals);
-    std::snprintf(page->description, sizeof page->description, "The row at offset %s %s, the last the jaws hold. %s",
-                  offset, page->units.name, page->drawing_words);
-  } else {
-    std::snprintf(page->description, sizeof page->description, "%s", page->drawing_words);
-  }
-  const char* why = to_scale ? why_not_drawable(*page, d) : "No drawing: these lengths cannot be drawn to scale";
-  if (why == nullptr) return;
-  clear_drawing(page);
-  page->no_drawing = why;
+  lay_out(d, page->units, page->row_words[0] != '\0' ? page->row_words : nullptr, &page->sketch);
+  if (page->sketch.not_drawn != nullptr) page->drawing = calc::Drawing{};
 }
 
 }  // namespace web

@@ -57,9 +57,7 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
   static const char* const chuck[] = {CALC_CHUCK_SLOTS(CORE_NAME)};
   static const char* const tube[] = {CALC_TUBE_SLOTS(CORE_NAME)};
   static const char* const centring[] = {CALC_CENTRING_SLOTS(CORE_NAME)};
-  static const char* const view_slots[] = {CORE_VIEW_SLOTS(CORE_NAME)};
   static const char* const quantities[] = {CALC_QUANTITIES(CORE_NAME)};
-  static const char* const labels[] = {CORE_LABELS(CORE_NAME)};
   Composer c{out, size, 0};
   append(&c, "{");
   append_list(&c, "calculators", calculators, static_cast<std::size_t>(calculator_count));
@@ -78,11 +76,7 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
   append(&c, ",");
   append_list(&c, "centring", centring);
   append(&c, "},");
-  append_list(&c, "view", view_slots);
-  append(&c, ",");
   append_list(&c, "quantities", quantities);
-  append(&c, ",");
-  append_list(&c, "labels", labels);
   append(&c, "}");
   return out;
 }

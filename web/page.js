@@ -1,9 +1,9 @@
 // The page's script: it keeps one state (calculator, question, units and
 // the fields' text), mirrors it in the URL's fragment, hands the fields'
 // text to the C++ core and shows what the core composed. It computes and
-// formats no number itself; the drawing places what the core measured, and
-// every number it shares with the core (modes, states, drawing kinds and
-// slots) it reads by name from the core's own list.
+// formats no number itself and places no shape: the drawing is the core's
+// list of shapes, and every number it shares with the core (modes, states,
+// drawing kinds and slots) it reads by name from the core's own list.
 'use strict';
 
 (function () {
@@ -209,156 +209,46 @@
     return element;
   }
 
-  // A point of the drawing, y up, turned by degrees about the axis.
-  function at(x, y, degrees) {
-    const a = (degrees * Math.PI) / 180;
-    return [x * Math.cos(a) - y * Math.sin(a), -(x * Math.sin(a) + y * Math.cos(a))];
-  }
-
-  // A block across the jaw's direction: width w, from distance from to to.
-  function block(parent, cls, w, from, to, degrees) {
-    const corners = [at(-w / 2, from, degrees), at(w / 2, from, degrees), at(w / 2, to, degrees), at(-w / 2, to, degrees)];
-    return svg('polygon', { class: cls, points: corners.map((p) => p.join(',')).join(' ') }, parent);
-  }
-
-  function cross(parent, x, y, size, name) {
-    svg('path', { class: 'axis', 'data-centre': name, d: `M${x - size},${-y}H${x + size}M${x},${-y - size}V${-y + size}` }, parent);
-  }
-
-  function text(parent, words, x, y, size, attributes = {}) {
-    const element = svg('text', { x, y, 'font-size': size, ...attributes }, parent);
-    element.textContent = words;
-    return element;
-  }
-
-  // A dimension from a to b (points with y down) drawn beside them by
-  // the offset (dx, dy), with an arrowhead at each end and its words
-  // beyond the middle; which names the length it gives.
-  function dimension(parent, a, b, dx, dy, words, extent, which, anchor = 'middle') {
-    const [x1, y1, x2, y2] = [a[0] + dx, a[1] + dy, b[0] + dx, b[1] + dy];
-    const g = svg('g', { 'data-dimension': which }, parent);
-    svg('path', { class: 'dimension', d: `M${a[0]},${a[1]}L${x1},${y1}M${b[0]},${b[1]}L${x2},${y2}M${x1},${y1}L${x2},${y2}` }, g);
-    const length = Math.hypot(x2 - x1, y2 - y1) || 1;
-    const [ux, uy] = [(x2 - x1) / length, (y2 - y1) / length];
-    const head = Math.min(extent / 35, length / 3);
-    for (const [x, y, s] of [[x1, y1, 1], [x2, y2, -1]]) {
-      const [bx, by] = [x + s * ux * head, y + s * uy * head];
-      svg('path', { class: 'arrow', d: `M${x},${y}L${bx - uy * head / 2.5},${by + ux * head / 2.5}L${bx + uy * head / 2.5},${by - ux * head / 2.5}Z` }, g);
+  // One shape of the core's layout as its SVG element: the core gives
+  // every coordinate, the class it is drawn in and the part it belongs to.
+  function shape([kind, style, part, words, ...n], parent) {
+    const common = { class: style, 'data-part': part };
+    const pairs = [];
+    for (let i = 0; i + 1 < n.length; i += 2) pairs.push([n[i], n[i + 1]]);
+    switch (kind) {
+      case 'circle': return svg('circle', { ...common, cx: n[0], cy: n[1], r: n[2] }, parent);
+      case 'polygon': return svg('polygon', { ...common, points: pairs.map((p) => p.join(',')).join(' ') }, parent);
+      case 'path': {
+        const d = [];
+        for (let i = 0; i + 1 < pairs.length; i += 2) d.push(`M${pairs[i]}L${pairs[i + 1]}`);
+        return svg('path', { ...common, d: d.join('') }, parent);
+      }
+      default: {
+        const text = svg('text', { ...common, x: n[0], y: n[1], 'font-size': n[2] }, parent);
+        text.textContent = words;
+        return text;
+      }
     }
-    // the words beyond the line, on the side away from what it measures
-    const size = extent / 15;
-    const [mx, my] = [(x1 + x2) / 2, (y1 + y2) / 2];
-    const [tx, ty] = dy > 0 ? [mx, my + size * 1.05] : dy < 0 ? [mx, my - size * 0.35]
-      : [mx + Math.sign(dx) * size * 0.3, my + size * 0.35];
-    text(g, words, tx, ty, size, { 'text-anchor': anchor });
-    return g;
   }
-
-  const JAW_TURNS = [0, 120, 240];  // jaw 1 at the top, then 2 and 3 around
-
-  // The slots of the drawing's kind, the view's, and the labels, by name.
-  function slotsOf(kind) {
-    const slots = {};
-    for (const [name, index] of Object.entries(names.slots[kind])) slots[name] = core.drawing(index);
-    for (const [name, index] of Object.entries(names.view)) slots['view_' + name] = core.view(index);
-    slots.labels = {};
-    for (const [name, index] of Object.entries(names.labels)) slots.labels[name] = core.label(index);
-    return slots;
-  }
-
-  function drawChuck(body, d) {
-    const extent = d.view_extent, w = d.jaw_width, e = d.work_offset, r = d.work_radius;
-    const faces = [d.face_1, d.face_2, d.face_3];
-    const packings = [d.packing_1, d.packing_2, d.packing_3];
-    svg('circle', { class: 'body', cx: 0, cy: 0, r: d.view_body_radius }, body);
-    JAW_TURNS.forEach((turn, j) => {
-      block(body, 'jaw', w, faces[j], faces[j] + d.view_jaw_depth, turn).dataset.jaw = String(j + 1);
-      if (packings[j] > 0) block(body, 'packing', w, faces[j] - packings[j], faces[j], turn).dataset.jaw = String(j + 1);
-    });
-    if (d.trial >= 0) block(body, 'trial', w, faces[0] - d.trial, faces[0], 0);
-    svg('circle', { class: d.falls ? 'work falls' : 'work', cx: 0, cy: e, r }, body);
-    cross(body, 0, 0, extent / 20, 'axis');
-    cross(body, 0, -e, extent / 30, 'work');
-    const size = extent / 15;
-    text(body, 'chuck axis', -extent / 16, -size * 0.4, size, { 'text-anchor': 'end', 'data-name': 'axis' });
-    text(body, 'work centre', -extent / 16, e + size * 1.1, size, { 'text-anchor': 'end', 'data-name': 'work' });
-    // the offset beside the centres, the packing beside jaw 1, the jaw's
-    // width above it and the work's diameter below it
-    dimension(body, [0, 0], [0, e], extent / 8, 0, d.labels.offset, extent, 'offset', 'start');
-    const top = -(faces[0] + d.view_jaw_depth);
-    dimension(body, [-w / 2, top], [w / 2, top], 0, -extent / 14, d.labels.jaw_width, extent, 'jaw_width');
-    if (d.labels.packing) {
-      const j = packings[0] > 0 ? 0 : 1;
-      const [x1, y1] = at(w / 2, faces[j] - packings[j], JAW_TURNS[j]);
-      const [x2, y2] = at(w / 2, faces[j], JAW_TURNS[j]);
-      dimension(body, [x1, y1], [x2, y2], j === 0 ? extent / 6 : extent / 10, 0, d.labels.packing, extent, 'packing', 'start');
-    }
-    if (d.labels.trial) text(body, d.labels.trial, -w / 2 - extent / 30, -(faces[0] - d.trial / 2), size, { 'text-anchor': 'end' });
-    dimension(body, [-r, e + r], [r, e + r], 0, extent / 10, d.labels.diameter, extent, 'diameter');
-  }
-
-  function drawTube(body, d) {
-    const extent = d.view_extent, e = d.offset, r = d.stock_radius;
-    svg('circle', { class: 'stock', cx: 0, cy: 0, r }, body);
-    svg('circle', { class: 'eccentric', cx: e, cy: 0, r: d.eccentric_radius }, body);
-    cross(body, 0, 0, extent / 20, 'stock');
-    cross(body, e, 0, extent / 30, 'eccentric');
-    const size = extent / 15;
-    text(body, 'stock centre', -extent / 30, -extent / 12, size, { 'text-anchor': 'end', 'data-name': 'stock' });
-    text(body, 'eccentric centre', e + extent / 30, -extent / 12, size, { 'data-name': 'eccentric' });
-    dimension(body, [0, 0], [e, 0], 0, extent / 6, d.labels.offset, extent, 'offset', 'start');
-    dimension(body, [-r, 0], [r, 0], 0, -(r + extent / 10), d.labels.diameter, extent, 'diameter');
-    dimension(body, [2 * e - r, 0], [r, 0], 0, r + extent / 10, 'eccentric ' + d.labels.eccentric, extent, 'eccentric');
-  }
-
-  function drawCentring(body, d) {
-    const extent = d.view_extent, w = d.view_jaw_width, a = d.view_face;
-    const drawn = [d.view_drawn_1, d.view_drawn_2, d.view_drawn_3];
-    svg('circle', { class: 'body', cx: 0, cy: 0, r: d.view_body_radius }, body);
-    JAW_TURNS.forEach((turn, j) => {
-      const face = a + drawn[j];
-      block(body, 'jaw', w, face, face + d.view_jaw_depth, turn).dataset.jaw = String(j + 1);
-      if (drawn[j] > 0) block(body, 'packing', w, a, face, turn).dataset.jaw = String(j + 1);
-      const [x, y] = at(0, face + 0.8, turn);
-      text(body, String(j + 1), x, y, extent / 12, { 'text-anchor': 'middle' });
-      text(body, d.labels['jaw_' + (j + 1)], x, y + extent / 11, extent / 16, { 'text-anchor': 'middle', 'data-jaw': String(j + 1) });
-    });
-    svg('circle', { class: 'work', cx: 0, cy: 0, r: d.view_work_radius }, body);
-    cross(body, 0, 0, extent / 20, 'axis');
-    text(body, 'chuck axis', -extent / 16, -extent / 40, extent / 16, { 'text-anchor': 'end', 'data-name': 'axis' });
-  }
-
-  // A corner view of the drawing enlarged about the part too thin to see.
-  function drawDetail(detail, d) {
-    if (!(d.view_detail > 0)) return;
-    const size = 0.4 * Math.min(d.view_width, d.view_height);
-    const x = d.view_left + d.view_width - size, y = d.view_top;
-    const id = 'detail-clip';
-    const clip = svg('clipPath', { id }, detail);
-    svg('rect', { x, y, width: size, height: size }, clip);
-    svg('rect', { class: 'detail-frame', x, y, width: size, height: size }, detail);
-    const f = d.view_detail;
-    const g = svg('g', { 'clip-path': `url(#${id})` }, detail);
-    svg('use', { href: '#drawing-body', transform: `translate(${x + size / 2} ${y + size / 2}) scale(${f}) translate(${-d.view_detail_x} ${-d.view_detail_y})` }, g);
-    text(detail, d.labels.detail, x + size / 2, y + size + d.view_extent / 12, d.view_extent / 16,
-         { 'text-anchor': 'middle', 'data-name': 'detail' });
-  }
-
-  const DRAWERS = { chuck: drawChuck, tube: drawTube, centring: drawCentring };
 
   function renderDrawing() {
     const body = $('drawing-body');
+    const detail = $('drawing-detail');
     body.replaceChildren();
-    $('drawing-detail').replaceChildren();
+    detail.replaceChildren();
     const description = core.description();
     $('drawing-title').textContent = description;
     $('drawing-caption').textContent = description;
-    const kind = Object.keys(names.kinds).find((name) => names.kinds[name] === core.drawingKind());
-    if (!DRAWERS[kind]) return;
-    const d = slotsOf(kind);
-    $('drawing').setAttribute('viewBox', `${d.view_left} ${d.view_top} ${d.view_width} ${d.view_height}`);
-    DRAWERS[kind](body, d);
-    drawDetail($('drawing-detail'), d);
+    const sketch = JSON.parse(core.sketch());
+    if (!sketch.shapes.length) return;
+    $('drawing').setAttribute('viewBox', sketch.view.join(' '));
+    for (const s of sketch.shapes) shape(s, body);
+    if (!sketch.detail.length) return;
+    // the detail, laid out at its own scale, shows only inside its frame
+    const [x, y, width, height] = sketch.frame;
+    svg('rect', { x, y, width, height }, svg('clipPath', { id: 'detail-clip' }, detail));
+    const view = svg('g', { 'clip-path': 'url(#detail-clip)' }, detail);
+    for (const s of sketch.detail) shape(s, view);
   }
 
   // --- the form ---

@@ -178,15 +178,19 @@ function drawing(c) {
   const status = compute(core, c);
   assert.equal(status, core.names.statuses.lines, describe(c));
   const kind = Object.keys(core.names.kinds).find((k) => core.names.kinds[k] === core.drawingKind());
-  const slots = { kind, description: core.description() };
+  const slots = { kind, description: core.description(), sketch: JSON.parse(core.sketch()) };
   for (const [name, index] of Object.entries(core.names.slots[kind] || {})) slots[name] = core.drawing(index);
-  for (const [name, index] of Object.entries(core.names.view)) slots['view_' + name] = core.view(index);
+  // the texts by the part they label, and the shapes by style and part
   slots.labels = {};
-  for (const [name, index] of Object.entries(core.names.labels)) slots.labels[name] = core.label(index);
+  for (const [k, , part, words] of slots.sketch.shapes) if (k === 'text') slots.labels[part] = words;
+  slots.find = (style, part, list = slots.sketch.shapes) => list.find((s) => s[1] === style && s[2] === part);
   return slots;
 }
 
 const close = (got, want, what) => assert.ok(Math.abs(got - want) <= 1e-12 * Math.max(1, Math.abs(want)),
+  `${what}: ${got} is not ${want}`);
+// The sketch's numbers are written with nine digits, a float's and more.
+const near = (got, want, what) => assert.ok(Math.abs(got - want) <= 1e-8 * Math.max(1, Math.abs(want)),
   `${what}: ${got} is not ${want}`);
 
 test('the drawing places the set-up the answer describes', () => {
@@ -203,23 +207,37 @@ test('the drawing places the set-up the answer describes', () => {
   assert.match(d.description, /packing under jaw 1/);
   // its dimensions in the answer's digits, and no detail where all is thick enough to see
   assert.deepEqual([d.labels.packing, d.labels.offset, d.labels.diameter, d.labels.jaw_width, d.labels.trial],
-                   ['0.4006 in', '0.2812 in', 'Ø 1.5625 in', '0.1250 in', '']);
-  assert.equal(d.view_detail, 0);
+                   ['0.4006 in', '0.2812 in', 'Ø 1.5625 in', '0.1250 in', undefined]);
+  assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['1', '2', '3']);
+  assert.deepEqual(d.sketch.detail, []);
   assert.match(d.description, /Packing 0\.4006 in, offset 0\.2812 in, work Ø 1\.5625 in, jaws 0\.1250 in wide\.$/);
-  // the view holds the work and the jaws with room for their dimensions
-  assert.ok(d.view_left < -0.78125 && d.view_left + d.view_width > 0.78125);
-  assert.ok(d.view_top < -(d.face_1 + d.view_jaw_depth) && d.view_top + d.view_height > 0.28125 + 0.78125);
-  // 0.5 mm of packing on 100 mm work: a detail of it, enlarged in a round step
+  // the work below the axis, away from jaw 1 at the top: y runs down
+  assert.deepEqual(d.find('work', 'work').slice(4), [0, 0.28125, 0.78125]);
+  // the view holds the work and the jaws
+  const [left, top, width, height] = d.sketch.view;
+  assert.ok(left < -0.78125 && left + width > 0.78125);
+  assert.ok(top < -(d.face_1 + 0.6 * 0.78125) && top + height > 0.28125 + 0.78125);
+  // 0.5 mm of packing on 100 mm work: a detail of it, enlarged in a round step, centred on it
   d = drawing({ calc: 'packing', question: 'packing', units: 'mm', fields: ['10', '100', String(0.5 / 1.5)] });
   assert.equal(d.labels.packing, '0.500 mm');
-  assert.ok([10, 20, 50].includes(d.view_detail), `detail x ${d.view_detail}`);
-  assert.equal(d.labels.detail, `detail x ${d.view_detail}`);
-  close(d.view_detail_y, -(d.face_1 - 0.25), 'detail at the packing');
-  // past the limit: the jaws as close as they come, the work where it would be
+  assert.equal(d.labels.detail, 'detail x 100');
+  const [fx, fy, fw, fh] = d.sketch.frame;
+  const packing = d.find('packing', 'jaw_1', d.sketch.detail).slice(4);
+  near(packing[1], fy + fh / 2 + 100 * 0.25, 'the packing\'s face in the detail');
+  near(packing[5], fy + fh / 2 - 100 * 0.25, 'the jaw\'s face in the detail');
+  near((packing[0] + packing[2]) / 2, fx + fw / 2, 'the packing centred across');
+  assert.match(d.description, /The packing is shown enlarged 100 times in the detail\.$/);
+  // past the limit: the jaws as they are at the limit, no packing, the work where it would be
   d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1', '0.6'] });
   assert.equal(d.falls, 1);
   close(d.work_offset, 0.6, 'offset');
+  close(d.limit, (0.5 + 0.125) / Math.sqrt(3), 'limit');
   assert.match(d.description, /falls through/);
+  assert.match(d.description, /the limit, 0\.3608 in\. Offset 0\.6000 in where the work would be/);
+  assert.equal(d.labels.limit, 'limit 0.3608 in');
+  assert.equal(d.labels.packing, undefined);
+  assert.ok(!d.sketch.shapes.some((s) => s[1] === 'packing'));
+  assert.equal(d.find('work falls', 'work')[5], 0.6);
   // the other two jaws: jaw 1 bare, the work at the offset wanted, away from jaw 1
   d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.5', '1', '0.05', '0.1', '0.3'] });
   close(d.work_offset, 0.05, 'offset');
@@ -229,20 +247,42 @@ test('the drawing places the set-up the answer describes', () => {
   close(d.packing_3, 0.05, 'packing 3');
   close(d.face_2, 0.5 - 0.05 + 0.075 + 0.05, 'jaw 2');
   assert.match(d.description, /jaw 1 bare, the packing under jaws 2 and 3/);
-  // the corrected packing with the trial outlined
+  assert.match(d.description, /The chuck's error: jaw 1 stands 0\.1250 in proud of the other two\./);
+  assert.equal(d.labels.error, 'jaw 1 proud 0.1250 in');
+  assert.equal(d.sketch.shapes.filter((s) => s[2] === 'push' && s[1] === 'arrow').length, 2);
+  // the corrected packing, the trial outlined: jaws 2 and 3 where the
+  // formula puts them, jaw 1 out by the error the trial found
   d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0.4006', '0.540'] });
   close(d.trial, 0.4006, 'trial');
+  close(d.face_2, 0.5 + 0.40060220112303147, 'jaw 2');
+  close(d.face_1 - d.packing_1, 0.5, 'jaw 1 on the work');
+  assert.equal(d.labels.trial, 'trial 0.4006 in');
+  assert.equal(d.labels.error, 'jaw 1 back 0.0146 in');
+  // the error in the same place for both outcomes: beside jaw 1, on its left
+  for (const fields of [['0.125', '1.5625', '0.28125', '0.4006', '0.540'], ['0.125', '1.5625', '0.28125', '0.4006', '0.6'],
+                        ['0.5', '1', '0.05', '0.1', '0.3']]) {
+    d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields });
+    const line = d.find('dimension', 'error').slice(4);
+    const w = Number(fields[0]);
+    near(line[0], -w / 2, 'from jaw 1\'s edge');
+    near(line[1], -d.face_1, 'at jaw 1\'s face');
+    near(line[5], -d.face_2, 'to the others\'');
+  }
+  // a trial of nothing is outlined and named too
+  d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0', '0.5625'] });
+  assert.equal(d.labels.trial, 'trial 0.0000 in');
+  assert.ok(d.find('trial', 'trial'));
   // the true-up: the thickest jaw drawn at a fifth of the work, a zero at none
   d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] });
   assert.equal(d.kind, 'centring');
-  assert.deepEqual([d.view_drawn_1, d.view_drawn_2, d.view_drawn_3], [0, 0.2, 0.1]);
-  assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['0.0000 in', '0.0030 in', '0.0015 in']);
-  d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0', '-0'] });
-  assert.deepEqual([d.view_drawn_1, d.view_drawn_2, d.view_drawn_3], [0, 0, 0]);
-  assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['0.0000 in', '0.0000 in', '0.0000 in']);
-  // a table shows its last held row; one of one row shows that row
+  const drawn = (j) => { const p = d.find('packing', `jaw_${j}`); return p ? Math.hypot(p[4] - p[10], p[5] - p[11]) : 0; };
+  assert.deepEqual([drawn(1), drawn(2), drawn(3)].map((v) => Math.round(v * 1e6) / 1e6), [0, 0.2, 0.1]);
+  assert.deepEqual(d.sketch.shapes.filter((s) => s[0] === 'text' && s[1] === 'label packing').map((s) => s[3]),
+                   ['0.0000 in', '0.0030 in', '0.0015 in']);
+  // a table shows its last held row, and says so in its own calculator's words
   d = drawing({ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.05', '0.4', '0.05'] });
   close(d.work_offset, 0.35, 'last held');
+  assert.match(d.description, /^The row at offset 0\.3500 in, the last the jaws hold\. The chuck/);
   d = drawing({ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.1', '0.2', '1e10'] });
   close(d.work_offset, 0.1, 'one row');
   // the tube: the stock and the largest eccentric of the offset inside it
@@ -252,9 +292,43 @@ test('the drawing places the set-up the answer describes', () => {
   close(d.eccentric_radius, 0.4, 'eccentric');
   close(d.offset, 0.1, 'offset');
   assert.match(d.description, /largest eccentric of the offset/);
+  assert.doesNotMatch(d.description, /The row at offset/);
+  assert.deepEqual([d.labels.diameter, d.labels.eccentric_diameter, d.labels.offset], ['Ø 1.0000 in', 'eccentric Ø 0.8000 in', '0.1000 in']);
   d = drawing({ calc: 'tube', question: 'offset', units: 'in', fields: ['2', '2.7839'] });
   assert.ok(Math.abs(d.offset - 0.25) < 1e-4, `largest offset ${d.offset}`);
   close(d.eccentric_radius, 1 - d.offset, 'eccentric');
+  d = drawing({ calc: 'tube', question: 'table', units: 'mm', fields: ['25', '1', '12', '1'] });
+  assert.match(d.description, /^The row at offset 12\.000 mm, the last of the table\. The parent stock/);
+  // a thin offset of the tube: the detail centred between the two centres
+  d = drawing({ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.001'] });
+  const [tx, ty, tw, th] = d.sketch.frame;
+  const stock = d.find('axis', 'stock', d.sketch.detail).slice(4), eccentric = d.find('axis', 'eccentric', d.sketch.detail).slice(4);
+  near((stock[0] + stock[2]) / 2 + (eccentric[0] + eccentric[2]) / 2, 2 * (tx + tw / 2), 'centred between the centres');
+  near(stock[1], ty + th / 2, 'on the centres\' line');
+});
+
+test('a drawing draws and names only what the set-up has', () => {
+  // no offset: no packing, and so no packing dimension
+  let d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0'] });
+  assert.equal(d.labels.packing, undefined);
+  assert.ok(!d.find('packing', 'jaw_1'));
+  assert.match(d.description, /\. Packing none, offset 0\.0000 in, work/);
+  // the offset a packing gives, held on that packing
+  d = drawing({ calc: 'packing', question: 'offset', units: 'in', fields: ['0.125', '1.5625', '0.4006'] });
+  assert.equal(d.labels.packing, '0.4006 in');
+  assert.equal(d.labels.offset, '0.2812 in');
+  // past the limit, the jaws closed as they are at it, not at the offset
+  for (const question of ['packing', 'correct']) {
+    const fields = question === 'packing' ? ['0.125', '1', '0.6'] : ['0.125', '1', '0.6', '0.4', '0.5'];
+    d = drawing({ calc: 'packing', question, units: 'in', fields });
+    const limit = (0.5 + 0.125) / Math.sqrt(3);
+    assert.equal(d.falls, 1, question);
+    close(d.limit, limit, 'limit');
+    // on the edges at the limit: P = 1.5L - R + sqrt(R^2 - (s3 L - W)^2 / 4)
+    const p = 1.5 * limit - 0.5 + Math.sqrt(0.25 - (Math.sqrt(3) * limit - 0.125) ** 2 / 4);
+    for (const face of [d.face_1, d.face_2, d.face_3]) assert.ok(Math.abs(face - (0.5 - limit + p)) < 1e-12, `${question} face ${face}`);
+    assert.match(d.description, /where the work would be/);
+  }
 });
 
 test('lengths an SVG cannot hold are not drawn, and say so', () => {

@@ -340,23 +340,25 @@ test('Back, or a fragment typed with the same calculator, question and units, sh
 });
 
 // The drawing's shapes as the browser holds them: its view, and each
-// circle, centre mark and jaw's label by what it is.
+// circle, centre mark and packing's label by what it is.
 async function drawnGeometry(page) {
   return page.getByRole('img').evaluate((svg) => {
     const number = (element, name) => Number(element.getAttribute(name));
+    const body = svg.querySelector('#drawing-body');
     const circles = {};
-    for (const c of svg.querySelectorAll('circle')) {
+    for (const c of body.querySelectorAll('circle')) {
       circles[c.getAttribute('class')] = { cx: number(c, 'cx'), cy: number(c, 'cy'), r: number(c, 'r') };
     }
+    // a centre's mark: its across stroke, then its up-and-down one
     const centres = {};
-    for (const p of svg.querySelectorAll('path[data-centre]')) {
-      const [, from, y, to] = p.getAttribute('d').match(/^M([-\d.e]+),([-\d.e]+)H([-\d.e]+)/);
-      centres[p.dataset.centre] = { x: (Number(from) + Number(to)) / 2, y: Number(y) };
+    for (const p of body.querySelectorAll('path.axis')) {
+      const [x1, y, x2] = p.getAttribute('d').match(/-?\d+(\.\d+)?(e[-+]?\d+)?/g).map(Number);
+      centres[p.dataset.part] = { x: (x1 + x2) / 2, y };
     }
-    const labels = [...svg.querySelectorAll('text[data-jaw]')].map((t) => t.textContent);
-    const jaws = [...svg.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
+    const labels = [...body.querySelectorAll('text.packing')].map((t) => t.textContent);
+    const jaws = [...body.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
     return { viewBox: svg.getAttribute('viewBox').split(' ').map(Number), circles, centres, labels, jaws,
-             packings: svg.querySelectorAll('polygon.packing').length };
+             packings: body.querySelectorAll('polygon.packing').length };
   });
 }
 
@@ -370,8 +372,8 @@ test('the drawing shows the set-up the answer describes, to scale', async ({ pag
   expect(g.circles.work.cy).toBeCloseTo(0.28125, 9);
   expect(g.centres.work.y).toBeCloseTo(0.28125, 9);
   expect(g.centres.axis.y).toBe(0);
-  expect(g.viewBox[0]).toBeCloseTo(-g.viewBox[2] / 2, 9);
-  expect(g.viewBox[2]).toBeGreaterThan(2 * (0.78125 + 0.28125));
+  expect(g.viewBox[0]).toBeLessThan(-0.78125);
+  expect(g.viewBox[0] + g.viewBox[2]).toBeGreaterThan(0.78125);
   expect(g.packings).toBe(1);
   await page.getByLabel('Required eccentric offset').fill('0.7');
   await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
@@ -773,7 +775,7 @@ test('the drawing carries its dimensions, its centres\' names, and a detail of w
   }
   // the dimensions have their lines and arrowheads
   for (const which of ['packing', 'offset', 'diameter', 'jaw_width']) {
-    await expect(page.locator(`[data-dimension="${which}"] .arrow`)).toHaveCount(2);
+    await expect(page.locator(`#drawing-body .arrow[data-part="${which}"]`)).toHaveCount(2);
   }
   // the chuck's body is drawn first, behind the jaws
   expect(await page.getByRole('img').locator('#drawing-body > *').first().getAttribute('class')).toBe('body');
@@ -786,8 +788,10 @@ test('the drawing carries its dimensions, its centres\' names, and a detail of w
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.500 mm');
   words = await texts();
   expect(words).toContain('0.500 mm');
-  expect(words.find((w) => w.startsWith('detail x '))).toMatch(/^detail x (10|20|50|100)$/);
-  await expect(page.getByRole('img').locator('use')).toHaveCount(1);
+  expect(words).toContain('detail x 100');
+  // the detail is a drawing of its own, not a copy
+  await expect(page.locator('#drawing-detail polygon.packing')).toHaveCount(1);
+  await expect(page.getByRole('img').locator('use')).toHaveCount(0);
   // the trial correction names the trial, the tube its stock and eccentric
   await open(page, '#calc=packing&question=correct&units=in');
   await page.getByLabel('Dial indicator reading').fill('0.540');
@@ -1026,4 +1030,148 @@ test('screenshots: the desktop, the phone with the answer in view and its keyboa
   execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', pdf, path.join(docs, 'page-table-print')]);
   await context.close();
   for (const file of ['page-card.png', 'page-table-print.png']) expect(fs.statSync(path.join(docs, file)).size).toBeGreaterThan(1000);
+});
+
+// --- the drawing as the eye sees it: the core's layout, rendered ---
+test.describe('the drawing, laid out by the core, as the eye sees it', () => {
+  const fragment = (calc, question, units, fields) => {
+    const params = new URLSearchParams({ calc, question, units });
+    for (const [name, value] of Object.entries(fields)) params.set('f.' + name, value);
+    return '#' + params.toString();
+  };
+  const chuck = (w, d, e) => ({ 'Width of chuck jaws': w, 'Diameter of workpiece': d, 'Required eccentric offset': e });
+  const detail = fragment('packing', 'packing', 'mm', chuck('10', '100', '0.3333'));
+  const correction = fragment('packing', 'correct', 'in', { 'Dial indicator reading': '0.6' });
+  const fallsThrough = fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0.7'));
+  // every kind of drawing, from shop sizes to the extremes
+  const sweep = [
+    '', detail, correction, fallsThrough,
+    fragment('packing', 'packing', 'mm', chuck('10', '200', String(0.05 / 1.5))),
+    fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0')),
+    fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0.005')),
+    fragment('packing', 'packing', 'in', chuck('3', '0.5', '1.87')),
+    fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '1e-38')),
+    fragment('packing', 'packing', 'in', chuck('0.0625', '8', '2.34')),
+    fragment('packing', 'offset', 'mm', { 'Width of chuck jaws': '3', 'Diameter of workpiece': '40', 'Packing size': '0.1' }),
+    fragment('packing', 'correct', 'in', { 'Dial indicator reading': '0.540' }),
+    fragment('packing', 'correct', 'in', { 'Width of chuck jaws': '0.5', 'Diameter of workpiece': '1', 'Required eccentric offset': '0.05',
+                                           'Packing used': '0.1', 'Dial indicator reading': '0.3' }),
+    fragment('packing', 'correct', 'in', { 'Width of chuck jaws': '1', 'Diameter of workpiece': '0.1827', 'Required eccentric offset': '0.25',
+                                           'Packing used': '0.1', 'Dial indicator reading': '0.5625' }),
+    fragment('packing', 'correct', 'mm', { 'Packing used': '0', 'Dial indicator reading': '14.2875' }),
+    fragment('packing', 'centre', 'in', { 'Dial reading at jaw 1': '0', 'Dial reading at jaw 2': '0.003', 'Dial reading at jaw 3': '0.0015' }),
+    fragment('packing', 'centre', 'mm', { 'Dial reading at jaw 1': '0.5', 'Dial reading at jaw 2': '0', 'Dial reading at jaw 3': '0' }),
+    fragment('packing', 'table', 'in', {}),
+    fragment('packing', 'table', 'mm', { 'Width of chuck jaws': '10', 'Diameter of workpiece': '200', 'First offset': '0.01',
+                                         'Last offset': '200', 'Step': '0.5' }),
+    fragment('tube', 'tube', 'in', {}),
+    fragment('tube', 'tube', 'mm', { 'Diameter of parent stock': '25', 'Required eccentric offset': '0.002' }),
+    fragment('tube', 'tube', 'mm', { 'Diameter of parent stock': '25', 'Required eccentric offset': '12.49' }),
+    fragment('tube', 'offset', 'in', { 'Diameter of parent stock': '2', 'Diameter of tube': '2.7839' }),
+    fragment('tube', 'table', 'mm', {}),
+  ];
+
+  // Each text's rendered box, and those of the centre marks, arrowheads
+  // and the detail's frame, in the page's pixels.
+  const rendered = (page) => page.locator('#drawing').evaluate((svg) => {
+    const rect = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    const texts = [...svg.querySelectorAll('#drawing-body text')].map((t) => ({ words: t.textContent, box: rect(t) }));
+    const marks = [...svg.querySelectorAll('#drawing-body polygon.arrow, #drawing-body path.axis, #drawing-body polygon.detail-frame')]
+      .map((m) => ({ what: `${m.getAttribute('class')} ${m.dataset.part}`, box: rect(m) }));
+    return { texts, marks, view: rect(svg) };
+  });
+  const apart = (a, b) => a[2] <= b[0] + 0.01 || b[2] <= a[0] + 0.01 || a[3] <= b[1] + 0.01 || b[3] <= a[1] + 0.01;
+
+  for (const [width, height] of [[1280, 800], [360, 740]]) {
+    for (const colorScheme of ['light', 'dark']) {
+      test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}`, async ({ browser }) => {
+        const context = await browser.newContext({ viewport: { width, height }, colorScheme });
+        const page = await context.newPage();
+        const seen = await open(page);
+        let texts = 0;
+        for (const f of sweep) {
+          await page.goto('about:blank');
+          await page.goto(pageUrl + f);
+          await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+          await expect(page.locator('#drawing-caption')).not.toHaveText('');
+          const r = await rendered(page);
+          texts += r.texts.length;
+          for (const [i, a] of r.texts.entries()) {
+            expect(a.words, f).not.toBe('');
+            for (const b of r.texts.slice(i + 1)) expect(apart(a.box, b.box), `${f}: '${a.words}' over '${b.words}'`).toBe(true);
+            for (const m of r.marks) expect(apart(a.box, m.box), `${f}: '${a.words}' over ${m.what}`).toBe(true);
+            // inside the view
+            expect(a.box[0] >= r.view[0] - 0.5 && a.box[2] <= r.view[2] + 0.5 && a.box[1] >= r.view[1] - 0.5 &&
+                   a.box[3] <= r.view[3] + 0.5, `${f}: '${a.words}' inside the view`).toBe(true);
+          }
+        }
+        expect(texts).toBeGreaterThan(150);
+        expect(seen.errors).toEqual([]);
+        await context.close();
+      });
+    }
+  }
+
+  // The colours of a part of the page as drawn, sampled from a screenshot
+  // in a page of its own.
+  async function pixels(browser, png) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const result = await page.evaluate(async (data) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      [canvas.width, canvas.height] = [image.width, image.height];
+      const context2d = canvas.getContext('2d');
+      context2d.drawImage(image, 0, 0);
+      const { data: rgba } = context2d.getImageData(0, 0, image.width, image.height);
+      const at = (x, y) => { const i = 4 * (Math.floor(y) * image.width + Math.floor(x)); return [rgba[i], rgba[i + 1], rgba[i + 2]]; };
+      let dark = 0;
+      const colours = new Set();
+      for (let i = 0; i < rgba.length; i += 4) {
+        if (rgba[i] + rgba[i + 1] + rgba[i + 2] < 60) ++dark;
+        colours.add(((rgba[i] >> 4) << 8) | ((rgba[i + 1] >> 4) << 4) | (rgba[i + 2] >> 4));
+      }
+      return { centre: at(image.width / 2, image.height / 2), dark: dark / (rgba.length / 4), colours: colours.size };
+    }, png.toString('base64'));
+    await context.close();
+    return result;
+  }
+
+  for (const [colorScheme, media] of [['light', 'screen'], ['dark', 'screen'], ['light', 'print']]) {
+    test(`the detail view has the drawing's colours, ${colorScheme} on ${media}`, async ({ browser }) => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, colorScheme });
+      const page = await context.newPage();
+      await page.emulateMedia({ media, colorScheme });
+      await open(page, detail);
+      await expect(page.locator('#drawing-detail polygon.packing')).toHaveCount(1);
+      const frame = await page.locator('#drawing-body polygon.detail-frame').boundingBox();
+      // inside the frame's stroke
+      const clip = { x: frame.x + 2, y: frame.y + 2, width: frame.width - 4, height: frame.height - 4 };
+      const seen = await pixels(browser, await page.screenshot({ clip }));
+      // the detail centres on the packing, drawn in the packing's own colour
+      const fill = await page.locator('#drawing-detail polygon.packing').evaluate((el) => getComputedStyle(el).fill);
+      const want = fill.match(/\d+/g).map(Number);
+      for (let k = 0; k < 3; ++k) expect(Math.abs(seen.centre[k] - want[k]), `${fill} at the centre, seen ${seen.centre}`).toBeLessThanOrEqual(12);
+      // the jaw, the packing and the work, not a square of one colour
+      expect(seen.colours).toBeGreaterThanOrEqual(3);
+      expect(seen.dark).toBeLessThan(0.2);
+      await context.close();
+    });
+  }
+
+  test('screenshots: a detail view, the correction and the fall-through', async ({ browser }) => {
+    const docs = path.join(top, 'docs');
+    fs.mkdirSync(docs, { recursive: true });
+    for (const [file, f] of [['drawing-detail.png', detail], ['drawing-correction.png', correction],
+                             ['drawing-falls-through.png', fallsThrough]]) {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+      const page = await context.newPage();
+      await open(page, f);
+      await page.locator('#figure').screenshot({ path: path.join(docs, file) });
+      await context.close();
+      expect(fs.statSync(path.join(docs, file)).size).toBeGreaterThan(1000);
+    }
+  });
 });

@@ -17,7 +17,8 @@ namespace calc {
   X(jaw_width) X(work_radius) X(work_offset) X(face_1) X(face_2) X(face_3) /* each jaw's face */       \
   X(packing_1) X(packing_2) X(packing_3) /* under each jaw, between its face and the work */          \
   X(trial)                               /* the trial packing under jaw 1, or -1 for none */          \
-  X(falls)                               /* 1 when the work falls through the unpacked jaws */
+  X(falls)                               /* 1 when the work falls through the unpacked jaws */ \
+  X(limit)                               /* then the largest offset at which they hold it */
 
 // The parent stock and, inside it, the largest eccentric of the offset: its
 // radius less the offset, its centre the offset from the stock's.

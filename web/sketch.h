@@ -1,0 +1,92 @@
+// A drawing laid out whole, as the page shows it: a list of shapes in the
+// view's own coordinates (y down), each with the class the page's style
+// draws it in, and a second list, the detail view, laid out at its own
+// scale inside its frame. The script turns each shape into one SVG element
+// and reckons no coordinate of its own.
+#ifndef WEB_SKETCH_H
+#define WEB_SKETCH_H
+
+#include <cstddef>
+
+#include "calc/drawing.h"
+#include "calc/options.h"
+
+namespace web {
+
+// circle: cx, cy, r. polygon: x, y of each corner. path: x1, y1, x2, y2 of
+// each straight segment. text: x and y of its baseline's start, and its
+// size; its box is the room its characters take.
+#define CORE_SHAPE_KINDS(X) X(circle) X(polygon) X(path) X(text)
+
+#define CORE_ENUMERATOR(name) name,
+enum class ShapeKind { CORE_SHAPE_KINDS(CORE_ENUMERATOR) };
+#undef CORE_ENUMERATOR
+
+// A text's characters are set in a fixed-width face: each takes this much
+// of the text's size across, and its box this much above the baseline and
+// below it. The page's style sets the face; the figures hold for the
+// common ones, and a little over.
+constexpr double kAdvance = 0.62;
+constexpr double kAscent = 0.95;
+constexpr double kDescent = 0.27;
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+bool overlap(const Box& a, const Box& b);
+
+constexpr int kShapeNumbers = 12;
+constexpr std::size_t kShapeText = 96;
+
+struct Shape {
+  ShapeKind kind;
+  const char* style;  // the class or classes the page's style draws it in
+  const char* part;   // what it is part of: "offset", "jaw_1", "axis", ...
+  int count;          // of numbers
+  double numbers[kShapeNumbers];
+  char text[kShapeText];  // a text's words
+  Box box;                // what the shape covers
+};
+
+constexpr int kMostShapes = 72;
+
+struct ShapeList {
+  int count;
+  Shape shapes[kMostShapes];
+};
+
+// How far a drawing can be enlarged in its detail view: past this, a
+// single-precision float no longer places its parts within a pixel.
+constexpr double kMostDetail = 1e4;
+
+// A drawing laid out: nothing drawn, with why, or the view (left, top,
+// width, height), its shapes, and a detail view at factor.
+struct Sketch {
+  const char* not_drawn;  // why nothing is drawn, or null
+  Box view;
+  double pixel;  // a pixel's length in the view at the drawing's least size on screen
+  ShapeList shapes;
+  double detail;  // the detail's factor, 0 for none
+  Box frame;      // where the detail's shapes lie
+  ShapeList detail_shapes;
+  char words[2048];  // the drawing's words and numbers
+};
+
+// The drawing shows at least this many pixels across (the page's style
+// keeps it so).
+constexpr double kLeastPixels = 256.0;
+
+// Lays out drawing d with its lengths in units; table_words, when not
+// null, says which row of a table the drawing shows, and comes first in its
+// words.
+void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table_words, Sketch* out);
+
+// The sketch as JSON for the script: {"view":[l,t,w,h],"shapes":[...],
+// "frame":[l,t,w,h],"detail":[...]}, each shape [kind, style, part, text,
+// numbers...]; empty shapes where nothing is drawn. Returns out.
+const char* sketch_json(const Sketch& sketch, char* out, std::size_t size);
+
+}  // namespace web
+
+#endif  // WEB_SKETCH_H

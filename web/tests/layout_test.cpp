@@ -1,0 +1,354 @@
+// The page's drawings as the core lays them out, over a sweep of every
+// question from shop sizes to the extremes, in inches and in millimetres:
+// no label overlaps another, a centre mark, an arrowhead or the detail's
+// frame; everything lies inside the view; every jaw, or the packing on it,
+// touches the work within a pixel at the drawing's least size; and each
+// dimension's words are the digits of the length it spans.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/form.h"
+#include "ecctube/forms.h"
+#include "jawpack/forms.h"
+#include "web/core.h"
+#include "web/sketch.h"
+
+namespace {
+
+using web::Shape;
+using web::ShapeKind;
+using web::Sketch;
+
+struct Question {
+  const calc::Program& (*program)();
+  calc::Mode mode;
+  bool millimetres;
+  std::vector<double> fields;
+};
+
+std::string describe(const Question& q) {
+  std::string s = q.program().name;
+  s += q.millimetres ? " mm" : " in";
+  s += " mode " + std::to_string(static_cast<int>(q.mode)) + ":";
+  char number[64];
+  for (double v : q.fields) {
+    std::snprintf(number, sizeof number, " %.17g", v);
+    s += number;
+  }
+  return s;
+}
+
+web::Page page;
+
+// Answers q as the page does, from the fields' text.
+web::Status answer(const Question& q) {
+  const calc::Form& form = calc::form_of(q.program(), q.mode);
+  for (std::size_t i = 0; i < q.fields.size(); ++i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", q.fields[i]);
+    web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
+  }
+  return web::compute(&page, &form, calc::units_of({calc::Mode::dialogue, q.millimetres}));
+}
+
+bool is(const Shape& s, ShapeKind kind, const char* style) { return s.kind == kind && std::strcmp(s.style, style) == 0; }
+bool part_is(const Shape& s, const char* part) { return std::strcmp(s.part, part) == 0; }
+
+const Shape* find(const web::ShapeList& list, ShapeKind kind, const char* style, const char* part) {
+  for (int i = 0; i < list.count; ++i) {
+    if (is(list.shapes[i], kind, style) && part_is(list.shapes[i], part)) return &list.shapes[i];
+  }
+  return nullptr;
+}
+
+bool is_label(const Shape& s) { return s.kind == ShapeKind::text; }
+bool keeps_clear(const Shape& s) {
+  return is(s, ShapeKind::path, "axis") || is(s, ShapeKind::polygon, "arrow") ||
+         is(s, ShapeKind::polygon, "detail-frame");
+}
+
+// The distance from point (x, y) to the segment from a to b.
+double to_segment(double x, double y, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
+  double t = length > 0.0 ? ((x - ax) * dx + (y - ay) * dy) / length : 0.0;
+  t = std::fmax(0.0, std::fmin(1.0, t));
+  return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+std::string digits(double value, const calc::Units& units) {
+  char text[400];
+  calc::format_length(text, sizeof text, value, units.decimals);
+  return std::string(text) + " " + units.name;
+}
+
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The packing or offset that the answer's line gives after " = ".
+std::string line_value(const char* lines, const char* name) {
+  const char* at = std::strstr(lines, name);
+  if (at == nullptr) return "";
+  at = std::strstr(at, " = ");
+  if (at == nullptr) return "";
+  at += 3;
+  const char* end = std::strchr(at, '\n');
+  return std::string(at, end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at));
+}
+
+int drawings = 0, labels_checked = 0, jaws_checked = 0;
+
+// Every rule of the layout, for the drawing of q.
+void check(const Question& q) {
+  SCOPED_TRACE(describe(q));
+  const web::Status status = answer(q);
+  if (status != web::Status::lines) return;
+  const Sketch& s = page.sketch;
+  if (s.not_drawn != nullptr) {
+    EXPECT_EQ(s.shapes.count, 0);
+    return;
+  }
+  ++drawings;
+  const web::ShapeList& list = s.shapes;
+  ASSERT_GT(list.count, 0);
+  const double pixel = s.pixel;
+  EXPECT_GT(pixel, 0.0);
+  // inside the view, every number within a float's range
+  for (int i = 0; i < list.count; ++i) {
+    const web::Box& b = list.shapes[i].box;
+    const double slack = 1e-9 * pixel;
+    EXPECT_TRUE(b.left >= s.view.left - slack && b.right <= s.view.right + slack && b.top >= s.view.top - slack &&
+                b.bottom <= s.view.bottom + slack)
+        << list.shapes[i].style << " " << list.shapes[i].part << " " << list.shapes[i].text;
+  }
+  for (const web::ShapeList* l : {&s.shapes, &s.detail_shapes}) {
+    for (int i = 0; i < l->count; ++i) {
+      for (int k = 0; k < l->shapes[i].count; ++k) EXPECT_LE(std::fabs(l->shapes[i].numbers[k]), 3e38);
+    }
+  }
+  // a frame only round a detail, and a detail only in its frame
+  const Shape* frame = find(list, ShapeKind::polygon, "detail-frame", "detail");
+  EXPECT_EQ(frame != nullptr, s.detail_shapes.count > 0);
+  EXPECT_EQ(frame != nullptr, s.detail > 0.0);
+  // no label overlaps another, a centre mark, an arrowhead or the frame
+  for (int i = 0; i < list.count; ++i) {
+    const Shape& a = list.shapes[i];
+    if (!is_label(a)) continue;
+    ++labels_checked;
+    EXPECT_NE(a.text[0], '\0');
+    for (int k = 0; k < list.count; ++k) {
+      const Shape& b = list.shapes[k];
+      if (k == i || !(is_label(b) || keeps_clear(b))) continue;
+      EXPECT_FALSE(web::overlap(a.box, b.box)) << "'" << a.text << "' over " << b.style << " " << b.part << " '"
+                                               << b.text << "'";
+    }
+  }
+  // each dimension's words are the digits of the length it spans
+  const calc::Units units = page.units;
+  for (int i = 0; i < list.count; ++i) {
+    const Shape& line = list.shapes[i];
+    if (!is(line, ShapeKind::path, "dimension") || part_is(line, "push")) continue;
+    ASSERT_EQ(line.count, 12);
+    const double length = std::hypot(line.numbers[10] - line.numbers[8], line.numbers[11] - line.numbers[9]);
+    const Shape* words = nullptr;
+    for (int k = 0; k < list.count && words == nullptr; ++k) {
+      if (is_label(list.shapes[k]) && part_is(list.shapes[k], line.part)) words = &list.shapes[k];
+    }
+    ASSERT_NE(words, nullptr) << line.part;
+    const std::string text = words->text;
+    // the length's digits with the answer's decimals; past 1e15 or so the
+    // double's own digits, of which the last few are noise
+    const std::size_t number = text.find_last_of(' ', text.size() - std::strlen(units.name) - 2);
+    const double shown = std::strtod(text.c_str() + (number == std::string::npos ? 0 : number + 1), nullptr);
+    EXPECT_TRUE(ends_with(text, digits(length * (1 - 1e-12), units)) || ends_with(text, digits(length * (1 + 1e-12), units)) ||
+                (length > 1e15 && std::fabs(shown - length) <= 1e-12 * length))
+        << line.part << ": '" << text << "' for " << length;
+  }
+  // the answer's own digits on its dimensions
+  const std::string packing = line_value(page.answer.text, "Packing Size");
+  const Shape* packing_words = find(list, ShapeKind::text, "label packing", "packing");
+  if (!packing.empty() && page.drawing.kind == calc::DrawingKind::chuck && !calc::shows_as_zero(get(page.drawing, calc::ChuckSlot::packing_1), units)) {
+    ASSERT_NE(packing_words, nullptr);
+    EXPECT_EQ(packing_words->text, packing);
+  }
+  const std::string offset = line_value(page.answer.text, "ccentric offset");
+  if (!offset.empty()) {
+    const Shape* offset_words = find(list, ShapeKind::text, "label dimension", "offset");
+    ASSERT_NE(offset_words, nullptr);
+    EXPECT_EQ(offset_words->text, offset);
+  }
+  // the chuck's body stays inside the jaws' backs, and every jaw holds the work
+  if (page.drawing.kind == calc::DrawingKind::tube) return;
+  const Shape* work = find(list, ShapeKind::circle, "work", "work");
+  const bool falls = work == nullptr;
+  if (falls) work = find(list, ShapeKind::circle, "work falls", "work");
+  ASSERT_NE(work, nullptr);
+  double cx = work->numbers[0], cy = work->numbers[1];
+  const double r = work->numbers[2];
+  if (falls) {
+    // closed as they are at the limit: touching work held at the limit
+    const Shape* limit = find(list, ShapeKind::path, "axis", "limit");
+    ASSERT_NE(limit, nullptr);
+    cy = limit->numbers[1];
+    for (int i = 0; i < list.count; ++i) EXPECT_FALSE(is(list.shapes[i], ShapeKind::polygon, "packing"));
+    EXPECT_NE(find(list, ShapeKind::text, "label dimension", "limit"), nullptr);
+  }
+  // the work's diameter below it, clear of jaw 1 at the top
+  if (page.drawing.kind == calc::DrawingKind::chuck) {
+    const Shape* diameter = find(list, ShapeKind::path, "dimension", "diameter");
+    ASSERT_NE(diameter, nullptr);
+    EXPECT_GE(diameter->numbers[9], work->numbers[1] + r);
+  }
+  const Shape* body = find(list, ShapeKind::circle, "body", "body");
+  const char* const jaws[3] = {"jaw_1", "jaw_2", "jaw_3"};
+  // jaw 1 at the top, jaw 2 on the left, jaw 3 on the right, each numbered
+  const Shape* jaw_2 = find(list, ShapeKind::polygon, "jaw", "jaw_2");
+  const Shape* jaw_3 = find(list, ShapeKind::polygon, "jaw", "jaw_3");
+  ASSERT_TRUE(jaw_2 != nullptr && jaw_3 != nullptr);
+  EXPECT_LT(jaw_2->box.left + jaw_2->box.right, 0.0);
+  EXPECT_GT(jaw_3->box.left + jaw_3->box.right, 0.0);
+  for (int j = 0; j < 3; ++j) {
+    const Shape* numeral = find(list, ShapeKind::text, "label jaw", jaws[j]);
+    ASSERT_NE(numeral, nullptr);
+    EXPECT_EQ(numeral->text[0], '1' + j);
+  }
+  for (int j = 0; j < 3; ++j) {
+    const Shape* jaw = find(list, ShapeKind::polygon, "jaw", jaws[j]);
+    ASSERT_NE(jaw, nullptr);
+    // past the limit jaw 1 stands off by the packing no longer drawn
+    if (falls && j == 0) continue;
+    const Shape* packed = find(list, ShapeKind::polygon, "packing", jaws[j]);
+    const Shape* holds = packed != nullptr ? packed : jaw;
+    // a jaw stands on its packing, not over it
+    if (packed != nullptr) {
+      EXPECT_LE(std::hypot(packed->numbers[4] - jaw->numbers[2], packed->numbers[5] - jaw->numbers[3]), pixel) << jaws[j];
+    }
+    // the inner edge is the block's first two corners
+    const double gap = to_segment(cx, cy, holds->numbers[0], holds->numbers[1], holds->numbers[2], holds->numbers[3]) - r;
+    EXPECT_LE(std::fabs(gap), pixel) << jaws[j] << (gap < 0 ? " cuts into" : " stands clear of") << " the work by " << gap;
+    ++jaws_checked;
+    if (body != nullptr) {
+      const double back = std::hypot(0.5 * (jaw->numbers[4] + jaw->numbers[6]), 0.5 * (jaw->numbers[5] + jaw->numbers[7]));
+      EXPECT_LE(body->numbers[2], back) << "the body past " << jaws[j];
+    }
+  }
+  if (body != nullptr) {
+    EXPECT_GT(body->numbers[2], 0.0);
+  }
+  // the trial's outline stays out of the work
+  if (const Shape* trial = find(list, ShapeKind::polygon, "trial", "trial")) {
+    const double inner = to_segment(cx, cy, trial->numbers[0], trial->numbers[1], trial->numbers[2], trial->numbers[3]);
+    EXPECT_GE(inner, r - pixel);
+    EXPECT_NE(find(list, ShapeKind::text, "label trial", "trial"), nullptr);
+  }
+}
+
+const calc::Program& (*const kJawpack)() = jawpack::program;
+const calc::Program& (*const kEcctube)() = ecctube::program;
+
+// Sizes in inches; millimetres are the same set-ups 25.4 times over.
+std::vector<Question> sweep() {
+  std::vector<Question> all;
+  auto both = [&](const calc::Program& (*program)(), calc::Mode mode, std::vector<double> fields) {
+    all.push_back({program, mode, false, fields});
+    for (double& v : fields) v *= 25.4;
+    all.push_back({program, mode, true, fields});
+  };
+  const double widths[] = {0.0625, 0.125, 0.5, 1.0, 3.0};
+  const double works[] = {0.1827, 0.5, 1.5625, 4.0, 8.0};
+  const double reaches[] = {0.0, 1e-7, 1e-4, 0.002, 0.05, 0.25, 0.5, 0.577, 0.75, 0.95, 0.999, 0.999999, 1.0, 1.01, 1.5};
+  for (double w : widths) {
+    for (double d : works) {
+      const double limit = (0.5 * d + w) / std::sqrt(3.0);
+      for (double k : reaches) {
+        const double e = k * limit;
+        both(kJawpack, calc::Mode::dialogue, {w, d, e});
+        both(kJawpack, calc::Mode::reverse, {w, d, 1.5 * e});
+        // trials that came out short, long and right, and one that must
+        // come out from under jaw 1
+        for (double reading : {1.6 * e, 2.0 * e, 2.4 * e, 3.0 * e}) both(kJawpack, calc::Mode::correct, {w, d, e, 1.5 * e, reading});
+        both(kJawpack, calc::Mode::correct, {w, d, e, 0.0, 2.0 * e});
+      }
+      both(kJawpack, calc::Mode::table, {w, d, 0.01, limit * 1.2, limit / 7.0});
+    }
+  }
+  // a 0.05 mm packing on 200 mm work, and 0.5 mm on 100 mm
+  all.push_back({kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}});
+  all.push_back({kJawpack, calc::Mode::dialogue, true, {10.0, 100.0, 0.5 / 1.5}});
+  all.push_back({kJawpack, calc::Mode::dialogue, false, {1.0, 1e30, 1e-6}});
+  all.push_back({kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-38}});
+  all.push_back({kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-45}});
+  all.push_back({kJawpack, calc::Mode::dialogue, false, {1e-20, 1e-20, 1e-21}});
+  all.push_back({kJawpack, calc::Mode::dialogue, false, {1e35, 1e35, 1e34}});
+  all.push_back({kJawpack, calc::Mode::correct, false, {1.0, 0.1827, 0.25, 0.1, 0.5625}});
+  all.push_back({kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.6}});
+  all.push_back({kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}});
+  for (double a : {0.0, 0.0005, 0.003, 0.1, 2.0}) {
+    for (double b : {0.0, 0.0015, 0.003}) both(kJawpack, calc::Mode::true_up, {a, b, 0.0});
+  }
+  for (double d : {0.01, 0.1, 1.0, 8.0, 1000.0}) {
+    for (double k : {0.0, 1e-7, 1e-4, 0.003, 0.1, 0.25, 0.5, 0.9, 0.999, 1.0}) {
+      both(kEcctube, calc::Mode::dialogue, {d, k * 0.5 * d});
+      both(kEcctube, calc::Mode::reverse, {d, d * (1.0 + 4.0 * k)});
+    }
+    both(kEcctube, calc::Mode::table, {d, 0.0, 0.45 * d, 0.05 * d});
+  }
+  return all;
+}
+
+// What a single question draws, or why it draws nothing.
+TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
+  struct Case {
+    Question q;
+    const char* not_drawn;  // null: drawn
+  } cases[] = {
+      // an offset far below a pixel is drawn, too thin for a detail
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-38}}, nullptr},
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-45}}, nullptr},
+      // the correction past the limit draws the work falling through
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.0, 0.6, 0.4, 0.5}}, nullptr},
+      {{kEcctube, calc::Mode::dialogue, false, {1.0, 0.5}}, "No drawing: no eccentric of this offset fits inside the stock"},
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1e37, 0.28125}}, "No drawing: these lengths are too large to draw"},
+      {{kJawpack, calc::Mode::dialogue, false, {1e-35, 1e-35, 0.0}}, "No drawing: these lengths are too small to draw"},
+      {{kJawpack, calc::Mode::dialogue, false, {-0.125, 1.5625, 0.28125}}, "No drawing: these lengths cannot be drawn to scale"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    if (c.not_drawn == nullptr) {
+      EXPECT_EQ(page.sketch.not_drawn, nullptr);
+      EXPECT_GT(page.sketch.shapes.count, 0);
+      check(c.q);
+    } else {
+      ASSERT_NE(page.sketch.not_drawn, nullptr);
+      EXPECT_STREQ(page.sketch.not_drawn, c.not_drawn);
+      EXPECT_EQ(page.sketch.shapes.count, 0);
+    }
+  }
+  // a part too thin even for the most the detail enlarges says so
+  answer(cases[0].q);
+  EXPECT_EQ(page.sketch.detail, 0.0);
+  EXPECT_NE(std::strstr(page.sketch.words, "The packing is too thin to show even enlarged."), nullptr);
+  // a 0.05 mm packing on 200 mm work, enlarged 2000 times
+  answer({kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}});
+  EXPECT_EQ(page.sketch.detail, 2000.0);
+  // past the limit: the drawing falls through
+  answer(cases[2].q);
+  EXPECT_EQ(get(page.drawing, calc::ChuckSlot::falls), 1.0);
+}
+
+TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
+  const std::vector<Question> all = sweep();
+  for (const Question& q : all) check(q);
+  std::printf("layout sweep: %zu questions, %d drawings, %d labels, %d jaws checked\n", all.size(), drawings,
+              labels_checked, jaws_checked);
+  EXPECT_GT(drawings, 2000);
+}
+
+}  // namespace
