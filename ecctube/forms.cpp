@@ -63,12 +63,19 @@ calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawi
   return {calc::Cell::Kind::overflow, 0.0, nullptr};
 }
 
+// Where the dial goes for the swing the eccentric's set-up shows.
+const char kSwing[] =
+    "The dial indicator reading is the total swing of the dial over one turn of the\n"
+    "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+    "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+    "is turned, runs true and shows no swing.\n";
+
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, tube_answer, nullptr, nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, tube_answer, nullptr, nullptr, nullptr},
     {calc::Mode::reverse, "reverse", 'r', "ask for a tube diameter and give the largest offset it allows",
-     {kStockDiameter, kTube}, 2, offset_answer, nullptr, nullptr},
+     {kStockDiameter, kTube}, 2, offset_answer, nullptr, nullptr, kSwing},
     {calc::Mode::table, "table", 't', "give the tube diameter for each offset of a range",
-     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, nullptr, "Tube", tube_cell},
+     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, nullptr, "Tube", tube_cell, nullptr},
 };
 
 const calc::Program kProgram = {
@@ -76,9 +83,6 @@ const calc::Program kProgram = {
     "TUBE SIZE FOR TURNING ECCENTRICS",
     "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
     "from parent stock.",
-    "The dial indicator reading of --reverse is the total swing of the dial over\n"
-    "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-    "aimed through the axis: twice the offset.\n",
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

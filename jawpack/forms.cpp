@@ -185,17 +185,31 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
   return {calc::Cell::Kind::overflow, 0.0, nullptr};
 }
 
+// Where the dial goes for a swing over one turn, and for a reading at each jaw.
+const char kSwing[] =
+    "Set the dial indicator's plunger on the work's surface, square to it and aimed\n"
+    "through the chuck's axis, and turn the chuck slowly by hand through one whole\n"
+    "turn. The dial indicator reading is the total swing of the needle, from its\n"
+    "lowest to its highest: twice the offset.\n";
+const char kAtEachJaw[] =
+    "Set the plunger on the work in line with jaw 1, aimed through the axis, and\n"
+    "turn the chuck by hand from jaw to jaw, writing down the reading in line with\n"
+    "each. The reading must rise where the work stands out towards the dial (the\n"
+    "plunger pushed in): the packing then goes under the jaws that read high. If\n"
+    "your dial reads the other way, change the signs first: with them reversed the\n"
+    "packings double the error instead of taking it out.\n";
+
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3, packing_answer, nullptr,
-     nullptr},
+     nullptr, nullptr},
     {calc::Mode::reverse, "reverse", 'r', "give the offset at which a packing size holds the work",
-     {kJawWidth, kWorkDiameter, kPacking}, 3, offset_answer, nullptr, nullptr},
+     {kJawWidth, kWorkDiameter, kPacking}, 3, offset_answer, nullptr, nullptr, kSwing},
     {calc::Mode::table, "table", 't', "give the packing for each offset of a range",
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, nullptr, "Packing", packing_cell},
+     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, nullptr, "Packing", packing_cell, nullptr},
     {calc::Mode::correct, "correct", 'c', "correct a trial packing from the dial reading it gave",
-     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, correction_answer, nullptr, nullptr},
+     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, correction_answer, nullptr, nullptr, kSwing},
     {calc::Mode::true_up, "true-up", 'u', "give the packing under each jaw that brings work to centre",
-     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, true_up_answer, nullptr, nullptr},
+     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, true_up_answer, nullptr, nullptr, kAtEachJaw},
 };
 
 const calc::Program kProgram = {
@@ -203,14 +217,6 @@ const calc::Program kProgram = {
     "THREE JAW ECCENTRIC PACKING CALCULATION",
     "Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
     "work is held off centre.",
-    "The dial indicator reading of --reverse and --correct is the total swing of\n"
-    "the dial over one turn of the chuck by hand, with its plunger on the work's\n"
-    "surface and aimed through the axis: twice the offset.\n"
-    "The dial reading at jaw N of --true-up is taken with the plunger on the work\n"
-    "in line with jaw N, turning the chuck by hand from jaw to jaw. The reading\n"
-    "must rise where the work stands out towards the dial: the packing then goes\n"
-    "under the jaws that read high. With the sign reversed the packings double the\n"
-    "error instead of taking it out.\n",
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

@@ -25,6 +25,7 @@ function bindEccentricCore(module) {
     question: fn('ec_question', 'string', ['number', 'number', 'number']),
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
     unit: fn('ec_unit', 'string', ['number']),
+    dial: fn('ec_dial', 'string', ['number', 'number']),
     setField,
     // whether a text is short enough for a field of the core
     fits: (text) => bytesOf(text) <= limit,

@@ -87,6 +87,13 @@ CORE_EXPORT const char* ec_default(int calculator, int form, int question, int m
   return web::field_text(millimetres ? q.millimetres : q.inches, page.field_shown, sizeof page.field_shown);
 }
 
+// Where the dial indicator goes for a form's readings, in the program's
+// own lines as --help prints them; empty for a form with no reading.
+CORE_EXPORT const char* ec_dial(int calculator, int form) {
+  const calc::Form* f = form_at(calculator, form);
+  return f != nullptr && f->dial != nullptr ? f->dial : "";
+}
+
 CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
 
 // The most bytes of UTF-8 a field holds.

@@ -29,18 +29,6 @@
       ],
     }],
   ]);
-  // Where the dial indicator goes, for the questions that read or give one.
-  const HOW_TO_MEASURE = {
-    swing: 'Set the dial indicator’s plunger on the work’s surface, square to it and aimed through the ' +
-      'chuck’s axis. Turn the chuck slowly by hand through one whole turn. The dial indicator reading is ' +
-      'the total swing of the needle, from its lowest to its highest: twice the offset.',
-    jaws: 'Set the plunger on the work in line with jaw 1, aimed through the axis, and turn the chuck by ' +
-      'hand from jaw to jaw, writing down the reading in line with each. The reading must rise where the ' +
-      'work stands out towards the dial (the plunger pushed in): the packing then goes under the jaws that ' +
-      'read high. If your dial reads the other way, change the signs first: with them reversed the ' +
-      'packings double the error instead of taking it out.',
-  };
-  const MEASURE_BY_MODE = { reverse: 'swing', correct: 'swing', true_up: 'jaws' };
   // What each length describes, by the core's name for it: consecutive
   // questions of one group share a box.
   const GROUPS = {
@@ -336,14 +324,15 @@
       field.append(label, input, units, problem, keysFor(input));
       group.appendChild(field);
     });
-    const measure = MEASURE_BY_MODE[questionOf(s).mode];
+    // where the dial goes, in the program's own words, as its --help says
+    const measure = core.dial(calculator, form);
     if (measure) {
       const details = document.createElement('details');
       details.className = 'measure';
       const summary = document.createElement('summary');
       summary.textContent = 'How to measure';
       const words = document.createElement('p');
-      words.textContent = HOW_TO_MEASURE[measure];
+      words.textContent = measure.replace(/\n(?!$)/g, ' ').trim();
       details.append(summary, words);
       box.appendChild(details);
     }

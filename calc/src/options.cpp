@@ -40,10 +40,23 @@ constexpr int kMostModes = 8;
       "  -h, --help      show this help and exit\n"
       "  -V, --version   show the version and exit\n"
       "\n"
-      "Of the options that choose what is asked, one may be given at a time.\n"
-      "\n"
-      "%s",
-      program.dial);
+      "Of the options that choose what is asked, one may be given at a time.\n");
+  // Each text of where the dial goes once, after the options it is for.
+  for (int i = 1; i < program.form_count; ++i) {
+    const char* dial = program.forms[i].dial;
+    bool told = dial == nullptr;
+    for (int j = 1; j < i && !told; ++j) told = program.forms[j].dial == dial;
+    if (told) continue;
+    int sharing = 0;
+    for (int j = i; j < program.form_count; ++j) sharing += program.forms[j].dial == dial;
+    std::printf("\nHow to measure, for");
+    for (int j = i, named = 0; j < program.form_count; ++j) {
+      if (program.forms[j].dial != dial) continue;
+      ++named;
+      std::printf("%s--%s", named == 1 ? " " : named == sharing ? " and " : ", ", program.forms[j].option);
+    }
+    std::printf(":\n%s", dial);
+  }
   std::exit(finish(program.name));
 }
 

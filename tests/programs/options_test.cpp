@@ -447,23 +447,30 @@ TEST(Options, TheWholeHelpText) {
       "  -t, --table     give the packing for each offset of a range\n"
       "  -c, --correct   correct a trial packing from the dial reading it gave\n"
       "  -u, --true-up   give the packing under each jaw that brings work to centre\n" + common +
-      "The dial indicator reading of --reverse and --correct is the total swing of\n"
-      "the dial over one turn of the chuck by hand, with its plunger on the work's\n"
-      "surface and aimed through the axis: twice the offset.\n"
-      "The dial reading at jaw N of --true-up is taken with the plunger on the work\n"
-      "in line with jaw N, turning the chuck by hand from jaw to jaw. The reading\n"
-      "must rise where the work stands out towards the dial: the packing then goes\n"
-      "under the jaws that read high. With the sign reversed the packings double the\n"
-      "error instead of taking it out.\n", "", 0, {"--help"}});
+      "How to measure, for --reverse and --correct:\n"
+      "Set the dial indicator's plunger on the work's surface, square to it and aimed\n"
+      "through the chuck's axis, and turn the chuck slowly by hand through one whole\n"
+      "turn. The dial indicator reading is the total swing of the needle, from its\n"
+      "lowest to its highest: twice the offset.\n"
+      "\n"
+      "How to measure, for --true-up:\n"
+      "Set the plunger on the work in line with jaw 1, aimed through the axis, and\n"
+      "turn the chuck by hand from jaw to jaw, writing down the reading in line with\n"
+      "each. The reading must rise where the work stands out towards the dial (the\n"
+      "plunger pushed in): the packing then goes under the jaws that read high. If\n"
+      "your dial reads the other way, change the signs first: with them reversed the\n"
+      "packings double the error instead of taking it out.\n", "", 0, {"--help"}});
   expect_dialogue(ECCTUBE_PATH, {"ecctube --help", "",
       "Usage: ecctube [OPTION]...\n"
       "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
       "from parent stock.\n" + lengths +
       "  -r, --reverse   ask for a tube diameter and give the largest offset it allows\n"
       "  -t, --table     give the tube diameter for each offset of a range\n" + common +
-      "The dial indicator reading of --reverse is the total swing of the dial over\n"
-      "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-      "aimed through the axis: twice the offset.\n", "", 0, {"--help"}});
+      "How to measure, for --reverse:\n"
+      "The dial indicator reading is the total swing of the dial over one turn of the\n"
+      "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+      "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+      "is turned, runs true and shows no swing.\n", "", 0, {"--help"}});
 }
 
 // --- millimetres against inches ---

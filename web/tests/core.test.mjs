@@ -7,7 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { cases, describe, pageAlerts, questions } from './cases.mjs';
-import { consoleAnswer, consoleDefaults, nativeBuilt } from './native.mjs';
+import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const out = process.env.WEB_BUILD_DIR || path.join(top, 'build-web');
@@ -119,6 +119,27 @@ test('every question shows the console default in each unit', () => {
     }
   }
   assert.equal(compared, 16);
+});
+
+test('how to measure is the programs\' own text: every dial paragraph --help prints, and only those', () => {
+  for (const program of Object.keys(core.names.calculators)) {
+    const calculator = core.names.calculators[program];
+    const help = consoleHelp(program);
+    // each paragraph after a "How to measure, for --OPTION...:" line
+    const told = [...help.matchAll(/^How to measure, for [^\n]*:\n((?:.+\n)+)/gm)].map((m) => m[1]);
+    const dials = new Set();
+    for (let form = 0; form < core.forms(calculator); ++form) {
+      const dial = core.dial(calculator, form);
+      if (dial) dials.add(dial);
+    }
+    assert.ok(told.length > 0, program);
+    assert.deepEqual([...dials].sort(), told.sort(), program);
+  }
+  // the questions that read a dial, and only those
+  const jawpack = core.names.calculators.jawpack, modes = core.names.modes;
+  const asked = [];
+  for (let form = 0; form < core.forms(jawpack); ++form) if (core.dial(jawpack, form)) asked.push(core.formMode(jawpack, form));
+  assert.deepEqual(asked, [modes.reverse, modes.correct, modes.true_up]);
 });
 
 test('fields read as the console reads answers, whole, with a unit allowed', () => {

@@ -52,3 +52,8 @@ export function nativeBuilt() {
     return false;
   }
 }
+
+// What a program prints for --help.
+export function consoleHelp(program) {
+  return execFileSync(programPath(program), ['--help'], { encoding: 'utf8' });
+}

@@ -428,6 +428,10 @@ test('the dial questions say how to measure', async ({ page }) => {
   }
   await page.getByRole('radio', { name: 'Packing for an offset' }).check();
   await expect(page.getByText('How to measure')).toHaveCount(0);
+  // each calculator in its own words: the tube's dial goes on the parent stock
+  await open(page, '#calc=tube&question=offset&units=in');
+  await page.getByText('How to measure').click();
+  await expect(page.getByRole('group', { name: /^Lengths/ })).toContainText(/plunger on the parent stock's surface.*shows no swing\./);
 });
 
 test('the page makes no request and logs nothing, opened from the file', async ({ page }) => {
@@ -834,7 +838,7 @@ test('printed, a single answer\'s card uses the sheet: a large answer, a wide dr
   for (const [fragment, values, measure] of [
     ['#calc=packing&question=packing&units=in', ['0.125', '1.5625', '0.28125'], null],
     ['#calc=packing&question=correct&units=mm&f.Dial%20indicator%20reading=15', ['3.175', '39.6875', '7.14375', '10.175', '15'],
-     /Turn the chuck slowly by hand .* twice the offset/],
+     /turn the chuck slowly by hand .* twice the offset/],
     ['#calc=packing&question=centre&units=in&f.Dial%20reading%20at%20jaw%202=0.003', ['0', '0.003'], /in line with jaw 1.* double the error/],
     ['#calc=tube&question=offset&units=mm', ['25.4', '33.312'], /total swing/],
   ]) {

@@ -54,13 +54,17 @@ struct Form {
   // is not null.
   const char* middle;
   Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
+  // Where the dial indicator goes for the readings it asks for or gives,
+  // in lines of at most 79 columns that name no option, so that --help and
+  // the page say it alike; none when it has no reading. Forms that share
+  // a reading share the one text.
+  const char* dial;
 };
 
 struct Program {
   const char* name;     // as in its messages: "jawpack"
   const char* title;    // printed first by every question
   const char* purpose;  // what it does, in lines of at most 79 columns
-  const char* dial;     // where the dial indicator goes for its readings, in lines of at most 79 columns
   const Form* forms;    // the first is the dialogue, asked with no option
   int form_count;
 };
