@@ -19,6 +19,7 @@ function bindEccentricCore(module) {
   };
   return {
     names: JSON.parse(fn('ec_names', 'string', [])()),
+    list: JSON.parse(fn('ec_page_list', 'string', [])()),
     forms: fn('ec_forms', 'number', ['number']),
     formMode: fn('ec_form_mode', 'number', ['number', 'number']),
     questions: fn('ec_questions', 'number', ['number', 'number']),

@@ -23,7 +23,7 @@ mkdir -p "$out"
 sources=(
   valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/fraction.cpp valio/src/length.cpp
   calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp
-  jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp web/fields.cpp web/answering.cpp web/drawing.cpp web/names.cpp
+  jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp web/fields.cpp web/answering.cpp web/drawing.cpp web/names.cpp web/calculators.cpp
 )
 # The console programs' own flags where they decide digits: no fused
 # multiply-add, C++17, nothing of the C++ runtime.

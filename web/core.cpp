@@ -6,8 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "ecctube/forms.h"
-#include "jawpack/forms.h"
+#include "web/calculators.h"
 #include "web/core.h"
 #include "web/names.h"
 
@@ -25,16 +24,23 @@ using web::Status;
 
 web::Page page;
 char names_json[2048];  // the names ec_names gives, composed once
+char page_list_json[4096];  // the page's calculators as ec_page_list gives them
 // A column of the table as ec_column gives it: each cell, shorter than a
 // cell's size, and its newline.
 char column_cells[calc::kMostRows * calc::kCellSize + 1];
 
-// The calculators, by the number the script names them with.
-const calc::Program& (*const kPrograms[])() = {jawpack::program, ecctube::program};
-constexpr int kCalculators = sizeof kPrograms / sizeof kPrograms[0];
+// The calculators, by the number the script names them with: their
+// place in the page's list.
+int calculator_count() {
+  int count = 0;
+  web::page_calculators(&count);
+  return count;
+}
 
 const calc::Program& program_of(int calculator) {
-  return kPrograms[calculator >= 0 && calculator < kCalculators ? calculator : 0]();
+  int count = 0;
+  const web::PageCalculator* calculators = web::page_calculators(&count);
+  return calculators[calculator >= 0 && calculator < count ? calculator : 0].program();
 }
 
 const calc::Form* form_at(int calculator, int form) {
@@ -50,10 +56,15 @@ calc::Units units_of(int millimetres) { return calc::units_of({calc::Mode::dialo
 // calculators, the modes, the field states, the statuses, the drawing
 // kinds, and the slots of each kind's drawing.
 CORE_EXPORT const char* ec_names() {
-  const char* calculators[kCalculators];
-  for (int i = 0; i < kCalculators; ++i) calculators[i] = program_of(i).name;
-  return web::compose_names(names_json, sizeof names_json, calculators, kCalculators);
+  const char* calculators[8];
+  const int count = calculator_count() < 8 ? calculator_count() : 8;
+  for (int i = 0; i < count; ++i) calculators[i] = program_of(i).name;
+  return web::compose_names(names_json, sizeof names_json, calculators, count);
 }
+
+// The page's calculators, their questions and the groups of their
+// lengths, and the keys under a field, as JSON (see web::compose_page_list).
+CORE_EXPORT const char* ec_page_list() { return web::compose_page_list(page_list_json, sizeof page_list_json); }
 
 CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_count; }
 

@@ -2,10 +2,12 @@
 // and the script share, as JSON, each name with its number.
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "calc/drawing.h"
 #include "calc/form.h"
 #include "calc/options.h"
+#include "web/calculators.h"
 #include "web/core.h"
 #include "web/names.h"
 
@@ -46,9 +48,73 @@ void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
   append_list(c, key, names, N);
 }
 
+// Appends "key":"text", each a JSON string of the page's own words, which
+// hold no quote or backslash.
+void append_text(Composer* c, const char* key, const char* text) {
+  append(c, "\"");
+  append(c, key);
+  append(c, "\":\"");
+  append(c, text);
+  append(c, "\"");
+}
+
 }  // namespace
 
 #define CORE_NAME(name) #name,
+const char* compose_page_list(char* out, std::size_t size) {
+  static const char* const modes[] = {CALC_MODES(CORE_NAME)};
+  Composer c{out, size, 0};
+  int count = 0;
+  const PageCalculator* calculators = page_calculators(&count);
+  append(&c, "{\"calculators\":[");
+  for (int i = 0; i < count; ++i) {
+    const PageCalculator& calculator = calculators[i];
+    const calc::Program& program = calculator.program();
+    append(&c, i ? ",{" : "{");
+    append_text(&c, "key", calculator.key);
+    append(&c, ",");
+    append_text(&c, "name", calculator.name);
+    append(&c, ",");
+    append_text(&c, "program", program.name);
+    append(&c, ",\"questions\":[");
+    for (int q = 0; q < calculator.question_count; ++q) {
+      const PageQuestion& question = calculator.questions[q];
+      const calc::Form& form = calc::form_of(program, question.mode);
+      append(&c, q ? ",{" : "{");
+      append_text(&c, "key", question.key);
+      append(&c, ",");
+      append_text(&c, "name", question.name);
+      append(&c, ",");
+      append_text(&c, "mode", modes[static_cast<int>(question.mode)]);
+      append(&c, ",");
+      append_text(&c, "option", form.option != nullptr ? form.option : "");
+      char number[32];
+      std::snprintf(number, sizeof number, ",\"form\":%d}", static_cast<int>(&form - program.forms));
+      append(&c, number);
+    }
+    append(&c, "],\"groups\":[");
+    for (int q = 0; q < static_cast<int>(calc::Quantity::count); ++q) {
+      append(&c, q ? ",\"" : "\"");
+      append(&c, calculator.groups[q] != nullptr ? calculator.groups[q] : "");
+      append(&c, "\"");
+    }
+    append(&c, "]}");
+  }
+  // The keys a phone's decimal keypad lacks, each with its name: the
+  // fraction's stroke, the space before its fraction, and the units.
+  append(&c, "],\"keys\":[[\"/\",\"/\"],[\" \",\"Space\"]");
+  for (const bool millimetres : {true, false}) {
+    const char* unit = calc::units_of({calc::Mode::dialogue, millimetres}).name;
+    append(&c, ",[\"");
+    append(&c, unit);
+    append(&c, "\",\"");
+    append(&c, unit);
+    append(&c, "\"]");
+  }
+  append(&c, "]}");
+  return out;
+}
+
 const char* compose_names(char* out, std::size_t size, const char* const* calculators, int calculator_count) {
   static const char* const modes[] = {CALC_MODES(CORE_NAME)};
   static const char* const states[] = {CORE_FIELD_STATES(CORE_NAME)};

@@ -7,39 +7,9 @@
 'use strict';
 
 (function () {
-  // The page's names for each calculator and its questions, and the
-  // core's names they stand for.
-  const CALCULATORS = new Map([
-    ['packing', {
-      program: 'jawpack',
-      questions: [
-        { key: 'packing', name: 'Packing for an offset', mode: 'dialogue' },
-        { key: 'offset', name: 'Offset from a packing', mode: 'reverse' },
-        { key: 'table', name: 'Table', mode: 'table' },
-        { key: 'correct', name: 'Correct a trial packing', mode: 'correct' },
-        { key: 'centre', name: 'Bring work to centre', mode: 'true_up' },
-      ],
-    }],
-    ['tube', {
-      program: 'ecctube',
-      questions: [
-        { key: 'tube', name: 'Tube for an offset', mode: 'dialogue' },
-        { key: 'offset', name: 'Largest offset for a tube', mode: 'reverse' },
-        { key: 'table', name: 'Table', mode: 'table' },
-      ],
-    }],
-  ]);
-  // What each length describes, by the core's name for it: consecutive
-  // questions of one group share a box.
-  const GROUPS = {
-    packing: { jaw_width: 'The chuck', work_diameter: 'The work', offset: 'The work', packing: 'The packing',
-               packing_used: 'The trial', reading: 'The trial', jaw_reading_1: 'The dial', jaw_reading_2: 'The dial',
-               jaw_reading_3: 'The dial', first_offset: 'The range', last_offset: 'The range', step: 'The range' },
-    tube: { stock_diameter: 'The stock', offset: 'The eccentric', tube: 'The tube', first_offset: 'The range',
-            last_offset: 'The range', step: 'The range' },
-  };
-  // The keys a phone's decimal keypad lacks, for the field with focus.
-  const KEYS = [['/', '/'], [' ', 'Space'], ['mm', 'mm'], ['in', 'in']];
+  // The page's calculators, their questions, the groups of their lengths
+  // and the keys under a field: the core's list (see ec_page_list), by key.
+  let calculators = null;
   const SVG = 'http://www.w3.org/2000/svg';
 
   let core = null;
@@ -53,7 +23,7 @@
   // --- the state and the fragment ---
 
   function calculatorOf(s) {
-    return CALCULATORS.get(s.calc);
+    return calculators.get(s.calc);
   }
 
   function questionOf(s) {
@@ -65,12 +35,7 @@
   }
 
   function formIndex(s) {
-    const calculator = coreCalculator(s);
-    const mode = names.modes[questionOf(s).mode];
-    for (let i = 0; i < core.forms(calculator); ++i) {
-      if (core.formMode(calculator, i) === mode) return i;
-    }
-    return 0;
+    return questionOf(s).form;
   }
 
   // The texts of the current form's questions, in order.
@@ -112,7 +77,7 @@
   const asked = new Map();
   function askedBy(calc) {
     if (!asked.has(calc)) {
-      const calculator = names.calculators[CALCULATORS.get(calc).program], texts = new Set();
+      const calculator = names.calculators[calculators.get(calc).program], texts = new Set();
       for (let form = 0; form < core.forms(calculator); ++form) {
         for (let i = 0; i < core.questions(calculator, form); ++i) texts.add(core.question(calculator, form, i));
       }
@@ -149,14 +114,14 @@
   function stateFromFragment(hash) {
     const s = { calc: 'packing', question: 'packing', units: 'in', fields: new Map() };
     const given = linkKeys(hash);
-    if (CALCULATORS.has(given.get('calc'))) s.calc = given.get('calc');
+    if (calculators.has(given.get('calc'))) s.calc = given.get('calc');
     const questions = calculatorOf(s).questions;
     s.question = questions.some((q) => q.key === given.get('question')) ? given.get('question') : questions[0].key;
     if (given.get('units') === 'mm') s.units = 'mm';
     for (const [key, value] of given) {
       // f.TEXT for the calculator shown, CALC.f.TEXT for another one
       const match = /^(?:([a-z]+)\.)?f\.(.+)$/.exec(key);
-      if (!match || (match[1] !== undefined && !CALCULATORS.has(match[1]))) continue;
+      if (!match || (match[1] !== undefined && !calculators.has(match[1]))) continue;
       const calc = match[1] || s.calc, text = match[2];
       if (!askedBy(calc).has(text)) continue;
       // a field's own units only as the page names them
@@ -241,6 +206,19 @@
 
   // --- the form ---
 
+  function buildCalculators() {
+    const box = $('calculators');
+    for (const c of calculators.values()) {
+      const label = document.createElement('label');
+      const input = document.createElement('input');
+      input.type = 'radio';
+      input.name = 'calc';
+      input.value = c.key;
+      label.append(input, ' ' + c.name);
+      box.appendChild(label);
+    }
+  }
+
   function buildQuestions(s) {
     const box = $('questions');
     box.replaceChildren();
@@ -262,7 +240,7 @@
     keys.hidden = true;
     keys.setAttribute('role', 'group');
     keys.setAttribute('aria-label', 'More keys');
-    for (const [text, name] of KEYS) {
+    for (const [text, name] of core.list.keys) {
       const key = document.createElement('button');
       key.type = 'button';
       key.textContent = text === ' ' ? '␣' : text;
@@ -286,10 +264,9 @@
     box.replaceChildren();
     const unit = core.unit(millimetres(s.units));
     const calculator = coreCalculator(s), form = formIndex(s);
-    const quantityNames = Object.keys(names.quantities);
     let group = null, groupName = '';
     questionTexts(s).forEach((text, i) => {
-      const named = GROUPS[s.calc][quantityNames[core.questionQuantity(calculator, form, i)]];
+      const named = calculatorOf(s).groups[core.questionQuantity(calculator, form, i)];
       if (named !== groupName || !group) {
         group = document.createElement('fieldset');
         group.className = 'group';
@@ -446,7 +423,7 @@
     if (key !== built) {
       buildFields(s);
       $('lengths-legend').textContent = 'Lengths in ' + (s.units === 'mm' ? 'millimetres' : 'inches');
-      $('what').textContent = `${document.querySelector(`input[name="calc"][value="${s.calc}"]`).parentNode.textContent.trim()}: ` +
+      $('what').textContent = `${calculatorOf(s).name}: ` +
         `${questionOf(s).name}, lengths in ${s.units === 'mm' ? 'millimetres' : 'inches'}`;
       built = key;
     }
@@ -477,9 +454,9 @@
 
   function onChange(event) {
     const target = event.target;
-    if (target.name === 'calc' && target.value !== state.calc && CALCULATORS.has(target.value)) {
+    if (target.name === 'calc' && target.value !== state.calc && calculators.has(target.value)) {
       // the same kind of question where the other calculator has it
-      const questions = CALCULATORS.get(target.value).questions;
+      const questions = calculators.get(target.value).questions;
       const same = questions.find((q) => q.mode === questionOf(state).mode) || questions[0];
       state = { ...state, calc: target.value, question: same.key };
     } else if (target.name === 'question') {
@@ -520,6 +497,8 @@
     performance.mark('core-ready');
     core = bindEccentricCore(module);
     names = core.names;
+    calculators = new Map(core.list.calculators.map((c) => [c.key, c]));
+    buildCalculators();
     state = stateFromFragment(location.hash);
     const form = $('calculator');
     form.addEventListener('change', onChange);

@@ -1,6 +1,8 @@
 // The cases both test sets share: a calculator, a question, the units and
 // the text of each field in order. What each must show comes from running
 // the console program on the same answers (native.mjs).
+import { loadCore } from './core.mjs';
+
 export const cases = [
   // packing under one jaw
   { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.28125'] },
@@ -58,12 +60,13 @@ export const cases = [
   { calc: 'tube', question: 'table', units: 'mm', fields: ['25.4', '1', '12', '1'] },
 ];
 
-// How the page names each question, and the option of the console
-// program that asks it.
-export const questions = {
-  packing: { program: 'jawpack', packing: [], offset: ['--reverse'], correct: ['--correct'], centre: ['--true-up'], table: ['--table'] },
-  tube: { program: 'ecctube', tube: [], offset: ['--reverse'], table: ['--table'] },
-};
+// The page's questions by calculator, from the core's list, each with the
+// options of the console program that ask it.
+const { list } = await loadCore();
+export const questions = Object.fromEntries(list.calculators.map((c) => [c.key, {
+  program: c.program,
+  ...Object.fromEntries(c.questions.map((q) => [q.key, q.option ? ['--' + q.option] : []])),
+}]));
 
 export const names = {
   calc: { packing: 'Packing under one jaw', tube: 'Tube for an eccentric' },

@@ -2,38 +2,21 @@
 // messages it composes are those the console programs print for the same
 // answers, and its questions and defaults are theirs.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { cases, describe, pageAlerts, questions } from './cases.mjs';
+import { loadCore } from './core.mjs';
 import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt } from './native.mjs';
 
-const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const out = process.env.WEB_BUILD_DIR || path.join(top, 'build-web');
-
-async function loadCore() {
-  const source = fs.readFileSync(path.join(out, 'core.js'), 'utf8');
-  const factory = new Function(`${source}\nreturn EccentricCore;`)();
-  const module = await factory({ wasmBinary: fs.readFileSync(path.join(out, 'core.wasm')) });
-  const bind = new Function(`${fs.readFileSync(path.join(top, 'web/bindings.js'), 'utf8')}\nreturn bindEccentricCore;`)();
-  return bind(module);
-}
-
-// The page's questions as the core's modes, and its calculators as the
-// core's programs.
-const MODES = { packing: 'dialogue', tube: 'dialogue', offset: 'reverse', table: 'table', correct: 'correct', centre: 'true_up' };
-
+// A case's calculator and form, as the core's list of the page's
+// calculators names them.
 function calculatorOf(core, c) {
   return core.names.calculators[questions[c.calc].program];
 }
 
 function formOf(core, c) {
-  const calculator = calculatorOf(core, c);
-  for (let i = 0; i < core.forms(calculator); ++i) {
-    if (core.formMode(calculator, i) === core.names.modes[MODES[c.question]]) return i;
-  }
-  throw new Error(`no form for ${describe(c)}`);
+  const question = core.list.calculators.find((k) => k.key === c.calc).questions.find((q) => q.key === c.question);
+  if (!question) throw new Error(`no form for ${describe(c)}`);
+  return question.form;
 }
 
 function compute(core, c) {
@@ -119,6 +102,21 @@ test('every question shows the console default in each unit', () => {
     }
   }
   assert.equal(compared, 16);
+});
+
+test('the page\'s list offers every form of each program once, each length in a group', () => {
+  for (const c of core.list.calculators) {
+    const calculator = core.names.calculators[c.program];
+    const forms = c.questions.map((q) => q.form).sort();
+    assert.deepEqual(forms, [...Array(core.forms(calculator)).keys()], c.key);
+    for (const q of c.questions) {
+      assert.equal(core.formMode(calculator, q.form), core.names.modes[q.mode], `${c.key} ${q.key}`);
+      for (let i = 0; i < core.questions(calculator, q.form); ++i) {
+        assert.notEqual(c.groups[core.questionQuantity(calculator, q.form, i)], '', `${c.key} ${q.key} ${i}`);
+      }
+    }
+  }
+  assert.deepEqual(core.list.keys.map(([key]) => key), ['/', ' ', 'mm', 'in']);
 });
 
 test('how to measure is the programs\' own text: every dial paragraph --help prints, and only those', () => {
