@@ -1,14 +1,16 @@
 #include "forms.h"
 
 #include "tube.h"
+#include "valio/valio.h"
 
 namespace ecctube {
 namespace {
 
 using calc::Quantity;
+using valio::kMillimetresPerInch;
 
-const calc::Question kStockDiameter = {Quantity::stock_diameter, "Diameter of parent stock", 1.0, 1.0 * 25.4};
-const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.1, 0.1 * 25.4};
+const calc::Question kStockDiameter = {Quantity::stock_diameter, "Diameter of parent stock", 1.0, 1.0 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.1, 0.1 * kMillimetresPerInch};
 const calc::Question kTube = {Quantity::tube, "Diameter of tube", 1.3115, 33.312};
 const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.05, 1.0};
 const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.0};

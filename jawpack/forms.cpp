@@ -3,17 +3,19 @@
 #include <initializer_list>
 
 #include "packing.h"
+#include "valio/valio.h"
 
 namespace jawpack {
 namespace {
 
 using calc::Quantity;
+using valio::kMillimetresPerInch;
 
 constexpr const char* kFallsThrough = "Work will fall through unpacked jaws.";
 
-const calc::Question kJawWidth = {Quantity::jaw_width, "Width of chuck jaws", 0.125, 0.125 * 25.4};
-const calc::Question kWorkDiameter = {Quantity::work_diameter, "Diameter of workpiece", 1.5625, 1.5625 * 25.4};
-const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.28125, 0.28125 * 25.4};
+const calc::Question kJawWidth = {Quantity::jaw_width, "Width of chuck jaws", 0.125, 0.125 * kMillimetresPerInch};
+const calc::Question kWorkDiameter = {Quantity::work_diameter, "Diameter of workpiece", 1.5625, 1.5625 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.28125, 0.28125 * kMillimetresPerInch};
 const calc::Question kPacking = {Quantity::packing, "Packing size", 0.4006, 10.175};
 const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.03125, 0.5};
 const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.5};

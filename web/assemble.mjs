@@ -38,6 +38,9 @@ const parts = {
   '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
   '/*@SCRIPT@*/': inlineScript(await shrink(path.join(here, 'page.js'))),
 };
+// the theme colour, the icon's own, in the style and the page's meta
+parts['/*@STYLE@*/'] = parts['/*@STYLE@*/'].split('@THEME@').join(THEME.colour);
+page = page.split('@THEME@').join(THEME.colour);
 for (const [mark, text] of Object.entries(parts)) {
   if (!page.includes(mark)) throw new Error(`page.html has no ${mark}`);
   page = page.split(mark).join(text);

@@ -10,6 +10,7 @@ function bindEccentricCore(module) {
   const setFieldText = fn('ec_set_field', null, ['number', 'string', 'number']);
   const readField = fn('ec_read', 'number', ['number', 'number']);
   const convertField = fn('ec_convert', 'string', ['number', 'number']);
+  const withUnitOf = fn('ec_with_unit', 'string', ['number', 'number']);
   const limit = fn('ec_field_limit', 'number', [])();
   const single = fn('ec_single_field', 'number', [])();
   const bytesOf = (text) => (text.length > limit ? limit + 1 : module.lengthBytesUTF8(text));
@@ -34,6 +35,11 @@ function bindEccentricCore(module) {
     read: (text, millimetres) => {
       setField(single, text);
       return readField(single, millimetres);
+    },
+    // a text typed in the units given, with them, to read in others
+    withUnit: (text, millimetres) => {
+      setField(single, text);
+      return withUnitOf(single, millimetres);
     },
     convert: (text, fromMillimetres) => {
       setField(single, text);

@@ -3,7 +3,7 @@
 // it composed. These are its entry points. One page is answered at a time,
 // so the one page the script works on is kept here, and each entry point
 // hands it to the part that does the work.
-#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "web/calculators.h"
@@ -128,17 +128,50 @@ CORE_EXPORT int ec_read(int field, int millimetres) {
   return static_cast<int>(web::read_field(page.fields[field], millimetres != 0, &value));
 }
 
-// Field number field, read in millimetres or in inches as from_millimetres
-// says, as a text in the other unit; the text itself when it holds no
-// length or the other unit's would pass the double range.
+namespace {
+
+// A field's text with the unit it was typed in, "22/103 in", so that it
+// reads in either units as the console reads a length with its unit; the
+// text alone when it carries a unit of its own or reads as no length.
+const char* with_unit(const web::Field& f, bool millimetres) {
+  web::Field shown;
+  if (f.too_long || f.has_nul) return f.text;
+  const std::size_t length = std::strlen(f.text);
+  const char* unit = units_of(millimetres).name;
+  if (length + 1 + std::strlen(unit) >= web::kFieldSize) return f.text;
+  char text[web::kFieldSize];
+  std::snprintf(text, sizeof text, "%s %s", f.text, unit);
+  web::set_field(&shown, text, static_cast<int>(std::strlen(text)));
+  double value = 0.0;
+  const FieldState state = web::read_field(shown, millimetres, &value);
+  if (state != FieldState::ok && state != FieldState::beyond_range) return f.text;
+  std::memcpy(page.field_shown, text, std::strlen(text) + 1);
+  return page.field_shown;
+}
+
+}  // namespace
+
+// Field number field, typed in millimetres or in inches as millimetres
+// says, with that unit, as ec_set_field should be handed it to read in
+// the other units.
+CORE_EXPORT const char* ec_with_unit(int field, int millimetres) {
+  if (field < 0 || field >= web::kFields) return "";
+  return with_unit(page.fields[field], millimetres != 0);
+}
+
+// Field number field, typed in millimetres or in inches as from_millimetres
+// says, as a text in the other units, for showing: read with its unit as
+// the console reads it, with digits enough that no length but zero shows
+// as zero. A text that holds no length is given as it is, and one whose
+// length the other units cannot hold with its unit, as typed.
 CORE_EXPORT const char* ec_convert(int field, int from_millimetres) {
   if (field < 0 || field >= web::kFields) return "";
-  const web::Field& f = page.fields[field];
+  const char* typed = with_unit(page.fields[field], from_millimetres != 0);
+  web::Field read;
+  web::set_field(&read, typed, static_cast<int>(std::strlen(typed)));
   double value = 0.0;
-  if (web::read_field(f, from_millimetres != 0, &value) != FieldState::ok) return f.text;
-  const double converted = from_millimetres ? value / 25.4 : value * 25.4;
-  if (!std::isfinite(converted)) return f.text;
-  return web::field_text(converted, page.field_shown, sizeof page.field_shown);
+  if (web::read_field(read, from_millimetres == 0, &value) != FieldState::ok) return typed;
+  return web::field_text(value, page.field_shown, sizeof page.field_shown);
 }
 
 // Reads every field of the form and answers it (see ec_names' statuses):

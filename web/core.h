@@ -85,7 +85,8 @@ struct Page {
 // --- reading fields (fields.cpp) ---
 
 // A length for a field: fixed with up to six decimals, trailing zeros
-// dropped, no digit grouping, and no minus sign on a zero.
+// dropped, no digit grouping, and no minus sign on a zero; one below a
+// thousandth in six significant digits.
 const char* field_text(double value, char* out, std::size_t size);
 
 // Reads a field as the console reads an answer, but whole: only blanks may

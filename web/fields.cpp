@@ -18,6 +18,12 @@ bool is_control(char c) {
 }  // namespace
 
 const char* field_text(double value, char* out, std::size_t size) {
+  // below a thousandth, in six significant digits, so that no length but
+  // zero shows as zero
+  if (value != 0.0 && std::fabs(value) < 1e-3) {
+    std::snprintf(out, size, "%.6g", value);
+    return out;
+  }
   calc::format_length(out, size, value, 6);
   char* end = out + std::strlen(out);
   while (end > out && end[-1] == '0') --end;
@@ -63,7 +69,7 @@ const char* message_of(FieldState state) {
     case FieldState::too_long: return "Too long to be a length.";
     case FieldState::too_large: return "Too large to compute with.";
     case FieldState::step_not_positive: return "The step must be greater than zero.";
-    case FieldState::step_too_small: return "Too small a step: the table would have more than 1000 rows.";
+    case FieldState::step_too_small: return "Too small a step: the table would have more than " CALC_MOST_ROWS_TEXT " rows.";
     case FieldState::below_first: return "The last offset is below the first.";
   }
   return "";

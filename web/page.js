@@ -72,6 +72,15 @@
     return entry.units === s.units || !core.fits(entry.text) ? entry.text : core.convert(entry.text, millimetres(entry.units));
   }
 
+  // A field's text as the core reads it: what was typed, with the units it
+  // was typed in when those are not the state's, so that a switch of units
+  // computes from what was typed and not from the digits shown.
+  function typedText(s, i, text) {
+    const entry = s.fields.get(fieldKey(s.calc, text));
+    if (!entry) return defaultOf(s, i);
+    return entry.units === s.units || !core.fits(entry.text) ? entry.text : core.withUnit(entry.text, millimetres(entry.units));
+  }
+
   // Every question a calculator asks, in any of its forms: a link's field
   // of another name is dropped.
   const asked = new Map();
@@ -206,31 +215,22 @@
 
   // --- the form ---
 
-  function buildCalculators() {
-    const box = $('calculators');
-    for (const c of calculators.values()) {
+  // A radio button named name for each of the list's choices, by key.
+  function buildChoices(box, name, choices) {
+    box.replaceChildren();
+    for (const choice of choices) {
       const label = document.createElement('label');
       const input = document.createElement('input');
       input.type = 'radio';
-      input.name = 'calc';
-      input.value = c.key;
-      label.append(input, ' ' + c.name);
+      input.name = name;
+      input.value = choice.key;
+      label.append(input, ' ' + choice.name);
       box.appendChild(label);
     }
   }
 
   function buildQuestions(s) {
-    const box = $('questions');
-    box.replaceChildren();
-    for (const q of calculatorOf(s).questions) {
-      const label = document.createElement('label');
-      const input = document.createElement('input');
-      input.type = 'radio';
-      input.name = 'question';
-      input.value = q.key;
-      label.append(input, ' ' + q.name);
-      box.appendChild(label);
-    }
+    buildChoices($('questions'), 'question', calculatorOf(s).questions);
   }
 
   // The keys under a field, which type into it as the keyboard would.
@@ -381,7 +381,7 @@
 
   function renderAnswer(s) {
     const texts = questionTexts(s);
-    texts.forEach((text, i) => core.setField(i, fieldText(s, i, text)));
+    texts.forEach((text, i) => core.setField(i, typedText(s, i, text)));
     const status = core.compute(coreCalculator(s), formIndex(s), millimetres(s.units));
     texts.forEach((text, i) => {
       const input = $('field-' + i);
@@ -498,7 +498,7 @@
     core = bindEccentricCore(module);
     names = core.names;
     calculators = new Map(core.list.calculators.map((c) => [c.key, c]));
-    buildCalculators();
+    buildChoices($('calculators'), 'calc', calculators.values());
     state = stateFromFragment(location.hash);
     const form = $('calculator');
     form.addEventListener('change', onChange);

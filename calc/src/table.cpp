@@ -43,7 +43,7 @@ RowCount count_rows(const Range& range) {
   const double nearest = std::round(steps);
   const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
-  if (!(rows <= kMostRows)) return {0, false, "the table would have more than 1000 rows", Fault::step};
+  if (!(rows <= kMostRows)) return {0, false, "the table would have more than " CALC_MOST_ROWS_TEXT " rows", Fault::step};
   // A step far beyond the range reaches no later row: the one row is the
   // first offset, whatever the last.
   return {static_cast<int>(rows), whole && rows > 1.0, "", Fault::none};

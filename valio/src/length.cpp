@@ -7,16 +7,11 @@
 #include <cstring>
 
 #include "fraction.h"
+#include "valio/valio.h"
 #include "text.h"
 
 namespace valio {
 namespace detail {
-namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
-
-}  // namespace
-
 std::size_t decimal_number_length(const char* s, std::size_t* read) {
   std::size_t i = (*s == '+' || *s == '-') ? 1 : 0;
   std::size_t digits = 0;

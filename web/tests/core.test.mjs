@@ -179,14 +179,18 @@ test('a field that does not read gives no answer and says which', () => {
   }
 });
 
-test('units convert by 25.4 and back, in a sensible number of digits', () => {
+test('units convert as the console converts a length typed with its unit, in a sensible number of digits', () => {
   const conversions = [
     ['0.125', 0, '3.175'], ['1.5625', 0, '39.6875'], ['0.28125', 0, '7.14375'], ['0.4006', 0, '10.17524'],
     ['3.175', 1, '0.125'], ['7.14375', 1, '0.28125'], ['1 9/16', 0, '39.6875'], ['1', 1, '0.03937'],
     ['25.4 mm', 0, '25.4'], ['1 in', 1, '1'],
-    ['abc', 0, 'abc'], ['', 1, ''], ['1e308', 0, '1e308'],
-    // a tiny negative length shows no minus sign on its zero
-    ['-0.00000001', 0, '0'], ['-0.0000001', 1, '0'],
+    ['abc', 0, 'abc'], ['', 1, ''],
+    // a length the other units cannot hold shows as typed, with its unit
+    ['1e308', 0, '1e308 in'], ['1e307', 0, '1e307 in'],
+    // no length but zero shows as zero, and a zero has no minus sign
+    ['0.00001', 1, '3.93701e-07'], ['-0.00000001', 0, '-2.54e-07'], ['-0', 1, '0'],
+    // the console's own conversion of the text typed, with its unit
+    ['22/103', 0, '5.425243'], ['1e-300', 1, '3.93701e-302'],
   ];
   for (const [text, fromMillimetres, want] of conversions) assert.equal(core.convert(text, fromMillimetres), want, text);
 });

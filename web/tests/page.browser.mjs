@@ -153,13 +153,43 @@ test('switching units shows the fields in the new units, and back gives exactly 
   await expect(page.getByLabel('Required eccentric offset')).toHaveValue('8.466667');
   await page.getByRole('radio', { name: 'Inches' }).check();
   for (const [label, text] of Object.entries(typed)) await expect(page.getByLabel(label)).toHaveValue(text);
-  // a tiny negative length shows no minus sign on its zero in the other units
+  // no length but zero shows as zero in the other units
   await page.getByLabel('Width of chuck jaws').fill('-0.00000001');
   await page.getByRole('radio', { name: 'Millimetres' }).check();
-  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0');
+  await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('-2.54e-07');
   // the questions' own defaults in millimetres, where they are not converted inches
   await page.getByRole('radio', { name: 'Offset from a packing' }).check();
   await expect(page.getByLabel('Packing size')).toHaveValue('10.175');
+});
+
+test('a switch of units computes from what was typed, with its unit, as the console does', async ({ page }) => {
+  // typed in inches, answered in millimetres: the console's digits for the
+  // same lengths given with their unit, not those of the digits shown
+  for (const [typed, shown] of [[['1/8', '1 9/16', '9/32'], ['3.175', '39.6875', '7.14375']],
+                                [['0.125', '1.5625', '22/103'], ['3.175', '39.6875', '5.425243']]]) {
+    await open(page, '#calc=packing&question=packing&units=in');
+    const labels = ['Width of chuck jaws', 'Diameter of workpiece', 'Required eccentric offset'];
+    for (const [i, label] of labels.entries()) await page.getByLabel(label).fill(typed[i]);
+    await page.getByRole('radio', { name: 'Millimetres' }).check();
+    for (const [i, label] of labels.entries()) await expect(page.getByLabel(label)).toHaveValue(shown[i]);
+    await expect(page.getByRole('status')).toHaveText(consoleAnswer(
+      { calc: 'packing', question: 'packing', units: 'mm', fields: typed.map((t) => t + ' in') }).lines);
+  }
+  await expect(page.getByRole('status')).toHaveText(/7\.892 mm/);
+  // a length the new units cannot hold is shown as typed, with its unit, and marked
+  await open(page, '#calc=packing&question=centre&units=in');
+  await page.getByLabel('Dial reading at jaw 1').fill('1e307');
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(page.getByLabel('Dial reading at jaw 1')).toHaveValue('1e307 in');
+  await expect(page.getByLabel('Dial reading at jaw 1')).toHaveAttribute('aria-invalid', 'true');
+  await expect(page.getByLabel('Dial reading at jaw 1')).toHaveAccessibleDescription(/Too large/);
+  await expect(page.getByRole('status')).toHaveText('');
+  // a step too small to show in inches' decimals is not 0 in
+  await open(page, '#calc=packing&question=table&units=mm');
+  await page.getByLabel('Step').fill('0.00001');
+  await page.getByRole('radio', { name: 'Inches' }).check();
+  await expect(page.getByLabel('Step')).toHaveValue('3.93701e-07');
+  await expect(page.getByLabel('Step')).toHaveAccessibleDescription(/more than 1000 rows/);
 });
 
 test('each calculator keeps its own fields, and the fragment holds what was typed', async ({ page }) => {

@@ -93,6 +93,9 @@ void vin(const char* name, void* dest, const char* spec, double dflt, const char
 // ignored; a length beyond the double range is an infinity.
 void vin_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
 
+// The millimetres in an inch, by which every length converts.
+constexpr double kMillimetresPerInch = 25.4;
+
 // Reads a length from the start of text as vin_length reads an answer,
 // after white space. Returns how many characters it took, its unit
 // included, and writes the value; returns 0 and writes nothing when text
