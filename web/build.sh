@@ -19,22 +19,14 @@ require_packages web/build.sh "emscripten:emcc" "nodejs:node" "node-terser:/usr/
 # assembly Debian's terser.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
+# The page is a target of the project's own CMake build, configured with
+# emscripten's toolchain in a folder of its own beside the page, from the
+# same libraries as the programs and with their flags (no fused
+# multiply-add, C++17, nothing of the C++ runtime), made as small as it
+# goes.
 mkdir -p "$out"
-sources=(
-  valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/fraction.cpp valio/src/length.cpp
-  calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp
-  jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp web/fields.cpp web/answering.cpp web/drawing.cpp web/names.cpp web/calculators.cpp
-)
-# The console programs' own flags where they decide digits: no fused
-# multiply-add, C++17, nothing of the C++ runtime.
-flags=(
-  -Oz -std=c++17 -ffp-contract=off -fno-exceptions -fno-rtti -Wall -Wextra -Werror
-  -I"$top" -I"$top/valio/include" -I"$top/calc/include" -I"$top/jawpack" -I"$top/ecctube"
-  -sMODULARIZE -sEXPORT_NAME=EccentricCore -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
-  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,lengthBytesUTF8
-)
-cd "$top"
-emcc "${flags[@]}" "${sources[@]}" -o "$out/core.js"
+emcmake cmake -S "$top" -B "$out-cmake" -DWEB_OUTPUT_DIR="$out" -DVALIO_TESTS=OFF -DVALIO_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz >/dev/null
+cmake --build "$out-cmake" -j "$(nproc)"
 rm -f "$out/core-single.js"  # left by builds that inlined the core unzipped
-node "$top/web/assemble.mjs" "$out/core.js" "$out/core.wasm" "$out/eccentric-calculators.html"
 echo "web/build.sh: wrote $out/eccentric-calculators.html ($(wc -c <"$out/eccentric-calculators.html") bytes)"
