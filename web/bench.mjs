@@ -96,7 +96,9 @@ for (const rate of [1, 4]) {
               `(target at most 1.5${rate === 1 ? `: ${ratio <= 1.5 ? 'met' : 'missed'}` : ''})`);
 }
 const frames = Object.values(figures).filter((f) => f.painted > 17.5).length;
-console.log(`every keystroke shows in its next frame, at full speed and slowed 4 times: ${frames === 0 ? 'met' : 'missed'}`);
+const late = Object.values(figures).reduce((sum, f) => sum + f.late, 0);
+console.log(`every keystroke shows in its next frame, at full speed and slowed 4 times: ${frames === 0 ? 'met' : 'missed'} ` +
+            `by the medians; ${late} of ${30 * Object.keys(figures).length} frames late in all`);
 
 // A long link: 240 KB of keys the page does not know around two it does,
 // opened in a fresh page (from navigation to the first result, which

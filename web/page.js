@@ -164,53 +164,93 @@
 
   // --- drawing ---
 
-  function svg(name, attributes, parent) {
-    const element = document.createElementNS(SVG, name);
-    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
-    parent.appendChild(element);
+  // Sets an attribute only where it changes, so that a keystroke that
+  // moves nothing restyles nothing.
+  function setAttributes(element, attributes) {
+    for (const [key, value] of Object.entries(attributes)) {
+      const text = String(value);
+      if (element.getAttribute(key) !== text) element.setAttribute(key, text);
+    }
+  }
+
+  function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
+
+  // The child at index of parent as an SVG element of that name with those
+  // attributes: the one there, changed in place, or a new one in its stead.
+  function svgAt(parent, index, name, attributes) {
+    let element = parent.children[index];
+    if (!element || element.localName !== name || element.attributes.length !== Object.keys(attributes).length) {
+      const made = document.createElementNS(SVG, name);
+      if (element) element.replaceWith(made);
+      else parent.appendChild(made);
+      element = made;
+    }
+    setAttributes(element, attributes);
     return element;
   }
 
-  // One shape of the core's layout as its SVG element: the core gives
-  // every coordinate, the class it is drawn in and the part it belongs to.
-  function shape([kind, style, part, words, ...n], parent) {
+  // One shape of the core's layout as the SVG element at index of parent:
+  // the core gives every coordinate, the class it is drawn in and the part
+  // it belongs to.
+  function shape([kind, style, part, words, ...n], parent, index) {
     const common = { class: style, 'data-part': part };
     const pairs = [];
     for (let i = 0; i + 1 < n.length; i += 2) pairs.push([n[i], n[i + 1]]);
     switch (kind) {
-      case 'circle': return svg('circle', { ...common, cx: n[0], cy: n[1], r: n[2] }, parent);
-      case 'polygon': return svg('polygon', { ...common, points: pairs.map((p) => p.join(',')).join(' ') }, parent);
+      case 'circle': return svgAt(parent, index, 'circle', { ...common, cx: n[0], cy: n[1], r: n[2] });
+      case 'polygon': return svgAt(parent, index, 'polygon', { ...common, points: pairs.map((p) => p.join(',')).join(' ') });
       case 'path': {
         const d = [];
         for (let i = 0; i + 1 < pairs.length; i += 2) d.push(`M${pairs[i]}L${pairs[i + 1]}`);
-        return svg('path', { ...common, d: d.join('') }, parent);
+        return svgAt(parent, index, 'path', { ...common, d: d.join('') });
       }
       default: {
-        const text = svg('text', { ...common, x: n[0], y: n[1], 'font-size': n[2] }, parent);
-        text.textContent = words;
+        const text = svgAt(parent, index, 'text', { ...common, x: n[0], y: n[1], 'font-size': n[2] });
+        setText(text, words);
         return text;
       }
     }
   }
 
+  // Shapes as the children of parent, each changed in place where it was
+  // drawn before, and those left over removed.
+  function shapes(list, parent) {
+    list.forEach((s, i) => shape(s, parent, i));
+    while (parent.children.length > list.length) parent.lastElementChild.remove();
+  }
+
+  // What the drawing shows: its words, and the core's layout as it gave it,
+  // so that a keystroke that changes neither touches nothing.
+  let shownSketch = '';
   function renderDrawing() {
-    const body = $('drawing-body');
-    const detail = $('drawing-detail');
-    body.replaceChildren();
-    detail.replaceChildren();
     const description = core.description();
-    $('drawing-title').textContent = description;
-    $('drawing-caption').textContent = description;
-    const sketch = JSON.parse(core.sketch());
-    if (!sketch.shapes.length) return;
-    $('drawing').setAttribute('viewBox', sketch.view.join(' '));
-    for (const s of sketch.shapes) shape(s, body);
-    if (!sketch.detail.length) return;
+    setText($('drawing-title'), description);
+    setText($('drawing-caption'), description);
+    const text = core.sketch();
+    if (text === shownSketch) return;
+    shownSketch = text;
+    const sketch = JSON.parse(text);
+    const body = $('drawing-body'), detail = $('drawing-detail');
+    if (sketch.shapes.length) setAttributes($('drawing'), { viewBox: sketch.view.join(' ') });
+    shapes(sketch.shapes, body);
+    if (!sketch.shapes.length || !sketch.detail.length) {
+      detail.replaceChildren();
+      return;
+    }
     // the detail, laid out at its own scale, shows only inside its frame
     const [x, y, width, height] = sketch.frame;
-    svg('rect', { x, y, width, height }, svg('clipPath', { id: 'detail-clip' }, detail));
-    const view = svg('g', { 'clip-path': 'url(#detail-clip)' }, detail);
-    for (const s of sketch.detail) shape(s, view);
+    svgAt(svgAt(detail, 0, 'clipPath', { id: 'detail-clip' }), 0, 'rect', { x, y, width, height });
+    shapes(sketch.detail, svgAt(detail, 1, 'g', { 'clip-path': 'url(#detail-clip)' }));
+  }
+
+  function clearDrawing(description) {
+    shownSketch = '';
+    $('drawing-body').replaceChildren();
+    $('drawing-detail').replaceChildren();
+    setText($('drawing-title'), description);
+    setText($('drawing-caption'), description);
   }
 
   // --- the form ---
@@ -318,6 +358,7 @@
   // The table's cells as shown, by row, and each column's text as the
   // core gave it: each keystroke sets only the texts that changed, in place.
   let tableCells = [];
+  const ROWS_A_BLOCK = 24;  // even, so that each block's stripes run on from the last
   let tableColumns = ['', '', ''];
 
   function renderTable(rows) {
@@ -330,12 +371,19 @@
       const text = core.cell(-1, c);
       if (head.cells[c].textContent !== text) head.cells[c].textContent = text;
     }
-    const body = $('table').tBodies[0];
+    // The rows in blocks of their own, each a body of the table, so that a
+    // block out of view is neither laid out nor painted when a keystroke
+    // changes its text, and the table lays out a few blocks, not every row.
+    const table = $('table');
     while (tableCells.length > rows) {
+      const body = table.tBodies[Math.floor((tableCells.length - 1) / ROWS_A_BLOCK)];
       body.deleteRow(-1);
+      if (body.rows.length === 0) body.remove();
       tableCells.pop();
     }
     while (tableCells.length < rows) {
+      const block = Math.floor(tableCells.length / ROWS_A_BLOCK);
+      const body = table.tBodies[block] || table.createTBody();
       const row = body.insertRow();
       tableCells.push([0, 1, 2].map(() => ({ cell: row.insertCell(), text: '' })));
       tableColumns = ['', '', ''];
@@ -387,18 +435,17 @@
       const input = $('field-' + i);
       const problem = $('problem-' + i);
       const bad = core.fieldState(i) !== names.states.ok;
-      problem.textContent = bad ? core.fieldMessage(i) : '';
+      setText(problem, bad ? core.fieldMessage(i) : '');
       if (bad) {
-        input.setAttribute('aria-invalid', 'true');
-        input.setAttribute('aria-describedby', `unit-${i} problem-${i}`);
+        setAttributes(input, { 'aria-invalid': 'true', 'aria-describedby': `unit-${i} problem-${i}` });
       } else {
-        input.removeAttribute('aria-invalid');
-        input.setAttribute('aria-describedby', 'unit-' + i);
+        if (input.hasAttribute('aria-invalid')) input.removeAttribute('aria-invalid');
+        setAttributes(input, { 'aria-describedby': 'unit-' + i });
       }
     });
     const shown = status === names.statuses.lines;
-    $('table-caption').textContent = core.tableTitle();
-    $('alert').textContent = status === names.statuses.alert ? core.alert() : '';
+    setText($('table-caption'), core.tableTitle());
+    setText($('alert'), status === names.statuses.alert ? core.alert() : '');
     const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
     showLines(lines);
     // a table's answer is the table; its line only says what it is for
@@ -407,16 +454,13 @@
     if (shown) {
       renderDrawing();
     } else {
-      $('drawing-body').replaceChildren();
-      $('drawing-detail').replaceChildren();
-      const description = 'No drawing: there is no answer to show';
-      $('drawing-title').textContent = description;
-      $('drawing-caption').textContent = description;
+      clearDrawing('No drawing: there is no answer to show');
     }
   }
 
   // Shows the state; a step names a change of calculator, question or
   // units, which Back undoes, while typing only keeps the link up to date.
+  let shownChoices = '';
   function render(s, step = false) {
     const key = `${s.calc}/${s.question}/${s.units}`;
     if (!built.startsWith(s.calc + '/')) buildQuestions(s);
@@ -427,9 +471,13 @@
         `${questionOf(s).name}, lengths in ${s.units === 'mm' ? 'millimetres' : 'inches'}`;
       built = key;
     }
-    for (const input of document.querySelectorAll('input[name="calc"]')) input.checked = input.value === s.calc;
-    for (const input of document.querySelectorAll('input[name="question"]')) input.checked = input.value === s.question;
-    for (const input of document.querySelectorAll('input[name="units"]')) input.checked = input.value === s.units;
+    // a keystroke changes no choice
+    if (step || key !== shownChoices) {
+      for (const input of document.querySelectorAll('input[name="calc"]')) input.checked = input.value === s.calc;
+      for (const input of document.querySelectorAll('input[name="question"]')) input.checked = input.value === s.question;
+      for (const input of document.querySelectorAll('input[name="units"]')) input.checked = input.value === s.units;
+      shownChoices = key;
+    }
     renderAnswer(s);
     keepLink(fragmentOf(s), step);
   }
@@ -448,7 +496,8 @@
       if (location.hash !== fragment) history.pushState(null, '', fragment);
       return;
     }
-    if (pendingLink === null) setTimeout(settleLink, 0);
+    // after the frame that shows the keystroke is painted
+    if (pendingLink === null) requestAnimationFrame(() => setTimeout(settleLink, 0));
     pendingLink = fragment;
   }
 

@@ -301,6 +301,8 @@ test('the fragment keeps the calculation, and a bad value in it keeps the defaul
   await page.getByRole('radio', { name: 'Millimetres' }).check();
   await page.getByLabel('Diameter of tube').fill('70.711');
   const answer = await page.getByRole('status').textContent();
+  // the link follows once the keystroke's frame is painted
+  await expect(page).toHaveURL(/70\.711/);
   const url = page.url();
   const again = await browser.newPage();
   await open(again, url.slice(url.indexOf('#')));
@@ -798,6 +800,35 @@ test('a table says what it is for, and its header stays in view while its rows s
   expect(header.y).toBeGreaterThanOrEqual(frame.y - 0.5);
   expect(header.y).toBeLessThan(frame.y + 40);
   await expect(page.getByRole('img')).toHaveAccessibleName(/The row at offset 0\.1000 in, the last the jaws hold/);
+});
+
+test('a keystroke changes the table\'s text and the drawing in place, in blocks of rows', async ({ page }) => {
+  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
+  const before = await page.evaluate(() => {
+    window.kept = { cell: document.querySelector('#table tbody:last-of-type tr:last-child td:nth-child(2)'),
+                    shape: document.querySelector('#drawing-body circle'), text: document.querySelector('#drawing-body text') };
+    return { bodies: document.querySelectorAll('#table tbody').length, cell: window.kept.cell.textContent,
+             r: window.kept.shape.getAttribute('r') };
+  });
+  expect(before.bodies).toBeGreaterThan(1);
+  await page.getByLabel('Width of chuck jaws').fill('0.25');
+  await expect(page.getByRole('status')).toHaveText(/0\.25 in jaws/);
+  const after = await page.evaluate(() => ({
+    connected: Object.values(window.kept).every((node) => node.isConnected),
+    cell: window.kept.cell.textContent, r: window.kept.shape.getAttribute('r'),
+    rows: document.querySelectorAll('#table tbody tr').length,
+  }));
+  // the same nodes, with the new text and sizes: the last row is the console's
+  expect(after.connected).toBe(true);
+  expect(after.rows).toBe(1000);
+  expect(after.cell).not.toBe(before.cell);
+  expect(after.r).not.toBe(before.r);
+  const last = consoleAnswer({ calc: 'packing', question: 'table', units: 'in', fields: ['0.25', '1.5625', '0.0001', '0.1', '0.0001'] }).rows.at(-1);
+  expect(after.cell).toBe(last[1]);
+  // fewer rows take the blocks they no longer fill away
+  await page.getByLabel('Step').fill('0.05');
+  expect(await page.evaluate(() => [document.querySelectorAll('#table tbody').length, document.querySelectorAll('#table tbody tr').length]))
+    .toEqual([1, 2]);
 });
 
 test('the drawing carries its dimensions, its centres\' names, and a detail of what is too thin to see', async ({ page }) => {
