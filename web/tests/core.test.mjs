@@ -195,6 +195,33 @@ test('units convert as the console converts a length typed with its unit, in a s
   for (const [text, fromMillimetres, want] of conversions) assert.equal(core.convert(text, fromMillimetres), want, text);
 });
 
+test('a unit switch answers from each fraction as typed: every a/b in up to b = 200, shown in millimetres', () => {
+  // jaws 0.125 in and work 1.5625 in, the offset a/b in, answered in millimetres
+  const calculator = core.names.calculators.jawpack;
+  const answer = (offset) => {
+    ['0.125', '1.5625', offset].forEach((text, i) => core.setField(i, core.withUnit(text, 0)));
+    core.compute(calculator, 0, 1);
+    return core.lines();
+  };
+  const shown = (offset) => {
+    ['0.125', '1.5625', offset].forEach((text, i) => core.setField(i, core.convert(text, 0)));
+    core.compute(calculator, 0, 1);
+    return core.lines();
+  };
+  const differ = [];
+  for (let b = 2; b <= 200; ++b) {
+    for (let a = 1; a < b; ++a) if (answer(`${a}/${b}`) !== shown(`${a}/${b}`)) differ.push(`${a}/${b}`);
+  }
+  // the digits shown would give another answer for some, and the console
+  // given each with its unit agrees with the page
+  assert.ok(differ.includes('22/103'), differ.join(' '));
+  for (const offset of [...differ, '9/32', '1/3']) {
+    const c = { calc: 'packing', question: 'packing', units: 'mm', fields: ['1/8 in', '1 9/16 in', `${offset} in`] };
+    assert.equal(answer(offset), consoleAnswer(c).lines + '\n', offset);
+  }
+  assert.match(answer('22/103'), /= 7\.892 mm/);
+});
+
 // --- the drawing: the geometry the core measured for each set-up ---
 
 function drawing(c) {
