@@ -17,13 +17,10 @@ const calc::Question kStep = {Quantity::step, "Step", 0.05, 1.0};
 // The parent stock and the largest eccentric of the offset inside it.
 void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
   const double r = 0.5 * stock_diameter;
-  d->kind = calc::DrawingKind::tube;
   d->description =
       "The parent stock and, inside it, the largest eccentric of the offset, its centre the offset from the "
       "stock's";
-  set(d, calc::TubeSlot::stock_radius, r);
-  set(d, calc::TubeSlot::eccentric_radius, r - offset);
-  set(d, calc::TubeSlot::offset, offset);
+  d->set_up = calc::Tube{r, r - offset, offset};
 }
 
 void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {

@@ -1,7 +1,5 @@
 #include "forms.h"
 
-#include <initializer_list>
-
 #include "packing.h"
 
 namespace jawpack {
@@ -26,20 +24,15 @@ const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading a
 
 // The chuck holding work of radius r at offset e away from jaw 1, with
 // packing p under jaw 1 and the three jaws closed to the same distance.
-void draw_chuck(calc::Drawing* d, double w, double r, double e, double p, const char* description) {
-  using calc::ChuckSlot;
-  d->kind = calc::DrawingKind::chuck;
+calc::Chuck* draw_chuck(calc::Drawing* d, double w, double r, double e, double p, const char* description) {
   d->description = description;
-  set(d, ChuckSlot::jaw_width, w);
-  set(d, ChuckSlot::work_radius, r);
-  set(d, ChuckSlot::work_offset, e);
-  for (ChuckSlot face : {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3}) set(d, face, r - e + p);
-  set(d, ChuckSlot::packing_1, p);
-  set(d, ChuckSlot::packing_2, 0.0);
-  set(d, ChuckSlot::packing_3, 0.0);
-  set(d, ChuckSlot::trial, -1.0);
-  set(d, ChuckSlot::falls, 0.0);
-  set(d, ChuckSlot::limit, 0.0);
+  calc::Chuck* c = &d->set_up.emplace<calc::Chuck>();
+  c->jaw_width = w;
+  c->work_radius = r;
+  c->work_offset = e;
+  for (double& face : c->face) face = r - e + p;
+  c->packing[0] = p;
+  return c;
 }
 
 // The set-up at offset e: held with its packing, or, past the fall-through
@@ -57,12 +50,11 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
   const double limit = fall_through_limit(w, diameter);
   const Packing most = packing_size(w, diameter, limit);
   if (most.outcome != Outcome::packed) return;
-  draw_chuck(d, w, r, limit, most.size,
-             "The work falls through: at this offset its centre is past the edges of the two lower jaws, "
-             "which no longer push it onto the packing");
-  set(d, calc::ChuckSlot::work_offset, e);
-  set(d, calc::ChuckSlot::falls, 1.0);
-  set(d, calc::ChuckSlot::limit, limit);
+  calc::Chuck* c = draw_chuck(d, w, r, limit, most.size,
+                              "The work falls through: at this offset its centre is past the edges of the two "
+                              "lower jaws, which no longer push it onto the packing");
+  c->work_offset = e;
+  c->limit = limit;
 }
 
 void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -121,16 +113,13 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // out as the packing the formula gives and the packing under them.
       // Jaw 1 so stands proud of the other two by the chuck's error, as
       // with the corrected packing.
-      calc::Drawing* drawing = &out->drawing;
-      draw_chuck(drawing, w, 0.5 * d, e, 0.0,
-                 "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing the work towards "
-                 "jaw 1, and the work at the offset wanted");
-      const double r = 0.5 * d;
-      set(drawing, calc::ChuckSlot::face_1, r - e);
-      set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted + c.size);
-      set(drawing, calc::ChuckSlot::face_3, r - e + c.wanted + c.size);
-      set(drawing, calc::ChuckSlot::packing_2, c.size);
-      set(drawing, calc::ChuckSlot::packing_3, c.size);
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, 0.0,
+                                      "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing "
+                                      "the work towards jaw 1, and the work at the offset wanted");
+      for (int j = 1; j < 3; ++j) {
+        chuck->face[j] += c.wanted + c.size;
+        chuck->packing[j] = c.size;
+      }
       break;
     }
     case CorrectionOutcome::corrected: {
@@ -139,14 +128,12 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // Jaws 2 and 3 where the formula's packing puts them for the offset
       // wanted; jaw 1 out from them by the chuck's error, which the
       // corrected packing takes up, so that all three hold the work.
-      calc::Drawing* drawing = &out->drawing;
-      draw_chuck(drawing, w, 0.5 * d, e, c.size,
-                 "The chuck from the front: the corrected packing under jaw 1, the trial packing outlined, and "
-                 "the work at the offset wanted");
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
+                                      "The chuck from the front: the corrected packing under jaw 1, the trial "
+                                      "packing outlined, and the work at the offset wanted");
       const double r = 0.5 * d;
-      set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted);
-      set(drawing, calc::ChuckSlot::face_3, r - e + c.wanted);
-      set(drawing, calc::ChuckSlot::trial, trial >= 0.0 ? trial : -1.0);
+      chuck->face[1] = chuck->face[2] = r - e + c.wanted;
+      if (trial >= 0.0) chuck->trial = trial;
       break;
     }
   }
@@ -163,13 +150,11 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
   for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], t.packing[j], units);
   calc::add_length(out, "Runout before packing", t.runout, units);
   calc::Drawing* drawing = &out->drawing;
-  drawing->kind = calc::DrawingKind::centring;
+  calc::Centring& centring = drawing->set_up.emplace<calc::Centring>();
+  for (int j = 0; j < 3; ++j) centring.packing[j] = t.packing[j];
   drawing->description =
       "The chuck from the front: jaws 1, 2 and 3, each with its packing drawn thicker than it is, and the work "
       "brought onto the axis";
-  set(drawing, calc::CentringSlot::packing_1, t.packing[0]);
-  set(drawing, calc::CentringSlot::packing_2, t.packing[1]);
-  set(drawing, calc::CentringSlot::packing_3, t.packing[2]);
 }
 
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {

@@ -106,7 +106,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
       std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
       return Status::alert;
     }
-    if (row.kind != calc::DrawingKind::none) {
+    if (row.kind() != calc::DrawingKind::none) {
       last = row;
       shown = offset;
     }
@@ -116,10 +116,10 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
   std::snprintf(page->table_summary, sizeof page->table_summary, "%s: %d %s.", page->table_title, count.rows,
                 count.rows == 1 ? "row" : "rows");
   page->answer.drawing = last;
-  if (last.kind != calc::DrawingKind::none) {
+  if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
     calc::format_length(number, sizeof number, shown, page->units.decimals);
-    const char* which = last.kind == calc::DrawingKind::chuck ? "the last the jaws hold" : "the last of the table";
+    const char* which = last.kind() == calc::DrawingKind::chuck ? "the last the jaws hold" : "the last of the table";
     std::snprintf(page->row_words, sizeof page->row_words, "The row at offset %s %s, %s. ", number, page->units.name,
                   which);
   }

@@ -70,6 +70,7 @@ struct Page {
   char row_words[kRowWordsSize];  // which row of a table it shows, or empty
   Sketch sketch;
   char sketch_json[kSketchJsonSize];
+  char set_up_json[1024];  // the set-up's own lengths, by name
   char field_shown[kFieldSize];  // a field's text as ec_default or ec_convert gives it
 };
 
@@ -93,6 +94,10 @@ const char* message_of(FieldState state);
 
 // Lays out drawing d on page: its shapes, or why it cannot be drawn.
 void show_drawing(Page* page, const calc::Drawing& d);
+
+// The set-up's own lengths as JSON, each by its name (work_radius,
+// face_1, trial, ...), an absent one as null. Returns out.
+const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size);
 
 // --- answering a form (answering.cpp) ---
 

@@ -283,7 +283,9 @@ struct Thin {
   Point at;
 };
 
-struct Chuck {
+// The chuck as drawn: the jaws' width and depth, the work's radius and
+// offset, and each jaw's face and packing.
+struct Jaws {
   double w, r, e, depth;
   double face[3], packing[3];
   bool falls;
@@ -293,7 +295,7 @@ const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
 const char* const kNumerals[3] = {"1", "2", "3"};
 
 // The chuck, its jaws and their packings, the work, and the jaws' numerals.
-void draw_chuck(Layout* l, const Chuck& c, const char* work_style) {
+void draw_chuck(Layout* l, const Jaws& c, const char* work_style) {
   // The body reaches as far as the nearest jaw's back, and no further.
   double nearest_back = HUGE_VAL;
   for (double f : c.face) nearest_back = std::fmin(nearest_back, f + c.depth);
@@ -306,28 +308,25 @@ void draw_chuck(Layout* l, const Chuck& c, const char* work_style) {
   circle(l, work_style, "work", {0.0, c.e}, c.r);
 }
 
-void number_jaws(Layout* l, const Chuck& c) {
+void number_jaws(Layout* l, const Jaws& c) {
   for (int j = 0; j < 3; ++j) {
     const Point d = kAlong[j];
     label(l, "label jaw", kJawParts[j], kNumerals[j], on_jaw(j, 0.0, c.face[j] + c.depth), {d});
   }
 }
 
-Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
-  using calc::ChuckSlot;
+Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   Sketch* s = l->sketch;
-  Chuck c{};
-  c.w = get(d, ChuckSlot::jaw_width);
-  c.r = get(d, ChuckSlot::work_radius);
-  c.e = get(d, ChuckSlot::work_offset);
-  c.falls = get(d, ChuckSlot::falls) > 0.0;
-  const ChuckSlot faces[3] = {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3};
-  const ChuckSlot packings[3] = {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3};
+  Jaws c{};
+  c.w = d.jaw_width;
+  c.r = d.work_radius;
+  c.e = d.work_offset;
+  c.falls = d.limit.has_value();
   bool to_scale = c.w > 0.0 && c.r > 0.0 && c.e >= 0.0;
   for (int j = 0; j < 3; ++j) {
-    c.face[j] = get(d, faces[j]);
+    c.face[j] = d.face[j];
     // Past the limit no packing holds the work, and none is drawn.
-    c.packing[j] = c.falls ? 0.0 : get(d, packings[j]);
+    c.packing[j] = c.falls ? 0.0 : d.packing[j];
     to_scale = to_scale && c.packing[j] >= 0.0;
   }
   if (!to_scale) {
@@ -335,17 +334,18 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
     return {};
   }
   c.depth = 0.6 * std::fmax(c.r, 0.5 * c.w);
-  const double trial = get(d, ChuckSlot::trial);
+  const bool tried = d.trial.has_value();
+  const double trial = tried ? *d.trial : 0.0;
   draw_chuck(l, c, c.falls ? "work falls" : "work");
   // The trial packing outlined where it went, from the work's surface
   // outwards under jaw 1.
   const double surface = c.face[0] - c.packing[0];
-  if (trial >= 0.0) block(l, "trial", "trial", 0, c.w, surface, surface + trial);
+  if (tried) block(l, "trial", "trial", 0, c.w, surface, surface + trial);
   start(l);
   const double g = l->size;
   centre_mark(l, "axis", {0.0, 0.0}, g / 20.0);
   centre_mark(l, "work", {0.0, c.e}, g / 30.0);
-  const double limit = get(d, ChuckSlot::limit);
+  const double limit = c.falls ? *d.limit : 0.0;
   if (c.falls) centre_mark(l, "limit", {0.0, limit}, g / 30.0);
 
   // the packings push the work away from the jaws they are under
@@ -380,13 +380,13 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
   // The chuck's own error, where a trial found one: jaw 1 stands nearer the
   // axis (proud) or farther from it than the other two by it.
   const double error = c.face[0] - c.face[1];
-  const bool corrects = trial >= 0.0 || under_others;
+  const bool corrects = tried || under_others;
   char words[kShapeText];
   if (corrects && !calc::shows_as_zero(error, *l->units)) {
     dimension(l, "label jaw", "error", {-0.5 * c.w, -c.face[0]}, {-0.5 * c.w, -c.face[1]}, {-g / 8.0, 0.0},
               error < 0.0 ? "jaw 1 proud " : "jaw 1 back ", std::fabs(error), {{-1.0, -1.0}, {-1.0, 0.0}});
   }
-  if (trial >= 0.0) {
+  if (tried) {
     length_text(*l, words, sizeof words, "trial ", trial);
     label(l, "label trial", "trial", words, {-0.5 * c.w, -(surface + 0.5 * trial)}, {{-1.0, 0.0}, {-1.0, 1.0}});
   }
@@ -410,13 +410,13 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
     std::snprintf(text, sizeof text,
                   "%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
                   "where the work would be, work %s, jaws %s wide.",
-                  d.description, most, offset, diameter, jaws);
+                  description, most, offset, diameter, jaws);
   } else {
-    std::snprintf(text, sizeof text, "%s. Packing %s, offset %s, work %s, jaws %s wide.", d.description,
+    std::snprintf(text, sizeof text, "%s. Packing %s, offset %s, work %s, jaws %s wide.", description,
                   p > 0.0 ? packing : "none", offset, diameter, jaws);
   }
   say(s, text);
-  if (trial >= 0.0) {
+  if (tried) {
     length_text(*l, words, sizeof words, "", trial);
     std::snprintf(text, sizeof text, " Trial packing %s.", words);
     say(s, text);
@@ -430,11 +430,9 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
   return thin;
 }
 
-Thin lay_out_tube(Layout* l, const calc::Drawing& d) {
-  using calc::TubeSlot;
+Thin lay_out_tube(Layout* l, const calc::Tube& d, const char* description) {
   Sketch* s = l->sketch;
-  const double r = get(d, TubeSlot::stock_radius), e = get(d, TubeSlot::offset);
-  const double inner = get(d, TubeSlot::eccentric_radius);
+  const double r = d.stock_radius, e = d.offset, inner = d.eccentric_radius;
   if (!(r > 0.0 && e >= 0.0 && inner > 0.0)) {
     s->not_drawn = "No drawing: no eccentric of this offset fits inside the stock";
     return {};
@@ -457,7 +455,7 @@ Thin lay_out_tube(Layout* l, const calc::Drawing& d) {
   length_text(*l, stock, sizeof stock, "\u00d8 ", 2.0 * r);
   length_text(*l, eccentric, sizeof eccentric, "\u00d8 ", 2.0 * inner);
   length_text(*l, offset, sizeof offset, "", e);
-  std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", d.description, stock, eccentric, offset);
+  std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", description, stock, eccentric, offset);
   say(s, text);
   return e > 0.0 ? Thin{"offset", e, {0.5 * e, 0.0}} : Thin{};
 }
@@ -465,12 +463,11 @@ Thin lay_out_tube(Layout* l, const calc::Drawing& d) {
 // Work brought to centre. The packings are far thinner than the work: they
 // are drawn to a scale of their own, the thickest as a fifth of the work's
 // radius, and a packing of zero at none.
-void lay_out_centring(Layout* l, const calc::Drawing& d) {
-  using calc::CentringSlot;
+void lay_out_centring(Layout* l, const calc::Centring& d, const char* description) {
   Sketch* s = l->sketch;
-  const double p[3] = {get(d, CentringSlot::packing_1), get(d, CentringSlot::packing_2), get(d, CentringSlot::packing_3)};
+  const double* p = d.packing;
   const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
-  Chuck c{};
+  Jaws c{};
   c.w = 0.5;
   c.r = 1.0;
   c.depth = 0.5;
@@ -500,7 +497,7 @@ void lay_out_centring(Layout* l, const calc::Drawing& d) {
   }
   place_labels(l);
   char text[sizeof s->words];
-  std::snprintf(text, sizeof text, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.", d.description, words[0],
+  std::snprintf(text, sizeof text, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.", description, words[0],
                 words[1], words[2]);
   say(s, text);
 }
@@ -579,11 +576,14 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   l.sketch = out;
   l.units = &units;
   Thin thin{};
-  switch (d.kind) {
-    case calc::DrawingKind::none: out->not_drawn = "No drawing: there is no set-up to show for these values"; break;
-    case calc::DrawingKind::chuck: thin = lay_out_chuck(&l, d); break;
-    case calc::DrawingKind::tube: thin = lay_out_tube(&l, d); break;
-    case calc::DrawingKind::centring: lay_out_centring(&l, d); break;
+  if (const calc::Chuck* chuck = std::get_if<calc::Chuck>(&d.set_up)) {
+    thin = lay_out_chuck(&l, *chuck, d.description);
+  } else if (const calc::Tube* tube = std::get_if<calc::Tube>(&d.set_up)) {
+    thin = lay_out_tube(&l, *tube, d.description);
+  } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
+    lay_out_centring(&l, *centring, d.description);
+  } else {
+    out->not_drawn = "No drawing: there is no set-up to show for these values";
   }
   if (out->not_drawn == nullptr && !(l.size <= kMostDrawn)) out->not_drawn = "No drawing: these lengths are too large to draw";
   if (out->not_drawn == nullptr && !(l.size >= kLeastSize)) out->not_drawn = "No drawing: these lengths are too small to draw";
@@ -706,6 +706,44 @@ void show_drawing(Page* page, const calc::Drawing& d) {
   page->drawing = d;
   lay_out(d, page->units, page->row_words[0] != '\0' ? page->row_words : nullptr, &page->sketch);
   if (page->sketch.not_drawn != nullptr) page->drawing = calc::Drawing{};
+}
+
+const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size) {
+  Writer w{out, size, 0, 0.0};
+  auto number = [&](const char* name, double v) { write(&w, "\"%s\":%.17g,", name, v); };
+  auto maybe = [&](const char* name, const std::optional<double>& v) {
+    if (v.has_value()) {
+      number(name, *v);
+    } else {
+      write(&w, "\"%s\":null,", name);
+    }
+  };
+  write(&w, "{");
+  if (const calc::Chuck* c = std::get_if<calc::Chuck>(&d.set_up)) {
+    number("jaw_width", c->jaw_width);
+    number("work_radius", c->work_radius);
+    number("work_offset", c->work_offset);
+    const char* const faces[3] = {"face_1", "face_2", "face_3"};
+    const char* const packings[3] = {"packing_1", "packing_2", "packing_3"};
+    for (int j = 0; j < 3; ++j) {
+      number(faces[j], c->face[j]);
+      number(packings[j], c->packing[j]);
+    }
+    maybe("trial", c->trial);
+    maybe("limit", c->limit);
+  } else if (const calc::Tube* t = std::get_if<calc::Tube>(&d.set_up)) {
+    number("stock_radius", t->stock_radius);
+    number("eccentric_radius", t->eccentric_radius);
+    number("offset", t->offset);
+  } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
+    number("packing_1", centring->packing[0]);
+    number("packing_2", centring->packing[1]);
+    number("packing_3", centring->packing[2]);
+  }
+  if (w.used > 1 && w.used < size) --w.used;  // the last comma
+  write(&w, "}");
+  if (w.used >= size) std::snprintf(out, size, "{}");
+  return out;
 }
 
 }  // namespace web

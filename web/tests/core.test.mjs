@@ -179,7 +179,7 @@ function drawing(c) {
   assert.equal(status, core.names.statuses.lines, describe(c));
   const kind = Object.keys(core.names.kinds).find((k) => core.names.kinds[k] === core.drawingKind());
   const slots = { kind, description: core.description(), sketch: JSON.parse(core.sketch()) };
-  for (const [name, index] of Object.entries(core.names.slots[kind] || {})) slots[name] = core.drawing(index);
+  Object.assign(slots, JSON.parse(core.setUp()));
   // the texts by the part they label, and the shapes by style and part
   slots.labels = {};
   for (const [k, , part, words] of slots.sketch.shapes) if (k === 'text') slots.labels[part] = words;
@@ -202,8 +202,8 @@ test('the drawing places the set-up the answer describes', () => {
   close(d.packing_1, 0.40060220112303147, 'packing');
   for (const face of [d.face_1, d.face_2, d.face_3]) close(face, 0.78125 - 0.28125 + d.packing_1, 'face');
   assert.equal(d.packing_2, 0);
-  assert.equal(d.trial, -1);
-  assert.equal(d.falls, 0);
+  assert.equal(d.trial, null);
+  assert.equal(d.limit, null);
   assert.match(d.description, /packing under jaw 1/);
   // its dimensions in the answer's digits, and no detail where all is thick enough to see
   assert.deepEqual([d.labels.packing, d.labels.offset, d.labels.diameter, d.labels.jaw_width, d.labels.trial],
@@ -229,7 +229,6 @@ test('the drawing places the set-up the answer describes', () => {
   assert.match(d.description, /The packing is shown enlarged 100 times in the detail\.$/);
   // past the limit: the jaws as they are at the limit, no packing, the work where it would be
   d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1', '0.6'] });
-  assert.equal(d.falls, 1);
   close(d.work_offset, 0.6, 'offset');
   close(d.limit, (0.5 + 0.125) / Math.sqrt(3), 'limit');
   assert.match(d.description, /falls through/);
@@ -322,7 +321,6 @@ test('a drawing draws and names only what the set-up has', () => {
     const fields = question === 'packing' ? ['0.125', '1', '0.6'] : ['0.125', '1', '0.6', '0.4', '0.5'];
     d = drawing({ calc: 'packing', question, units: 'in', fields });
     const limit = (0.5 + 0.125) / Math.sqrt(3);
-    assert.equal(d.falls, 1, question);
     close(d.limit, limit, 'limit');
     // on the edges at the limit: P = 1.5L - R + sqrt(R^2 - (s3 L - W)^2 / 4)
     const p = 1.5 * limit - 0.5 + Math.sqrt(0.25 - (Math.sqrt(3) * limit - 0.125) ** 2 / 4);

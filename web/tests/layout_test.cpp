@@ -173,7 +173,8 @@ void check(const Question& q) {
   // the answer's own digits on its dimensions
   const std::string packing = line_value(page.answer.text, "Packing Size");
   const Shape* packing_words = find(list, ShapeKind::text, "label packing", "packing");
-  if (!packing.empty() && page.drawing.kind == calc::DrawingKind::chuck && !calc::shows_as_zero(get(page.drawing, calc::ChuckSlot::packing_1), units)) {
+  const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+  if (!packing.empty() && chuck != nullptr && !calc::shows_as_zero(chuck->packing[0], units)) {
     ASSERT_NE(packing_words, nullptr);
     EXPECT_EQ(packing_words->text, packing);
   }
@@ -184,7 +185,7 @@ void check(const Question& q) {
     EXPECT_EQ(offset_words->text, offset);
   }
   // the chuck's body stays inside the jaws' backs, and every jaw holds the work
-  if (page.drawing.kind == calc::DrawingKind::tube) return;
+  if (page.drawing.kind() == calc::DrawingKind::tube) return;
   const Shape* work = find(list, ShapeKind::circle, "work", "work");
   const bool falls = work == nullptr;
   if (falls) work = find(list, ShapeKind::circle, "work falls", "work");
@@ -200,7 +201,7 @@ void check(const Question& q) {
     EXPECT_NE(find(list, ShapeKind::text, "label dimension", "limit"), nullptr);
   }
   // the work's diameter below it, clear of jaw 1 at the top
-  if (page.drawing.kind == calc::DrawingKind::chuck) {
+  if (page.drawing.kind() == calc::DrawingKind::chuck) {
     const Shape* diameter = find(list, ShapeKind::path, "dimension", "diameter");
     ASSERT_NE(diameter, nullptr);
     EXPECT_GE(diameter->numbers[9], work->numbers[1] + r);
@@ -340,7 +341,9 @@ TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
   EXPECT_EQ(page.sketch.detail, 2000.0);
   // past the limit: the drawing falls through
   answer(cases[2].q);
-  EXPECT_EQ(get(page.drawing, calc::ChuckSlot::falls), 1.0);
+  const calc::Chuck* falling = std::get_if<calc::Chuck>(&page.drawing.set_up);
+  ASSERT_NE(falling, nullptr);
+  EXPECT_TRUE(falling->limit.has_value());
 }
 
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
