@@ -57,6 +57,14 @@ edges = [(30659.575278982866, 2.8523170470499405e-07, 0.5), (2.212968248381282, 
          (float.fromhex("0x1.9644e2e5e593fp-1019"), float.fromhex("0x0.0000000000017p-1022"),
           0.0)]
 
+# layout_fuzz: a byte for the calculator (bit 0), the units (bit 1) and the
+# question (the rest), then each field's double.
+layouts = [(0, (0.125, 1.5625, 0.28125)), (2, (10, 100, 0.5 / 1.5)), (2, (10, 200, 0.05 / 1.5)),
+           (0, (0.125, 1.5625, 0.7)), (12, (0.125, 1.5625, 0.28125, 0.4006, 0.6)),
+           (12, (0.5, 1, 0.05, 0.1, 0.3)), (12, (1, 0.1827, 0.25, 0.1, 0.5625)), (16, (0, 0.003, 0.0015)),
+           (8, (0.125, 1, 0.05, 0.4, 0.05)), (1, (1, 0.1)), (3, (25, 0.002)), (5, (2, 2.7839)),
+           (0, (0.125, 1.5625, 1e-38)), (0, (1e35, 1e35, 1e34))]
+
 def write(kind, name, data):
     folder = os.path.join(seeds, kind)
     os.makedirs(folder, exist_ok=True)
@@ -74,5 +82,7 @@ for i, (spec, value) in enumerate(displays):
     write("display", f"{i:02d}", spec.encode() + b"\0" + value)
 for i, values in enumerate(formulas):
     write("formula", f"{i:02d}", struct.pack("<3d", *values))
+for i, (question, values) in enumerate(layouts):
+    write("layout", f"{i:02d}", bytes([question]) + struct.pack(f"<{len(values)}d", *values))
 for i, values in enumerate(edges):
     write("formula", f"edge-{i:02d}", struct.pack("<3d", *values) + b"\0")
