@@ -61,11 +61,11 @@ calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawi
 }
 
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, tube_answer, nullptr, nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, calc::ResultLines{tube_answer}},
     {calc::Mode::reverse, "reverse", 'r', "ask for a tube diameter and give the largest offset it allows",
-     {kStockDiameter, kTube}, 2, offset_answer, nullptr, nullptr},
+     {kStockDiameter, kTube}, 2, calc::ResultLines{offset_answer}},
     {calc::Mode::table, "table", 't', "give the tube diameter for each offset of a range",
-     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, nullptr, "Tube", tube_cell},
+     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, calc::TableColumn{"Tube", tube_cell}},
 };
 
 const calc::Program kProgram = {

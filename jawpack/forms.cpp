@@ -171,16 +171,16 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
 }
 
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3, packing_answer, nullptr,
-     nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
+     calc::ResultLines{packing_answer}},
     {calc::Mode::reverse, "reverse", 'r', "give the offset at which a packing size holds the work",
-     {kJawWidth, kWorkDiameter, kPacking}, 3, offset_answer, nullptr, nullptr},
+     {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}},
     {calc::Mode::table, "table", 't', "give the packing for each offset of a range",
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, nullptr, "Packing", packing_cell},
+     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{"Packing", packing_cell}},
     {calc::Mode::correct, "correct", 'c', "correct a trial packing from the dial reading it gave",
-     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, correction_answer, nullptr, nullptr},
+     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, calc::ResultLines{correction_answer}},
     {calc::Mode::true_up, "true-up", 'u', "give the packing under each jaw that brings work to centre",
-     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, true_up_answer, nullptr, nullptr},
+     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}},
 };
 
 const calc::Program kProgram = {

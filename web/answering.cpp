@@ -12,18 +12,20 @@ namespace {
 // Whether the form's answer, or a row of its table, has a value beyond the
 // double range.
 bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& values) {
-  if (form.answer != nullptr) {
+  if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form.gives)) {
     calc::Answer answer;
-    form.answer(values, page.units, &answer);
+    lines->answer(values, page.units, &answer);
     return answer.overflow;
   }
+  const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form.gives);
+  if (table == nullptr) return false;
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
-  calc::Layout layout = calc::start_layout(range, count, page.units, form.middle);
+  calc::Layout layout = calc::start_layout(range, count, page.units, table->middle);
   calc::Row row;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
-    if (!calc::compose_row(offset, form.cell(values, offset, nullptr), &layout, &row)) return true;
+    if (!calc::compose_row(offset, table->cell(values, offset, nullptr), &layout, &row)) return true;
   }
   return false;
 }
@@ -80,7 +82,7 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
   }
 }
 
-Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
+Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
@@ -93,7 +95,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
     std::snprintf(page->alert, sizeof page->alert, "%s", message_of(why));
     return Status::alert;
   }
-  page->layout = calc::start_layout(range, count, page->units, form.middle);
+  page->layout = calc::start_layout(range, count, page->units, table.middle);
   // the drawing of the last row that has one: in a packing table, the
   // last the jaws hold
   calc::Drawing last;
@@ -101,7 +103,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
-    if (!calc::compose_row(offset, form.cell(values, offset, &row), &page->layout, &page->cells[i])) {
+    if (!calc::compose_row(offset, table.cell(values, offset, &row), &page->layout, &page->cells[i])) {
       mark_too_large(page, form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
       return Status::alert;
@@ -149,16 +151,16 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   }
   if (!all_read) return Status::invalid_fields;
   Status status = Status::lines;
-  if (form->answer != nullptr) {
-    form->answer(values, page->units, &page->answer);
+  if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form->gives)) {
+    lines->answer(values, page->units, &page->answer);
     if (page->answer.overflow) {
       page->answer = calc::Answer{};
       mark_too_large(page, *form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
       status = Status::alert;
     }
-  } else {
-    status = answer_table(page, *form, values);
+  } else if (const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form->gives)) {
+    status = answer_table(page, *form, *table, values);
   }
   if (status == Status::lines) show_drawing(page, page->answer.drawing);
   return status;

@@ -37,7 +37,7 @@ namespace {
 // Every row, after the widest cell of each column has been found, so that
 // nothing is printed before a value beyond the double range could stop the
 // run.
-void print_table(const char* program, const Form& form, const Lengths& answers, const Units& units) {
+void print_table(const char* program, const TableColumn& table, const Lengths& answers, const Units& units) {
   const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
@@ -45,16 +45,16 @@ void print_table(const char* program, const Form& form, const Lengths& answers, 
     std::fprintf(stderr, "%s: %s\n", program, count.why);
     std::exit(2);
   }
-  Layout layout = start_layout(range, count, units, form.middle);
+  Layout layout = start_layout(range, count, units, table.middle);
   Row row;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    if (!compose_row(offset, form.cell(answers, offset, nullptr), &layout, &row)) overflow_stop(program);
+    if (!compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row)) overflow_stop(program);
   }
   print_header(layout);
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    compose_row(offset, form.cell(answers, offset, nullptr), &layout, &row);
+    compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row);
     print_row(layout, row);
   }
 }
@@ -71,12 +71,12 @@ int run(int argc, char** argv, const Program& program) {
   for (int i = 0; i < form.question_count; ++i) {
     answers[form.questions[i].quantity] = ask_length(program.name, form.questions[i], units);
   }
-  if (form.answer != nullptr) {
+  if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {
     Answer answer;
-    form.answer(answers, units, &answer);
+    lines->answer(answers, units, &answer);
     print_answer(program.name, answer);
-  } else {
-    print_table(program.name, form, answers, units);
+  } else if (const TableColumn* table = std::get_if<TableColumn>(&form.gives)) {
+    print_table(program.name, *table, answers, units);
   }
   return finish(program.name);
 }

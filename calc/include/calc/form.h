@@ -3,6 +3,8 @@
 #ifndef CALC_FORM_H
 #define CALC_FORM_H
 
+#include <variant>
+
 #include "calc/answer.h"
 #include "calc/drawing.h"
 #include "calc/options.h"
@@ -37,9 +39,23 @@ struct Question {
 
 constexpr int kMostQuestions = 5;
 
+// What a question gives: result lines for the answers, with the set-up
+// they describe.
+struct ResultLines {
+  void (*answer)(const Lengths& answers, const Units& units, Answer* out);
+};
+
+// Or a table: its middle column's name, and its cell for an offset from
+// the answers before the range, with the set-up of that row when drawing
+// is not null.
+struct TableColumn {
+  const char* middle;
+  Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
+};
+
 // One question of a calculator: the lengths it asks for, in order, and
-// either its result lines or, for a table, its middle column. A table asks
-// for the first offset, the last and the step after the others.
+// either its result lines or its table. A table asks for the first offset,
+// the last and the step after the others.
 struct Form {
   Mode mode;
   const char* option;  // the long option that chooses it, "reverse"; none for the dialogue
@@ -47,13 +63,7 @@ struct Form {
   const char* help;    // what it gives, for --help: lines of at most 63 columns
   Question questions[kMostQuestions];
   int question_count;
-  // The result lines for the answers, and the set-up they describe.
-  void (*answer)(const Lengths& answers, const Units& units, Answer* out);
-  // A table's: the middle column's name, and its cell for an offset from
-  // the answers before the range, with the set-up of that row when drawing
-  // is not null.
-  const char* middle;
-  Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
+  std::variant<ResultLines, TableColumn> gives;
 };
 
 struct Program {
