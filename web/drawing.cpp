@@ -91,7 +91,7 @@ struct Layout {
   double size;  // the drawing's parts' size across, before their labels
   double text;  // a label's size
   int kept_clear;
-  Box clear[kMostShapes];  // labels, centre marks and arrowheads
+  Box clear[kMostShapes];  // labels, centre marks, arrowheads and dimension lines
   bool full;               // a shape did not fit its list
   int wanted_count;
   Wanted wanted[kMostLabels];  // the labels to place
@@ -119,8 +119,17 @@ void put(Shape* s, Point p) {
   take_in(&s->box, p);
 }
 
+// Keeps every label placed from now on off box.
+void keep_clear(Layout* l, const Box& box) {
+  if (l->kept_clear == kMostShapes) {
+    l->full = true;
+    return;
+  }
+  l->clear[l->kept_clear++] = box;
+}
+
 void keep_clear(Layout* l, const Shape* s) {
-  if (s != nullptr && l->kept_clear < kMostShapes) l->clear[l->kept_clear++] = s->box;
+  if (s != nullptr) keep_clear(l, s->box);
 }
 
 Shape* circle(Layout* l, const char* style, const char* part, Point c, double r) {
@@ -162,9 +171,8 @@ void arrowhead(Layout* l, const char* part, Point tip, Point d, double length) {
   keep_clear(l, polygon(l, "arrow", part, {tip, base + side, base - side}));
 }
 
-
 // Places a wanted label: the first of its directions' positions, at each
-// step further out, that overlaps no label, centre mark or arrowhead.
+// step further out, that overlaps nothing kept clear.
 void place(Layout* l, const Wanted& wanted) {
   Shape* s = add(l, &l->sketch->shapes, ShapeKind::text, wanted.style, wanted.part);
   if (s == nullptr) return;
@@ -200,8 +208,8 @@ void place(Layout* l, const Wanted& wanted) {
 }
 
 // Asks for a text of style and part whose box starts in one of directions
-// from anchor. Labels are placed once every other shape is drawn, so that
-// each keeps clear of every arrowhead and centre mark.
+// from anchor. Labels are placed once the shapes they keep clear of are
+// drawn (see place_labels).
 void label(Layout* l, const char* style, const char* part, const char* words, Point anchor,
            std::initializer_list<Point> directions) {
   if (l->wanted_count == kMostLabels) {
@@ -219,6 +227,8 @@ void label(Layout* l, const char* style, const char* part, const char* words, Po
   }
 }
 
+// Places the labels asked for, in the order asked, each clear of those
+// before it.
 void place_labels(Layout* l) {
   for (int i = 0; i < l->wanted_count; ++i) place(l, l->wanted[i]);
   l->wanted_count = 0;
@@ -240,12 +250,10 @@ void dimension(Layout* l, const char* style, const char* part, Point a, Point b,
   const Point a2 = a + out, b2 = b + out;
   path(l, "dimension", part, {a, a2, b, b2, a2, b2});
   // no label lies over the line itself
-  if (l->kept_clear < kMostShapes) {
-    Box line = nothing();
-    take_in(&line, a2);
-    take_in(&line, b2);
-    l->clear[l->kept_clear++] = line;
-  }
+  Box line = nothing();
+  take_in(&line, a2);
+  take_in(&line, b2);
+  keep_clear(l, line);
   const double apart = std::hypot(b2.x - a2.x, b2.y - a2.y);
   if (apart > 0.0) {
     const Point d = (1.0 / apart) * (b2 - a2);
@@ -294,7 +302,7 @@ struct Jaws {
 const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
 const char* const kNumerals[3] = {"1", "2", "3"};
 
-// The chuck, its jaws and their packings, the work, and the jaws' numerals.
+// The chuck's body, its jaws and their packings, and the work.
 void draw_chuck(Layout* l, const Jaws& c, const char* work_style) {
   // The body reaches as far as the nearest jaw's back, and no further.
   double nearest_back = HUGE_VAL;
@@ -308,6 +316,7 @@ void draw_chuck(Layout* l, const Jaws& c, const char* work_style) {
   circle(l, work_style, "work", {0.0, c.e}, c.r);
 }
 
+// Each jaw's numeral beyond its back.
 void number_jaws(Layout* l, const Jaws& c) {
   for (int j = 0; j < 3; ++j) {
     const Point d = kAlong[j];
