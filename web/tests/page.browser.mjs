@@ -841,7 +841,8 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   // and the detail's frame, in the page's pixels.
   const rendered = (page) => page.locator('#drawing').evaluate((svg) => {
     const rect = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-    const texts = [...svg.querySelectorAll('#drawing-body text')].map((t) => ({ words: t.textContent, box: rect(t) }));
+    const texts = [...svg.querySelectorAll('#drawing-body text')]
+      .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList] }));
     const marks = [...svg.querySelectorAll('#drawing-body polygon.arrow, #drawing-body path.axis, #drawing-body polygon.detail-frame')]
       .map((m) => ({ what: `${m.getAttribute('class')} ${m.dataset.part}`, box: rect(m) }));
     return { texts, marks, view: rect(svg) };
@@ -864,6 +865,10 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
           texts += r.texts.length;
           for (const [i, a] of r.texts.entries()) {
             expect(a.words, f).not.toBe('');
+            // each text in the class of what it labels
+            expect(a.classes[0], `${f}: '${a.words}'`).toBe('label');
+            expect(['body', 'jaw', 'work', 'packing', 'trial', 'axis', 'dimension', 'stock', 'eccentric', 'detail-frame'],
+                   `${f}: '${a.words}' labels ${a.classes[1]}`).toContain(a.classes[1]);
             for (const b of r.texts.slice(i + 1)) expect(apart(a.box, b.box), `${f}: '${a.words}' over '${b.words}'`).toBe(true);
             for (const m of r.marks) expect(apart(a.box, m.box), `${f}: '${a.words}' over ${m.what}`).toBe(true);
             // inside the view
