@@ -559,6 +559,29 @@ bool drawable(const Sketch& s) {
   return true;
 }
 
+void scale_box(Box* b, double k) { *b = {k * b->left, k * b->top, k * b->right, k * b->bottom}; }
+
+// Brings the drawing to its view's own scale, the view between 512 and
+// 1024 units across whatever the lengths: a browser sets text and places
+// shapes well at such sizes, and not at 1e35 or 1e-30 of them. The scale
+// is a power of two, so that every length keeps its digits.
+void to_view_scale(Sketch* s) {
+  const double across = std::fmax(width(s->view), height(s->view));
+  int exponent = 0;
+  std::frexp(across, &exponent);
+  const double k = std::ldexp(1.0, 10 - exponent);
+  s->scale = k;
+  scale_box(&s->view, k);
+  scale_box(&s->frame, k);
+  for (ShapeList* list : {&s->shapes, &s->detail_shapes}) {
+    for (int i = 0; i < list->count; ++i) {
+      Shape& shape = list->shapes[i];
+      for (int n = 0; n < shape.count; ++n) shape.numbers[n] *= k;
+      scale_box(&shape.box, k);
+    }
+  }
+}
+
 // The least step of 2, 5, 10, 20, 50 and so on that shows length, drawn
 // pixels wide, at kDetailed pixels or more.
 double detail_factor(double pixels) {
@@ -579,6 +602,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   out->detail = 0.0;
   out->view = out->frame = Box{0.0, 0.0, 0.0, 0.0};
   out->pixel = 0.0;
+  out->scale = 1.0;
   out->words[0] = '\0';
   if (table_words != nullptr) say(out, table_words);
   Layout l{};
@@ -633,6 +657,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
     for (int i = out->shapes.count - 2; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
   }
   out->view = {all.left - margin, all.top - margin, all.right + margin, all.bottom + margin};
+  to_view_scale(out);
   out->pixel = std::fmax(width(out->view), height(out->view)) / kLeastPixels;
   if (l.full || !drawable(*out)) {
     out->not_drawn = "No drawing: these lengths are too large to draw";
@@ -698,7 +723,7 @@ void write_list(Writer* w, const ShapeList& list) {
 
 const char* sketch_json(const Sketch& s, char* out, std::size_t size) {
   Writer w{out, size, 0, 1e-12 * std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top)};
-  write(&w, "{\"view\":");
+  write(&w, "{\"scale\":%.17g,\"view\":", s.scale);
   write_box(&w, s.view);
   write(&w, ",\"shapes\":");
   write_list(&w, s.shapes);
@@ -707,7 +732,9 @@ const char* sketch_json(const Sketch& s, char* out, std::size_t size) {
   write(&w, ",\"detail\":");
   write_list(&w, s.detail_shapes);
   write(&w, "}");
-  if (w.used >= size) std::snprintf(out, size, "{\"view\":[0,0,0,0],\"shapes\":[],\"frame\":[0,0,0,0],\"detail\":[]}");
+  if (w.used >= size) {
+    std::snprintf(out, size, "{\"scale\":1,\"view\":[0,0,0,0],\"shapes\":[],\"frame\":[0,0,0,0],\"detail\":[]}");
+  }
   return out;
 }
 

@@ -197,6 +197,8 @@
     const sketch = JSON.parse(core.sketch());
     if (!sketch.shapes.length) return;
     $('drawing').setAttribute('viewBox', sketch.view.join(' '));
+    // the view's units per unit of length, for the tests to read it back
+    $('drawing').dataset.scale = sketch.scale;
     for (const s of sketch.shapes) shape(s, body);
     if (!sketch.detail.length) return;
     // the detail, laid out at its own scale, shows only inside its frame

@@ -211,10 +211,13 @@ test('the drawing places the set-up the answer describes', () => {
   assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['1', '2', '3']);
   assert.deepEqual(d.sketch.detail, []);
   assert.match(d.description, /Packing 0\.4006 in, offset 0\.2812 in, work Ø 1\.5625 in, jaws 0\.1250 in wide\.$/);
-  // the work below the axis, away from jaw 1 at the top: y runs down
-  assert.deepEqual(d.find('work', 'work').slice(4), [0, 0.28125, 0.78125]);
+  // the work below the axis, away from jaw 1 at the top: y runs down;
+  // the view's units a power of two times the lengths'
+  let k = d.sketch.scale;
+  assert.equal(Math.log2(k) % 1, 0);
+  assert.deepEqual(d.find('work', 'work').slice(4), [0, 0.28125 * k, 0.78125 * k]);
   // the view holds the work and the jaws
-  const [left, top, width, height] = d.sketch.view;
+  const [left, top, width, height] = d.sketch.view.map((v) => v / k);
   assert.ok(left < -0.78125 && left + width > 0.78125);
   assert.ok(top < -(d.face_1 + 0.6 * 0.78125) && top + height > 0.28125 + 0.78125);
   // 0.5 mm of packing on 100 mm work: a detail of it, enlarged in a round step, centred on it
@@ -223,8 +226,9 @@ test('the drawing places the set-up the answer describes', () => {
   assert.equal(d.labels.detail, 'detail x 100');
   const [fx, fy, fw, fh] = d.sketch.frame;
   const packing = d.find('packing', 'jaw_1', d.sketch.detail).slice(4);
-  near(packing[1], fy + fh / 2 + 100 * 0.25, 'the packing\'s face in the detail');
-  near(packing[5], fy + fh / 2 - 100 * 0.25, 'the jaw\'s face in the detail');
+  k = d.sketch.scale;
+  near(packing[1], fy + fh / 2 + 100 * 0.25 * k, 'the packing\'s face in the detail');
+  near(packing[5], fy + fh / 2 - 100 * 0.25 * k, 'the jaw\'s face in the detail');
   near((packing[0] + packing[2]) / 2, fx + fw / 2, 'the packing centred across');
   assert.match(d.description, /The packing is shown enlarged 100 times in the detail\.$/);
   // past the limit: the jaws as they are at the limit, no packing, the work where it would be
@@ -236,7 +240,7 @@ test('the drawing places the set-up the answer describes', () => {
   assert.equal(d.labels.limit, 'limit 0.3608 in');
   assert.equal(d.labels.packing, undefined);
   assert.ok(!d.sketch.shapes.some((s) => s[1] === 'packing'));
-  assert.equal(d.find('work falls', 'work')[5], 0.6);
+  near(d.find('work falls', 'work')[5] / d.sketch.scale, 0.6, 'where the work would be');
   // the other two jaws: jaw 1 bare, the work at the offset wanted, away from jaw 1
   d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.5', '1', '0.05', '0.1', '0.3'] });
   close(d.work_offset, 0.05, 'offset');
@@ -261,7 +265,7 @@ test('the drawing places the set-up the answer describes', () => {
   for (const fields of [['0.125', '1.5625', '0.28125', '0.4006', '0.540'], ['0.125', '1.5625', '0.28125', '0.4006', '0.6'],
                         ['0.5', '1', '0.05', '0.1', '0.3']]) {
     d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields });
-    const line = d.find('dimension', 'error').slice(4);
+    const line = d.find('dimension', 'error').slice(4).map((v) => v / d.sketch.scale);
     const w = Number(fields[0]);
     near(line[0], -w / 2, 'from jaw 1\'s edge');
     near(line[1], -d.face_1, 'at jaw 1\'s face');
@@ -274,7 +278,10 @@ test('the drawing places the set-up the answer describes', () => {
   // the true-up: the thickest jaw drawn at a fifth of the work, a zero at none
   d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] });
   assert.equal(d.kind, 'centring');
-  const drawn = (j) => { const p = d.find('packing', `jaw_${j}`); return p ? Math.hypot(p[4] - p[10], p[5] - p[11]) : 0; };
+  const drawn = (j) => {
+    const p = d.find('packing', `jaw_${j}`);
+    return p ? Math.hypot(p[4] - p[10], p[5] - p[11]) / d.sketch.scale : 0;
+  };
   assert.deepEqual([drawn(1), drawn(2), drawn(3)].map((v) => Math.round(v * 1e6) / 1e6), [0, 0.2, 0.1]);
   assert.deepEqual(d.sketch.shapes.filter((s) => s[0] === 'text' && s[1] === 'label packing').map((s) => s[3]),
                    ['0.0000 in', '0.0030 in', '0.0015 in']);

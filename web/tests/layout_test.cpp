@@ -119,6 +119,9 @@ void check(const Question& q) {
   ASSERT_GT(list.count, 0);
   const double pixel = s.pixel;
   EXPECT_GT(pixel, 0.0);
+  // a view a browser draws well, whatever the lengths
+  const double across = std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top);
+  EXPECT_TRUE(across >= 512.0 && across < 1024.0) << across;
   // inside the view, every number within a float's range
   for (int i = 0; i < list.count; ++i) {
     const web::Box& b = list.shapes[i].box;
@@ -155,7 +158,8 @@ void check(const Question& q) {
     const Shape& line = list.shapes[i];
     if (!is(line, ShapeKind::path, "dimension") || part_is(line, "push")) continue;
     ASSERT_EQ(line.count, 12);
-    const double length = std::hypot(line.numbers[10] - line.numbers[8], line.numbers[11] - line.numbers[9]);
+    const double length =
+        std::hypot(line.numbers[10] - line.numbers[8], line.numbers[11] - line.numbers[9]) / s.scale;
     const Shape* words = nullptr;
     for (int k = 0; k < list.count && words == nullptr; ++k) {
       if (is_label(list.shapes[k]) && part_is(list.shapes[k], line.part)) words = &list.shapes[k];

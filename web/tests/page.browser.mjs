@@ -293,19 +293,21 @@ async function drawnGeometry(page) {
   return page.getByRole('img').evaluate((svg) => {
     const number = (element, name) => Number(element.getAttribute(name));
     const body = svg.querySelector('#drawing-body');
+    // in the lengths' own units
+    const k = Number(svg.dataset.scale);
     const circles = {};
     for (const c of body.querySelectorAll('circle')) {
-      circles[c.getAttribute('class')] = { cx: number(c, 'cx'), cy: number(c, 'cy'), r: number(c, 'r') };
+      circles[c.getAttribute('class')] = { cx: number(c, 'cx') / k, cy: number(c, 'cy') / k, r: number(c, 'r') / k };
     }
     // a centre's mark: its across stroke, then its up-and-down one
     const centres = {};
     for (const p of body.querySelectorAll('path.axis')) {
-      const [x1, y, x2] = p.getAttribute('d').match(/-?\d+(\.\d+)?(e[-+]?\d+)?/g).map(Number);
+      const [x1, y, x2] = p.getAttribute('d').match(/-?\d+(\.\d+)?(e[-+]?\d+)?/g).map(Number).map((v) => v / k);
       centres[p.dataset.part] = { x: (x1 + x2) / 2, y };
     }
     const labels = [...body.querySelectorAll('text.packing')].map((t) => t.textContent);
     const jaws = [...body.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
-    return { viewBox: svg.getAttribute('viewBox').split(' ').map(Number), circles, centres, labels, jaws,
+    return { viewBox: svg.getAttribute('viewBox').split(' ').map((v) => Number(v) / k), circles, centres, labels, jaws,
              packings: body.querySelectorAll('polygon.packing').length };
   });
 }
@@ -817,6 +819,9 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
     fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0.005')),
     fragment('packing', 'packing', 'in', chuck('3', '0.5', '1.87')),
     fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '1e-38')),
+    fragment('packing', 'packing', 'mm', chuck('10', '100', '1e-45')),
+    fragment('packing', 'packing', 'in', chuck('1e35', '1e35', '1e34')),
+    fragment('packing', 'packing', 'in', chuck('1e-20', '1e-20', '1e-21')),
     fragment('packing', 'packing', 'in', chuck('0.0625', '8', '2.34')),
     fragment('packing', 'offset', 'mm', { 'Width of chuck jaws': '3', 'Diameter of workpiece': '40', 'Packing size': '0.1' }),
     fragment('packing', 'correct', 'in', { 'Dial indicator reading': '0.540' }),
