@@ -1,7 +1,8 @@
 // The page's drawings over arbitrary doubles in every question's fields:
 // each answer the page gives is drawn or says why not, and a drawing hands
 // the browser only numbers within a float's range, every shape inside its
-// view, and its whole list as JSON.
+// view, no label over another or over a centre mark, an arrowhead or the
+// detail's frame, and its whole list as JSON.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double slack = 1e-9 * s.pixel;
   const web::Box view{s.view.left - slack, s.view.top - slack, s.view.right + slack, s.view.bottom + slack};
   for (int i = 0; i < s.shapes.count; ++i) check(inside(s.shapes.shapes[i].box, view), "a shape outside the view");
+  // no label over another, a centre mark, an arrowhead or the detail's frame
+  for (int i = 0; i < s.shapes.count; ++i) {
+    const web::Shape& a = s.shapes.shapes[i];
+    if (a.kind != web::ShapeKind::text) continue;
+    for (int k = 0; k < s.shapes.count; ++k) {
+      const web::Shape& b = s.shapes.shapes[k];
+      const bool avoided = b.kind == web::ShapeKind::text || std::strcmp(b.style, "axis") == 0 ||
+                           std::strcmp(b.style, "arrow") == 0 || std::strcmp(b.style, "detail-frame") == 0;
+      check(k == i || !avoided || !web::overlap(a.box, b.box), "a label over another, a centre mark, an arrowhead or the frame");
+    }
+  }
   const char* json = web::sketch_json(s, page.sketch_json, sizeof page.sketch_json);
   check(std::strstr(json, "\"shapes\":[]") == nullptr, "a drawing whose list did not fit its text");
   return 0;
