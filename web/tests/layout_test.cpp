@@ -135,7 +135,7 @@ void check(const Question& q) {
       for (int k = 0; k < l->shapes[i].count; ++k) EXPECT_LE(std::fabs(l->shapes[i].numbers[k]), 3e38);
     }
   }
-  // a frame only round a detail, and a detail only in its frame
+  // a frame only round a detail, and a detail only with its frame
   const Shape* frame = find(list, ShapeKind::polygon, "detail-frame", "detail");
   EXPECT_EQ(frame != nullptr, s.detail_shapes.count > 0);
   EXPECT_EQ(frame != nullptr, s.detail > 0.0);
