@@ -185,12 +185,13 @@ void place(Layout* l, const Wanted& wanted) {
     bool free = false;
     for (int i = 0; i < wanted.count && !free; ++i) {
       // the box's centre: beyond anchor by half the box and the gap in
-      // d, a unit direction, or with its corner there for a diagonal one
+      // d, or, in a direction between the axes, with its nearest corner
+      // the gap from anchor
       Point d = wanted.directions[i];
-      const bool corner = std::fabs(d.x) > 0.99 && std::fabs(d.y) > 0.99;
+      d = (1.0 / std::hypot(d.x, d.y)) * d;
+      const bool corner = std::fabs(d.x) > 0.3 && std::fabs(d.y) > 0.3;
       const Point beyond = corner ? Point{std::copysign(0.5 * w + gap, d.x), std::copysign(0.5 * h + gap, d.y)}
                                   : Point{0.0, 0.0};
-      d = (1.0 / std::hypot(d.x, d.y)) * d;
       const Point c = wanted.anchor + (corner ? beyond : (std::fabs(d.x) * 0.5 * w + std::fabs(d.y) * 0.5 * h + gap) * d)
                       + (k * step) * d;
       box = {c.x - 0.5 * w, c.y - 0.5 * h, c.x + 0.5 * w, c.y + 0.5 * h};
