@@ -21,6 +21,7 @@ void require_finite(const char* program, double value) {
 
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
+  if (question.before != nullptr) std::puts(question.before);
   double value = dflt;
   valio::vin_length(question.text, &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
@@ -38,6 +39,11 @@ namespace {
 // nothing is printed before a value beyond the double range could stop the
 // run.
 void print_table(const char* program, const Form& form, const Lengths& answers, const Units& units) {
+  Answer refused;
+  if (add_refusals(form, answers, &refused) > 0) {
+    print_answer(program, refused);
+    return;
+  }
   const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
@@ -73,7 +79,7 @@ int run(int argc, char** argv, const Program& program) {
   }
   if (form.answer != nullptr) {
     Answer answer;
-    form.answer(answers, units, &answer);
+    answer_of(form, answers, units, options.mode == Mode::dialogue && !options.millimetres, &answer);
     print_answer(program.name, answer);
   } else {
     print_table(program.name, form, answers, units);
