@@ -88,9 +88,10 @@ const calc::Program kProgram = {
     "TUBE SIZE FOR TURNING ECCENTRICS",
     "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
     "from parent stock.",
-    "The dial indicator reading of --reverse is the total swing of the dial over\n"
-    "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-    "aimed through the axis: twice the offset.\n",
+    "The dial indicator reading is the total swing of the dial over one turn of the\n"
+    "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+    "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+    "is turned, runs true and shows no swing.\n",
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/length.h"
 #include "calc/table.h"
-#include "valio/valio.h"
 
 namespace calc {
 
@@ -23,7 +23,7 @@ double ask_length(const char* program, const Question& question, const Units& un
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   if (question.before != nullptr) std::puts(question.before);
   double value = dflt;
-  valio::vin_length(question.text, &value, dflt, units.name, units.millimetres);
+  ask_for_length(question.text, &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   return value;
 }

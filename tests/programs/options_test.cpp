@@ -143,6 +143,26 @@ TEST(Options, JawpackModes) {
        "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.175 mm\n", "", 0, {"-m"}},
       {"two separators take the default", "\n1,000.5\n\n", kJawTitle + kJawChuckIn +
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      // blanks around a fraction's stroke, a unit before a punctuation mark, any Unicode space as a blank
+      {"a fraction with blanks around its stroke", "3\n20\n9 / 32\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4219 in\n", "", 0, {}},
+      {"units before punctuation", "1 in.\n1 9 / 16 in,\n9/32\").\n", kJawTitle + kJawChuckMm +
+       "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.716 mm\n", "", 0, {"-m"}},
+      {"a no-break space before the unit", "0.5\n25.4\xc2\xa0mm\n2.54\xe2\x80\xafMM\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+      // 3 thou and 2.5 cm are 0.076 mm and 25 mm; an offset of 1 cm falls through
+      {"thou and cm", "3 thou\n2.5 cm\n1 CM\n", kJawTitle + kJawChuckMm +
+       "Required eccentric offset [7.14375 mm] ? Work will fall through unpacked jaws.\n", "", 0, {"-m"}},
+      {"thou and cm in inches", "3thou\n2.54cm\n0.1 in\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1427 in\n", "", 0, {}},
+      // a blank before the length, two before its unit
+      {"a blank before a length", " 0.5\n1\n0.1\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+      {"two blanks before a unit", "12.7  mm\n25.4  mm\n2.54  mm\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+      // the exponent is cut from the line: no number, so the default, not an overflow
+      {"an exponent past the line's end", std::string(4094, '1') + "e5\n\n\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
       {"reverse, reading beyond range", "1.7e308\n1.7e308\n1.35e308\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1, {"-r"}},
   };
@@ -490,8 +510,8 @@ TEST(Options, TheWholeHelpText) {
   const std::string lengths =
       "Asks for each length on standard input; an empty answer takes the default\n"
       "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
-      "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
-      "1/8\"): it is converted into the units asked for.\n"
+      "or a fraction (1/8, 1 9/16, 1-9/16, 9 / 32), and may carry its unit (25.4 mm,\n"
+      "2.5 cm, 1 in, 1/8\", 3 thou): it is converted into the units asked for.\n"
       "\n"
       "  -m, --mm        every length in millimetres instead of inches\n";
   const std::string common =
@@ -522,9 +542,10 @@ TEST(Options, TheWholeHelpText) {
       "from parent stock.\n" + lengths +
       "  -r, --reverse   ask for a tube diameter and give the largest offset it allows\n"
       "  -t, --table     give the tube diameter for each offset of a range\n" + common +
-      "The dial indicator reading of --reverse is the total swing of the dial over\n"
-      "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-      "aimed through the axis: twice the offset.\n", "", 0, {"--help"}});
+      "The dial indicator reading is the total swing of the dial over one turn of the\n"
+      "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+      "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+      "is turned, runs true and shows no swing.\n", "", 0, {"--help"}});
 }
 
 // --- millimetres against inches ---

@@ -374,6 +374,12 @@ test('the dial questions say how to measure', async ({ page }) => {
   }
   await page.getByRole('radio', { name: 'Packing for an offset' }).check();
   await expect(page.getByText('How to measure')).toHaveCount(0);
+  // ecctube's dial goes on the parent stock, in the words of its --help
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await page.getByRole('radio', { name: 'Largest offset for a tube' }).check();
+  const group = page.getByRole('group', { name: /^Lengths/ });
+  await group.getByText('How to measure').click();
+  await expect(group).toContainText(/plunger on the parent stock's surface and aimed through the axis: twice the offset/);
 });
 
 test('the page makes no request and logs nothing, opened from the file', async ({ page }) => {
