@@ -49,6 +49,10 @@ TEST(Options, JawpackModes) {
       // a size below zero is refused before the fall-through is looked at
       {"reverse, negative diameter", "\n-1.5625\n\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? "
        "Diameter of workpiece is never below zero.\n", "", 0, {"-r"}},
+      // a few units in the last place past the packing at the limit: still held, at the limit
+      {"reverse, within rounding of the limit packing", "0.125\n1.5625\n0.68016786888624059\n", kJawTitle +
+       kJawChuckIn + "Packing size [0.4006 in] ? \nEccentric offset = 0.5232 in\nDial indicator reading = 1.0464 in\n",
+       "", 0, {"-r"}},
       {"reverse, zero everything", "0\n0\n0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
                       "Eccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0, {"-r"}},
       {"reverse, answer beyond range", "\n\n1e999\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? ",
@@ -205,6 +209,12 @@ TEST(Options, JawpackAtTheLathe) {
        take_out + "Packing under each of the other two jaws = 0.0500 in\n", "", 0, {"-c"}},
       // below zero by less than half the last decimal: taking the trial out is all
       {"correct, the other way by less than shows", "0.5\n1\n0.05\n0.01\n0.11334\n", kJawTitle + correct_in +
+       "\n" + take_out, "", 0, {"-c"}},
+      // the trial's removal exactly: a corrected packing of zero, not the other jaws
+      {"correct, a corrected packing of exactly zero", "0.125\n1.5625\n0.28125\n0\n0.5625\n", kJawTitle + correct_in +
+       "\nCorrected Packing Size = 0.0000 in\n", "", 0, {"-c"}},
+      // 0.00004 in under the other jaws: below what four decimals show
+      {"correct, the other jaws' packing below what shows", "1\n2\n0.1\n0\n0.20004\n", kJawTitle + correct_in +
        "\n" + take_out, "", 0, {"-c"}},
       {"correct, the other way in millimetres", "12.7\n25.4\n1.27\n2.54\n7.62\n", kJawTitle + correct_mm + "\n" +
        take_out + "Packing under each of the other two jaws = 1.270 mm\n", "", 0, {"-c", "-m"}},
