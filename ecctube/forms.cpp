@@ -14,13 +14,22 @@ const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.0
 const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.0};
 const calc::Question kStep = {Quantity::step, "Step", 0.05, 1.0};
 
-// The parent stock and the largest eccentric of the offset inside it.
+constexpr const char* kNoEccentric = "No eccentric of that offset can be turned from this stock.";
+
+// Whether an offset, not below zero, leaves no eccentric inside the stock:
+// one of the stock's radius or more.
+bool no_eccentric(double stock_diameter, double offset) { return offset >= 0.0 && offset >= 0.5 * stock_diameter; }
+
+// The parent stock and the largest eccentric of the offset inside it, or
+// the stock and the offset alone when it leaves none.
 void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
   const double r = 0.5 * stock_diameter;
-  d->description =
-      "The parent stock and, inside it, the largest eccentric of the offset, its centre the offset from the "
-      "stock's";
-  d->set_up = calc::Tube{r, r - offset, offset};
+  const bool none = no_eccentric(stock_diameter, offset);
+  d->description = none ? "The parent stock and the offset from its centre. No eccentric is drawn: an offset of "
+                          "the stock's radius or more leaves none inside it"
+                        : "The parent stock and, inside it, the largest eccentric of the offset, its centre the "
+                          "offset from the stock's";
+  d->set_up = calc::Tube{r, none ? std::nullopt : std::optional<double>(r - offset), offset};
 }
 
 void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -32,6 +41,7 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
   }
   calc::add_line(out, "");
   calc::add_printed_length(out, "Diameter of required tube", tube.diameter, units);
+  if (no_eccentric(d, e)) out->last_line = kNoEccentric;
   draw_stock(&out->drawing, d, e);
 }
 
@@ -43,6 +53,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
     case OffsetOutcome::too_small: calc::add_line(out, "Tube is smaller than the parent stock."); break;
     case OffsetOutcome::sized:
       calc::add_offset(out, "Largest eccentric offset", offset.offset, units);
+      if (no_eccentric(d, offset.offset)) out->last_line = kNoEccentric;
       draw_stock(&out->drawing, d, offset.offset);
       break;
   }
@@ -50,6 +61,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
 
 calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double d = a[Quantity::stock_diameter];
+  if (no_eccentric(d, offset)) return {calc::Cell::Kind::words, 0.0, "no eccentric"};
   const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
     case TubeOutcome::sized:
@@ -73,9 +85,10 @@ const calc::Program kProgram = {
     "TUBE SIZE FOR TURNING ECCENTRICS",
     "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
     "from parent stock.",
-    "The dial indicator reading of --reverse is the total swing of the dial over\n"
-    "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-    "aimed through the axis: twice the offset.\n",
+    "The dial indicator reading is the total swing of the dial over one turn of the\n"
+    "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+    "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+    "is turned, runs true and shows no swing.\n",
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

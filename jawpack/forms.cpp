@@ -17,8 +17,12 @@ const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.0
 const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.5};
 const calc::Question kStep = {Quantity::step, "Step", 0.03125, 0.5};
 const calc::Question kPackingUsed = {Quantity::packing_used, "Packing used", 0.4006, 10.175};
-const calc::Question kReading = {Quantity::reading, "Dial indicator reading", 0.5625, 14.2875};
-const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading at jaw 1", 0.0, 0.0},
+// How to take the readings, in short, before the first dial question.
+const calc::Question kReading = {
+    Quantity::reading, "Dial indicator reading", 0.5625, 14.2875,
+    "Dial: plunger on the work through the axis; read the whole swing over one turn."};
+const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading at jaw 1", 0.0, 0.0,
+                                        "Dial: plunger on the work at each jaw in turn; high where the work stands out."},
                                        {Quantity::jaw_reading_2, "Dial reading at jaw 2", 0.0, 0.0},
                                        {Quantity::jaw_reading_3, "Dial reading at jaw 3", 0.0, 0.0}};
 
@@ -96,7 +100,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       calc::add_line(out, kFallsThrough);
       draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
       break;
-    case CorrectionOutcome::negative_reading: calc::add_line(out, "A dial indicator reading is never below zero."); break;
+    case CorrectionOutcome::negative_reading: calc::add_line(out, calc::kNegativeReading); break;
     case CorrectionOutcome::reading_past_limit:
       calc::add_line(out, "Dial indicator reading is past what these jaws can hold.");
       break;

@@ -14,7 +14,7 @@ namespace {
 bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& values) {
   if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form.gives)) {
     calc::Answer answer;
-    lines->answer(values, page.units, &answer);
+    calc::answer_of(form, *lines, values, page.units, true, &answer);
     return answer.overflow;
   }
   const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form.gives);
@@ -52,6 +52,8 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
   }
 }
 
+constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up to draw";
+
 constexpr const char* kTooLarge = "These lengths are too large to compute with: make the marked ones smaller.";
 
 // Marks the question that asks for quantity with state.
@@ -59,6 +61,27 @@ void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldStat
   for (int i = 0; i < form.question_count; ++i) {
     if (form.questions[i].quantity == quantity) page->states[i] = state;
   }
+}
+
+// Marks each size below zero, and the offset that leaves no eccentric in
+// the stock. Returns whether any size is below zero.
+bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths& values) {
+  bool below = false;
+  for (int i = 0; i < form.question_count; ++i) {
+    const calc::Quantity q = form.questions[i].quantity;
+    if ((calc::is_size(q) || q == calc::Quantity::reading) && values[q] < 0.0) {
+      page->states[i] = FieldState::below_zero;
+      below = true;
+    }
+  }
+  const calc::Tube* tube = std::get_if<calc::Tube>(&page->answer.drawing.set_up);
+  if (tube != nullptr && !tube->eccentric_radius.has_value()) {
+    for (int i = 0; i < form.question_count; ++i) {
+      const calc::Quantity q = form.questions[i].quantity;
+      if (q == calc::Quantity::offset && page->states[i] == FieldState::ok) page->states[i] = FieldState::no_eccentric;
+    }
+  }
+  return below;
 }
 
 // What a table is for, in words, with its lengths as the fields show them:
@@ -83,6 +106,8 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
 }
 
 Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
+  // a size below zero is refused before the range is looked at
+  if (calc::add_refusals(form, values, &page->answer) > 0) return Status::lines;
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
@@ -152,7 +177,9 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   if (!all_read) return Status::invalid_fields;
   Status status = Status::lines;
   if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form->gives)) {
-    lines->answer(values, page->units, &page->answer);
+    // the console's plain dialogue: no option, in inches
+    calc::answer_of(*form, *lines, values, page->units, form->mode == calc::Mode::dialogue && !page->units.millimetres,
+                    &page->answer);
     if (page->answer.overflow) {
       page->answer = calc::Answer{};
       mark_too_large(page, *form, values);
@@ -162,7 +189,14 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   } else if (const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form->gives)) {
     status = answer_table(page, *form, *table, values);
   }
-  if (status == Status::lines) show_drawing(page, page->answer.drawing);
+  if (status != Status::lines) return status;
+  if (mark_what_cannot_be(page, *form, values)) {
+    // whatever set-up the lines describe, a size below zero is none to draw
+    show_drawing(page, calc::Drawing{});
+    page->sketch.not_drawn = kBelowZero;
+  } else {
+    show_drawing(page, page->answer.drawing);
+  }
   return status;
 }
 

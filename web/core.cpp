@@ -24,6 +24,7 @@ using web::Status;
 
 web::Page page;
 char names_json[2048];  // the names ec_names gives, composed once
+char dial_words[1024];  // where the dial goes, as ec_dial gives it
 
 // The calculators, by the number the script names them with.
 const calc::Program& (*const kPrograms[])() = {jawpack::program, ecctube::program};
@@ -81,6 +82,17 @@ CORE_EXPORT const char* ec_default(int calculator, int form, int question, int m
   if (f == nullptr || question < 0 || question >= f->question_count) return "";
   const calc::Question& q = f->questions[question];
   return web::field_text(millimetres ? q.millimetres : q.inches, page.field_shown, sizeof page.field_shown);
+}
+
+// Where the dial indicator goes for a calculator's readings, as its --help
+// says, in one paragraph.
+CORE_EXPORT const char* ec_dial(int calculator) {
+  const char* dial = program_of(calculator).dial;
+  std::size_t i = 0;
+  for (; dial[i] != '\0' && i + 1 < sizeof dial_words; ++i) dial_words[i] = dial[i] == '\n' ? ' ' : dial[i];
+  while (i > 0 && dial_words[i - 1] == ' ') --i;
+  dial_words[i] = '\0';
+  return dial_words;
 }
 
 CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }

@@ -29,7 +29,7 @@ constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
 // keeps the question from being answered, why.
 #define CORE_FIELD_STATES(X)                                                     \
   X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
-  X(step_not_positive) X(step_too_small) X(below_first)
+  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(no_eccentric)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 
 #define CORE_ENUMERATOR(name) name,

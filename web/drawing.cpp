@@ -442,31 +442,54 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
 
 Thin lay_out_tube(Layout* l, const calc::Tube& d, const char* description) {
   Sketch* s = l->sketch;
-  const double r = d.stock_radius, e = d.offset, inner = d.eccentric_radius;
-  if (!(r > 0.0 && e >= 0.0 && inner > 0.0)) {
-    s->not_drawn = "No drawing: no eccentric of this offset fits inside the stock";
+  const double r = d.stock_radius, e = d.offset;
+  const bool eccentric = d.eccentric_radius.has_value();
+  const double inner = eccentric ? *d.eccentric_radius : 0.0;
+  if (!(r > 0.0 && e >= 0.0 && (!eccentric || inner > 0.0))) {
+    s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
     return {};
   }
   circle(l, "stock", "stock", {0.0, 0.0}, r);
-  circle(l, "eccentric", "eccentric", {e, 0.0}, inner);
-  start(l);
+  if (eccentric) circle(l, "eccentric", "eccentric", {e, 0.0}, inner);
+  // with no eccentric, the offset's end, on the stock's edge or beyond it,
+  // is part of the drawing too
+  Box reach = nothing();
+  take_in(&reach, Point{-r, -r});
+  take_in(&reach, Point{std::fmax(r, e), r});
+  l->size = std::fmax(width(reach), height(reach));
+  l->text = l->size / 14.0;
   const double g = l->size;
   centre_mark(l, "stock", {0.0, 0.0}, g / 20.0);
-  centre_mark(l, "eccentric", {e, 0.0}, g / 30.0);
+  if (eccentric) centre_mark(l, "eccentric", {e, 0.0}, g / 30.0);
   dimension(l, "label stock", "diameter", {-r, 0.0}, {r, 0.0}, {0.0, -(r + g / 10.0)}, "\u00d8 ", 2.0 * r,
             {{0.0, -1.0}});
-  dimension(l, "label eccentric", "eccentric_diameter", {e - inner, 0.0}, {e + inner, 0.0}, {0.0, r + g / 10.0},
-            "eccentric \u00d8 ", 2.0 * inner, {{0.0, 1.0}});
+  if (eccentric) {
+    dimension(l, "label eccentric", "eccentric_diameter", {e - inner, 0.0}, {e + inner, 0.0}, {0.0, r + g / 10.0},
+              "eccentric \u00d8 ", 2.0 * inner, {{0.0, 1.0}});
+  }
   dimension(l, "label dimension", "offset", {0.0, 0.0}, {e, 0.0}, {0.0, g / 6.0}, "", e, {{0.0, 1.0}, {1.0, 1.0}});
   label(l, "label stock", "stock", "stock centre", {-g / 40.0, -g / 40.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
-  label(l, "label eccentric", "eccentric", "eccentric centre", {e + g / 40.0, -g / 40.0}, {{1.0, -1.0}, {1.0, 0.0}});
+  if (eccentric) {
+    label(l, "label eccentric", "eccentric", "eccentric centre", {e + g / 40.0, -g / 40.0}, {{1.0, -1.0}, {1.0, 0.0}});
+  } else {
+    // why the eccentric is missing, by the offset's end
+    label(l, "label eccentric", "no_eccentric", "no eccentric: offset \u2265 stock radius", {e, -g / 40.0},
+          {{1.0, -1.0}, {0.0, -1.0}, {-1.0, -1.0}});
+  }
   place_labels(l);
-  char stock[kShapeText], eccentric[kShapeText], offset[kShapeText], text[sizeof s->words];
+  char stock[kShapeText], eccentric_words[kShapeText], offset[kShapeText], text[sizeof s->words];
   length_text(*l, stock, sizeof stock, "\u00d8 ", 2.0 * r);
-  length_text(*l, eccentric, sizeof eccentric, "\u00d8 ", 2.0 * inner);
   length_text(*l, offset, sizeof offset, "", e);
-  std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", description, stock, eccentric, offset);
+  if (eccentric) {
+    length_text(*l, eccentric_words, sizeof eccentric_words, "\u00d8 ", 2.0 * inner);
+    std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", description, stock, eccentric_words,
+                  offset);
+  } else {
+    std::snprintf(text, sizeof text, "%s. Stock %s, offset %s.", description, stock, offset);
+  }
   say(s, text);
+  // the offset when it is thin; with no eccentric, a stock small beside it
+  if (!eccentric && e > 0.0) return Thin{"stock", 2.0 * r, {0.0, 0.0}};
   return e > 0.0 ? Thin{"offset", e, {0.5 * e, 0.0}} : Thin{};
 }
 
@@ -770,7 +793,7 @@ const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size) {
     maybe("limit", c->limit);
   } else if (const calc::Tube* t = std::get_if<calc::Tube>(&d.set_up)) {
     number("stock_radius", t->stock_radius);
-    number("eccentric_radius", t->eccentric_radius);
+    maybe("eccentric_radius", t->eccentric_radius);
     number("offset", t->offset);
   } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
     number("packing_1", centring->packing[0]);

@@ -300,7 +300,8 @@
       const summary = document.createElement('summary');
       summary.textContent = 'How to measure';
       const words = document.createElement('p');
-      words.textContent = HOW_TO_MEASURE[measure];
+      // ecctube's reading is the programs' own text, the same as its --help
+      words.textContent = calculatorOf(s).program === 'ecctube' ? core.dial(coreCalculator(s)) : HOW_TO_MEASURE[measure];
       details.append(summary, words);
       box.appendChild(details);
     }

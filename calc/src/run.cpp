@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/length.h"
 #include "calc/table.h"
-#include "valio/valio.h"
 
 namespace calc {
 
@@ -21,8 +21,9 @@ void require_finite(const char* program, double value) {
 
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
+  if (question.before != nullptr) std::puts(question.before);
   double value = dflt;
-  valio::vin_length(question.text, &value, dflt, units.name, units.millimetres);
+  ask_for_length(question.text, &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   return value;
 }
@@ -37,7 +38,13 @@ namespace {
 // Every row, after the widest cell of each column has been found, so that
 // nothing is printed before a value beyond the double range could stop the
 // run.
-void print_table(const char* program, const TableColumn& table, const Lengths& answers, const Units& units) {
+void print_table(const char* program, const Form& form, const TableColumn& table, const Lengths& answers,
+                 const Units& units) {
+  Answer refused;
+  if (add_refusals(form, answers, &refused) > 0) {
+    print_answer(program, refused);
+    return;
+  }
   const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
@@ -73,10 +80,10 @@ int run(int argc, char** argv, const Program& program) {
   }
   if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {
     Answer answer;
-    lines->answer(answers, units, &answer);
+    answer_of(form, *lines, answers, units, options.mode == Mode::dialogue && !options.millimetres, &answer);
     print_answer(program.name, answer);
   } else if (const TableColumn* table = std::get_if<TableColumn>(&form.gives)) {
-    print_table(program.name, *table, answers, units);
+    print_table(program.name, form, *table, answers, units);
   }
   return finish(program.name);
 }

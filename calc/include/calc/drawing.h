@@ -26,10 +26,11 @@ struct Chuck {
 };
 
 // The parent stock and, inside it, the largest eccentric of the offset: its
-// radius less the offset, its centre the offset from the stock's.
+// radius less the offset, its centre the offset from the stock's. An offset
+// of the stock's radius or more leaves no eccentric, and has no radius.
 struct Tube {
   double stock_radius;
-  double eccentric_radius;
+  std::optional<double> eccentric_radius;
   double offset;
 };
 
