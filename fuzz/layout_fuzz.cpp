@@ -1,8 +1,10 @@
 // The page's drawings over arbitrary doubles in every question's fields:
-// each answer the page gives is drawn or says why not, and a drawing hands
-// the browser only numbers within a float's range, every shape inside its
-// view, no label over another or over a centre mark, an arrowhead or the
-// detail's frame, and its whole list as JSON.
+// each answer the page gives is drawn or says why not (a size below zero
+// draws nothing; an offset that leaves no eccentric draws the stock, no
+// eccentric, and why), and a drawing hands the browser only numbers within
+// a float's range, every shape inside its view, no label over another or
+// over a centre mark, an arrowhead or the detail's frame, and its whole
+// list as JSON.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -54,11 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const web::Status status = web::compute(&page, &form, calc::units_of({calc::Mode::dialogue, millimetres}));
   if (status != web::Status::lines) return 0;
   const web::Sketch& s = page.sketch;
+  bool below_zero = false;
+  for (int i = 0; i < form.question_count; ++i) below_zero = below_zero || page.states[i] == web::FieldState::below_zero;
+  check(!below_zero || s.not_drawn != nullptr, "a drawing of a size below zero");
   if (s.not_drawn != nullptr) {
     check(s.shapes.count == 0 && s.detail_shapes.count == 0, "shapes drawn with a reason not to");
     return 0;
   }
   check(s.shapes.count > 0, "a drawing of nothing");
+  if (const calc::Tube* tube = std::get_if<calc::Tube>(&page.drawing.set_up)) {
+    int eccentrics = 0, reasons = 0;
+    for (int i = 0; i < s.shapes.count; ++i) {
+      eccentrics += std::strcmp(s.shapes.shapes[i].style, "eccentric") == 0;
+      reasons += std::strcmp(s.shapes.shapes[i].part, "no_eccentric") == 0;
+    }
+    const bool none = !tube->eccentric_radius.has_value();
+    check(eccentrics == (none ? 0 : 1) && reasons == (none ? 1 : 0), "a tube's eccentric, or why there is none");
+  }
   for (const web::ShapeList* list : {&s.shapes, &s.detail_shapes}) {
     for (int i = 0; i < list->count; ++i) {
       for (int k = 0; k < list->shapes[i].count; ++k) {
