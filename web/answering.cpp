@@ -122,7 +122,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   }
   page->layout = calc::start_layout(range, count, page->units, table.middle);
   // the drawing of the last row that has one: in a packing table, the
-  // last the jaws hold
+  // last the jaws hold; in a tube table, the last that leaves an eccentric
   calc::Drawing last;
   double shown = 0.0;
   for (int i = 0; i < count.rows; ++i) {
@@ -146,7 +146,10 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
     calc::format_length(number, sizeof number, shown, page->units.decimals);
-    const char* which = last.kind() == calc::DrawingKind::chuck ? "the last the jaws hold" : "the last of the table";
+    const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
+    const char* which = last.kind() == calc::DrawingKind::chuck ? "the last the jaws hold"
+                        : last_row                              ? "the last of the table"
+                                                                : "the last that leaves an eccentric";
     std::snprintf(page->row_words, sizeof page->row_words, "The row at offset %s %s, %s. ", number, page->units.name,
                   which);
   }

@@ -349,6 +349,10 @@ test('the drawing places the set-up the answer describes', () => {
   close(d.eccentric_radius, 1 - d.offset, 'eccentric');
   d = drawing({ calc: 'tube', question: 'table', units: 'mm', fields: ['25', '1', '12', '1'] });
   assert.match(d.description, /^The row at offset 12\.000 mm, the last of the table\. The parent stock/);
+  // a tube table whose last rows leave no eccentric shows the last that does
+  d = drawing({ calc: 'tube', question: 'table', units: 'in', fields: ['1', '0', '0.75', '0.05'] });
+  close(d.offset, 0.45, 'last with an eccentric');
+  assert.match(d.description, /^The row at offset 0\.4500 in, the last that leaves an eccentric\. The parent stock/);
   // a thin offset of the tube: the detail centred between the two centres
   d = drawing({ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.001'] });
   const [tx, ty, tw, th] = d.sketch.frame;
