@@ -1,13 +1,13 @@
 #include "forms.h"
 
+#include "calc/length.h"
 #include "tube.h"
-#include "valio/valio.h"
 
 namespace ecctube {
 namespace {
 
+using calc::kMillimetresPerInch;
 using calc::Quantity;
-using valio::kMillimetresPerInch;
 
 const calc::Question kStockDiameter = {Quantity::stock_diameter, "Diameter of parent stock", 1.0, 1.0 * kMillimetresPerInch};
 const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.1, 0.1 * kMillimetresPerInch};
@@ -16,16 +16,22 @@ const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.0
 const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.0};
 const calc::Question kStep = {Quantity::step, "Step", 0.05, 1.0};
 
-// The parent stock and the largest eccentric of the offset inside it.
+constexpr const char* kNoEccentric = "No eccentric of that offset can be turned from this stock.";
+
+// Whether an offset, not below zero, leaves no eccentric inside the stock:
+// one of the stock's radius or more.
+bool no_eccentric(double stock_diameter, double offset) { return offset >= 0.0 && offset >= 0.5 * stock_diameter; }
+
+// The parent stock and the largest eccentric of the offset inside it, or
+// the stock and the offset alone when it leaves none.
 void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
   const double r = 0.5 * stock_diameter;
-  d->kind = calc::DrawingKind::tube;
-  d->description =
-      "The parent stock and, inside it, the largest eccentric of the offset, its centre the offset from the "
-      "stock's";
-  set(d, calc::TubeSlot::stock_radius, r);
-  set(d, calc::TubeSlot::eccentric_radius, r - offset);
-  set(d, calc::TubeSlot::offset, offset);
+  const bool none = no_eccentric(stock_diameter, offset);
+  d->description = none ? "The parent stock and the offset from its centre. No eccentric is drawn: an offset of "
+                          "the stock's radius or more leaves none inside it"
+                        : "The parent stock and, inside it, the largest eccentric of the offset, its centre the "
+                          "offset from the stock's";
+  d->set_up = calc::Tube{r, none ? std::nullopt : std::optional<double>(r - offset), offset};
 }
 
 void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -37,6 +43,7 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
   }
   calc::add_line(out, "");
   calc::add_printed_length(out, "Diameter of required tube", tube.diameter, units);
+  if (no_eccentric(d, e)) out->last_line = kNoEccentric;
   draw_stock(&out->drawing, d, e);
 }
 
@@ -48,6 +55,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
     case OffsetOutcome::too_small: calc::add_line(out, "Tube is smaller than the parent stock."); break;
     case OffsetOutcome::sized:
       calc::add_offset(out, "Largest eccentric offset", offset.offset, units);
+      if (no_eccentric(d, offset.offset)) out->last_line = kNoEccentric;
       draw_stock(&out->drawing, d, offset.offset);
       break;
   }
@@ -55,6 +63,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
 
 calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double d = a[Quantity::stock_diameter];
+  if (no_eccentric(d, offset)) return {calc::Cell::Kind::words, 0.0, "no eccentric"};
   const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
     case TubeOutcome::sized:
@@ -73,11 +82,11 @@ const char kSwing[] =
     "is turned, runs true and shows no swing.\n";
 
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, tube_answer, nullptr, nullptr, nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, calc::ResultLines{tube_answer}, nullptr},
     {calc::Mode::reverse, "reverse", 'r', "ask for a tube diameter and give the largest offset it allows",
-     {kStockDiameter, kTube}, 2, offset_answer, nullptr, nullptr, kSwing},
+     {kStockDiameter, kTube}, 2, calc::ResultLines{offset_answer}, kSwing},
     {calc::Mode::table, "table", 't', "give the tube diameter for each offset of a range",
-     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, nullptr, "Tube", tube_cell, nullptr},
+     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, calc::TableColumn{"Tube", tube_cell}, kSwing},
 };
 
 const calc::Program kProgram = {

@@ -25,7 +25,11 @@ answers = {
     "c": ["no", " x", ""],
     "s": ["xyz", "", "a" * 300],
     "lf/": ["1/8", "1 9/16", "1-9/16", "-3/8", "1/0", "1.5/2", "3,175", "1" + "0" * 400 + "/3",
-            "1/1" + "0" * 330, "9007199254740993/1"],
+            "1/1" + "0" * 330, "9007199254740993/1",
+            # blanks around the stroke, a unit before punctuation, thou and
+            # cm, and UTF-8 spaces (written here byte for byte)
+            "9 / 32", "1 9 / 16 in", "1 in.", "3/8\").", "25.4 mm,", "3 thou", "2.5CM", "3 thous",
+            "25.4\xc2\xa0mm", "1\xe2\x80\xaf9/16", "\xe3\x80\x801/8\xe2\x80\x8ain", "2\xe2\x80\x8bmm"],
 }
 
 # display_fuzz: the spec, a NUL, then the value's bytes.
@@ -49,13 +53,29 @@ formulas = [(0.125, 1.5625, 0.28125), (0.5, 1.0, 0.1), (0.125, 1.0, 0.6), (0.125
             (0, 0, 0), (1.7320508075688772, 0, 1), (0.125, 1e155, 0.28125), (0.125, 1.5625, -1.2e308),
             (0.125, 2.0, 0.25), (0.125, 2.7e154, 0.1), (0.125, -1.7e308, 1.7e308),
             (1.7e154, 2e153, 1e154), (1.7e308, 1.7e308, 1.5e308), (0.125, 1.5e154, 0.1),
-            (1e-323, float.fromhex("0x1.0000009p+513"), 5e-324)]
+            (1e-323, float.fromhex("0x1.0000009p+513"), 5e-324),
+            # near the faces' edge, where the reverse once lost more than 4 ulps
+            (3.3949000003592618, 0.0001714437450293131, 1.9600827694357051),
+            (27717.427427938444, 24816189970.154125, 16002.819899332738),
+            (0.00019878522309975418, 8.318474829356837e-12, 0.00011476870357942137),
+            (0.006287928068134863, 2.9519457515914193e-06, 0.0036310338117228470)]
 # With a byte more, the third double places an offset on the jaws' edges:
 # wide jaws on narrow work, where the root's argument once cancelled, and
 # tiny work whose packing rounds past the one at the fall-through limit.
 edges = [(30659.575278982866, 2.8523170470499405e-07, 0.5), (2.212968248381282, 0.0001605968269589986, 0.999),
          (float.fromhex("0x1.9644e2e5e593fp-1019"), float.fromhex("0x0.0000000000017p-1022"),
           0.0)]
+
+# layout_fuzz: a byte for the calculator (bit 0), the units (bit 1) and the
+# question (the rest), then each field's double.
+layouts = [(0, (0.125, 1.5625, 0.28125)), (2, (10, 100, 0.5 / 1.5)), (2, (10, 200, 0.05 / 1.5)),
+           (0, (0.125, 1.5625, 0.7)), (12, (0.125, 1.5625, 0.28125, 0.4006, 0.6)),
+           (12, (0.5, 1, 0.05, 0.1, 0.3)), (12, (1, 0.1827, 0.25, 0.1, 0.5625)), (16, (0, 0.003, 0.0015)),
+           (8, (0.125, 1, 0.05, 0.4, 0.05)), (1, (1, 0.1)), (3, (25, 0.002)), (5, (2, 2.7839)),
+           (0, (0.125, 1.5625, 1e-38)), (0, (1e35, 1e35, 1e34)),
+           # no eccentric, and sizes below zero
+           (1, (2, 1.5)), (3, (25.4, 12.7)), (5, (1, 3)), (0, (-1, 1.5625, 0.1)), (1, (-1, 0.1)),
+           (12, (0.125, 1.5625, 0.28125, 0.4006, -0.6)), (8, (0.125, 1, -0.9, 0.3, 0.1)), (9, (1, 0, 0.75, 0.05))]
 
 def write(kind, name, data):
     folder = os.path.join(seeds, kind)
@@ -74,5 +94,7 @@ for i, (spec, value) in enumerate(displays):
     write("display", f"{i:02d}", spec.encode() + b"\0" + value)
 for i, values in enumerate(formulas):
     write("formula", f"{i:02d}", struct.pack("<3d", *values))
+for i, (question, values) in enumerate(layouts):
+    write("layout", f"{i:02d}", bytes([question]) + struct.pack(f"<{len(values)}d", *values))
 for i, values in enumerate(edges):
     write("formula", f"edge-{i:02d}", struct.pack("<3d", *values) + b"\0")

@@ -12,9 +12,9 @@ trap 'rm -rf "$work"' EXIT
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DVALIO_FUZZ=ON -DVALIO_TESTS=OFF -DVALIO_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target answer_fuzz display_fuzz formula_fuzz >/dev/null
+cmake --build "$build" -j "$(nproc)" --target answer_fuzz display_fuzz formula_fuzz layout_fuzz >/dev/null
 
-for name in answer display formula; do
+for name in answer display formula layout; do
   mkdir -p "$work/$name"
   # findings are written into the work folder, and shown below when there are any
   if ! "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \

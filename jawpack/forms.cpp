@@ -1,15 +1,13 @@
 #include "forms.h"
 
-#include <initializer_list>
-
+#include "calc/length.h"
 #include "packing.h"
-#include "valio/valio.h"
 
 namespace jawpack {
 namespace {
 
+using calc::kMillimetresPerInch;
 using calc::Quantity;
-using valio::kMillimetresPerInch;
 
 constexpr const char* kFallsThrough = "Work will fall through unpacked jaws.";
 
@@ -21,27 +19,26 @@ const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.0
 const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.5};
 const calc::Question kStep = {Quantity::step, "Step", 0.03125, 0.5};
 const calc::Question kPackingUsed = {Quantity::packing_used, "Packing used", 0.4006, 10.175};
-const calc::Question kReading = {Quantity::reading, "Dial indicator reading", 0.5625, 14.2875};
-const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading at jaw 1", 0.0, 0.0},
+// How to take the readings, in short, before the first dial question.
+const calc::Question kReading = {
+    Quantity::reading, "Dial indicator reading", 0.5625, 14.2875,
+    "Dial: plunger on the work through the axis; read the whole swing over one turn."};
+const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading at jaw 1", 0.0, 0.0,
+                                        "Dial: plunger on the work at each jaw in turn; high where the work stands out."},
                                        {Quantity::jaw_reading_2, "Dial reading at jaw 2", 0.0, 0.0},
                                        {Quantity::jaw_reading_3, "Dial reading at jaw 3", 0.0, 0.0}};
 
 // The chuck holding work of radius r at offset e away from jaw 1, with
 // packing p under jaw 1 and the three jaws closed to the same distance.
-void draw_chuck(calc::Drawing* d, double w, double r, double e, double p, const char* description) {
-  using calc::ChuckSlot;
-  d->kind = calc::DrawingKind::chuck;
+calc::Chuck* draw_chuck(calc::Drawing* d, double w, double r, double e, double p, const char* description) {
   d->description = description;
-  set(d, ChuckSlot::jaw_width, w);
-  set(d, ChuckSlot::work_radius, r);
-  set(d, ChuckSlot::work_offset, e);
-  for (ChuckSlot face : {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3}) set(d, face, r - e + p);
-  set(d, ChuckSlot::packing_1, p);
-  set(d, ChuckSlot::packing_2, 0.0);
-  set(d, ChuckSlot::packing_3, 0.0);
-  set(d, ChuckSlot::trial, -1.0);
-  set(d, ChuckSlot::falls, 0.0);
-  set(d, ChuckSlot::limit, 0.0);
+  calc::Chuck* c = &d->set_up.emplace<calc::Chuck>();
+  c->jaw_width = w;
+  c->work_radius = r;
+  c->work_offset = e;
+  for (double& face : c->face) face = r - e + p;
+  c->packing[0] = p;
+  return c;
 }
 
 // The set-up at offset e: held with its packing, or, past the fall-through
@@ -59,12 +56,11 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
   const double limit = fall_through_limit(w, diameter);
   const Packing most = packing_size(w, diameter, limit);
   if (most.outcome != Outcome::packed) return;
-  draw_chuck(d, w, r, limit, most.size,
-             "The work falls through: at this offset its centre is past the edges of the two lower jaws, "
-             "which no longer push it onto the packing");
-  set(d, calc::ChuckSlot::work_offset, e);
-  set(d, calc::ChuckSlot::falls, 1.0);
-  set(d, calc::ChuckSlot::limit, limit);
+  calc::Chuck* c = draw_chuck(d, w, r, limit, most.size,
+                              "The work falls through: at this offset its centre is past the edges of the two "
+                              "lower jaws, which no longer push it onto the packing");
+  c->work_offset = e;
+  c->limit = limit;
 }
 
 void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -106,7 +102,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       calc::add_line(out, kFallsThrough);
       draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
       break;
-    case CorrectionOutcome::negative_reading: calc::add_line(out, "A dial indicator reading is never below zero."); break;
+    case CorrectionOutcome::negative_reading: calc::add_line(out, calc::kNegativeReading); break;
     case CorrectionOutcome::reading_past_limit:
       calc::add_line(out, "Dial indicator reading is past what these jaws can hold.");
       break;
@@ -123,16 +119,13 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // out as the packing the formula gives and the packing under them.
       // Jaw 1 so stands proud of the other two by the chuck's error, as
       // with the corrected packing.
-      calc::Drawing* drawing = &out->drawing;
-      draw_chuck(drawing, w, 0.5 * d, e, 0.0,
-                 "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing the work towards "
-                 "jaw 1, and the work at the offset wanted");
-      const double r = 0.5 * d;
-      set(drawing, calc::ChuckSlot::face_1, r - e);
-      set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted + c.size);
-      set(drawing, calc::ChuckSlot::face_3, r - e + c.wanted + c.size);
-      set(drawing, calc::ChuckSlot::packing_2, c.size);
-      set(drawing, calc::ChuckSlot::packing_3, c.size);
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, 0.0,
+                                      "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing "
+                                      "the work towards jaw 1, and the work at the offset wanted");
+      for (int j = 1; j < 3; ++j) {
+        chuck->face[j] += c.wanted + c.size;
+        chuck->packing[j] = c.size;
+      }
       break;
     }
     case CorrectionOutcome::corrected: {
@@ -141,14 +134,12 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // Jaws 2 and 3 where the formula's packing puts them for the offset
       // wanted; jaw 1 out from them by the chuck's error, which the
       // corrected packing takes up, so that all three hold the work.
-      calc::Drawing* drawing = &out->drawing;
-      draw_chuck(drawing, w, 0.5 * d, e, c.size,
-                 "The chuck from the front: the corrected packing under jaw 1, the trial packing outlined, and "
-                 "the work at the offset wanted");
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
+                                      "The chuck from the front: the corrected packing under jaw 1, the trial "
+                                      "packing outlined, and the work at the offset wanted");
       const double r = 0.5 * d;
-      set(drawing, calc::ChuckSlot::face_2, r - e + c.wanted);
-      set(drawing, calc::ChuckSlot::face_3, r - e + c.wanted);
-      set(drawing, calc::ChuckSlot::trial, trial >= 0.0 ? trial : -1.0);
+      chuck->face[1] = chuck->face[2] = r - e + c.wanted;
+      if (trial >= 0.0) chuck->trial = trial;
       break;
     }
   }
@@ -165,13 +156,11 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
   for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], t.packing[j], units);
   calc::add_length(out, "Runout before packing", t.runout, units);
   calc::Drawing* drawing = &out->drawing;
-  drawing->kind = calc::DrawingKind::centring;
+  calc::Centring& centring = drawing->set_up.emplace<calc::Centring>();
+  for (int j = 0; j < 3; ++j) centring.packing[j] = t.packing[j];
   drawing->description =
       "The chuck from the front: jaws 1, 2 and 3, each with its packing drawn thicker than it is, and the work "
       "brought onto the axis";
-  set(drawing, calc::CentringSlot::packing_1, t.packing[0]);
-  set(drawing, calc::CentringSlot::packing_2, t.packing[1]);
-  set(drawing, calc::CentringSlot::packing_3, t.packing[2]);
 }
 
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
@@ -202,16 +191,17 @@ const char kAtEachJaw[] =
     "packings double the error instead of taking it out.\n";
 
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3, packing_answer, nullptr,
-     nullptr, nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
+     calc::ResultLines{packing_answer}, nullptr},
     {calc::Mode::reverse, "reverse", 'r', "give the offset at which a packing size holds the work",
-     {kJawWidth, kWorkDiameter, kPacking}, 3, offset_answer, nullptr, nullptr, kSwing},
+     {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
     {calc::Mode::table, "table", 't', "give the packing for each offset of a range",
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, nullptr, "Packing", packing_cell, nullptr},
+     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{"Packing", packing_cell},
+     kSwing},
     {calc::Mode::correct, "correct", 'c', "correct a trial packing from the dial reading it gave",
-     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, correction_answer, nullptr, nullptr, kSwing},
+     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, calc::ResultLines{correction_answer}, kSwing},
     {calc::Mode::true_up, "true-up", 'u', "give the packing under each jaw that brings work to centre",
-     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, true_up_answer, nullptr, nullptr, kAtEachJaw},
+     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}, kAtEachJaw},
 };
 
 const calc::Program kProgram = {

@@ -12,18 +12,20 @@ namespace {
 // Whether the form's answer, or a row of its table, has a value beyond the
 // double range.
 bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& values) {
-  if (form.answer != nullptr) {
+  if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form.gives)) {
     calc::Answer answer;
-    form.answer(values, page.units, &answer);
+    calc::answer_of(form, *lines, values, page.units, true, &answer);
     return answer.overflow;
   }
+  const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form.gives);
+  if (table == nullptr) return false;
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
-  calc::Layout layout = calc::start_layout(range, count, page.units, form.middle);
+  calc::Layout layout = calc::start_layout(range, count, page.units, table->middle);
   calc::Row row;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
-    if (!calc::compose_row(offset, form.cell(values, offset, nullptr), &layout, &row)) return true;
+    if (!calc::compose_row(offset, table->cell(values, offset, nullptr), &layout, &row)) return true;
   }
   return false;
 }
@@ -50,6 +52,8 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
   }
 }
 
+constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up to draw";
+
 constexpr const char* kTooLarge = "These lengths are too large to compute with: make the marked ones smaller.";
 
 // Marks the question that asks for quantity with state.
@@ -57,6 +61,27 @@ void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldStat
   for (int i = 0; i < form.question_count; ++i) {
     if (form.questions[i].quantity == quantity) page->states[i] = state;
   }
+}
+
+// Marks each size below zero, and the offset that leaves no eccentric in
+// the stock. Returns whether any size is below zero.
+bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths& values) {
+  bool below = false;
+  for (int i = 0; i < form.question_count; ++i) {
+    const calc::Quantity q = form.questions[i].quantity;
+    if ((calc::is_size(q) || q == calc::Quantity::reading) && values[q] < 0.0) {
+      page->states[i] = FieldState::below_zero;
+      below = true;
+    }
+  }
+  const calc::Tube* tube = std::get_if<calc::Tube>(&page->answer.drawing.set_up);
+  if (tube != nullptr && !tube->eccentric_radius.has_value()) {
+    for (int i = 0; i < form.question_count; ++i) {
+      const calc::Quantity q = form.questions[i].quantity;
+      if (q == calc::Quantity::offset && page->states[i] == FieldState::ok) page->states[i] = FieldState::no_eccentric;
+    }
+  }
+  return below;
 }
 
 // What a table is for, in words, with its lengths as the fields show them:
@@ -80,7 +105,9 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
   }
 }
 
-Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
+Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
+  // a size below zero is refused before the range is looked at
+  if (calc::add_refusals(form, values, &page->answer) > 0) return Status::lines;
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
@@ -97,16 +124,16 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
   const bool same_offsets = composed.rows == count.rows && composed.form == &form &&
                             composed.millimetres == page->units.millimetres && composed.range.first == range.first &&
                             composed.range.last == range.last && composed.range.step == range.step;
-  if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, form.middle);
+  if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, table.middle);
   composed.rows = 0;  // until every row is composed
   // the drawing of the last row that has one: in a packing table, the
-  // last the jaws hold
+  // last the jaws hold; in a tube table, the last that leaves an eccentric
   calc::Drawing last;
   double shown = 0.0;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
-    const calc::Cell cell = form.cell(values, offset, &row);
+    const calc::Cell cell = table.cell(values, offset, &row);
     calc::Row& cells = page->cells[i];
     // a length beside a reading already composed: only the length is new
     // (a keystroke composes no more than it changes)
@@ -117,7 +144,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
       std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
       return Status::alert;
     }
-    if (row.kind != calc::DrawingKind::none) {
+    if (row.kind() != calc::DrawingKind::none) {
       last = row;
       shown = offset;
     }
@@ -128,10 +155,13 @@ Status answer_table(Page* page, const calc::Form& form, const calc::Lengths& val
   std::snprintf(page->table_summary, sizeof page->table_summary, "%s: %d %s.", page->table_title, count.rows,
                 count.rows == 1 ? "row" : "rows");
   page->answer.drawing = last;
-  if (last.kind != calc::DrawingKind::none) {
+  if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
     calc::format_length(number, sizeof number, shown, page->units.decimals);
-    const char* which = last.kind == calc::DrawingKind::chuck ? "the last the jaws hold" : "the last of the table";
+    const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
+    const char* which = last.kind() == calc::DrawingKind::chuck ? "the last the jaws hold"
+                        : last_row                              ? "the last of the table"
+                                                                : "the last that leaves an eccentric";
     std::snprintf(page->row_words, sizeof page->row_words, "The row at offset %s %s, %s. ", number, page->units.name,
                   which);
   }
@@ -161,18 +191,27 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   }
   if (!all_read) return Status::invalid_fields;
   Status status = Status::lines;
-  if (form->answer != nullptr) {
-    form->answer(values, page->units, &page->answer);
+  if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form->gives)) {
+    // the console's plain dialogue: no option, in inches
+    calc::answer_of(*form, *lines, values, page->units, form->mode == calc::Mode::dialogue && !page->units.millimetres,
+                    &page->answer);
     if (page->answer.overflow) {
       page->answer = calc::Answer{};
       mark_too_large(page, *form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
       status = Status::alert;
     }
-  } else {
-    status = answer_table(page, *form, values);
+  } else if (const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form->gives)) {
+    status = answer_table(page, *form, *table, values);
   }
-  if (status == Status::lines) show_drawing(page, page->answer.drawing);
+  if (status != Status::lines) return status;
+  if (mark_what_cannot_be(page, *form, values)) {
+    // whatever set-up the lines describe, a size below zero is none to draw
+    show_drawing(page, calc::Drawing{});
+    page->sketch.not_drawn = kBelowZero;
+  } else {
+    show_drawing(page, page->answer.drawing);
+  }
   return status;
 }
 

@@ -57,7 +57,7 @@ function bindEccentricCore(module) {
     cell: fn('ec_cell', 'string', ['number', 'number']),
     column: fn('ec_column', 'string', ['number']),
     drawingKind: fn('ec_drawing_kind', 'number', []),
-    drawing: fn('ec_drawing', 'number', ['number']),
+    setUp: fn('ec_set_up', 'string', []),
     sketch: fn('ec_sketch', 'string', []),
     description: fn('ec_drawing_description', 'string', []),
   };

@@ -54,7 +54,7 @@ calc::Units units_of(int millimetres) { return calc::units_of({calc::Mode::dialo
 
 // The numbers the script shares with the core, by name, as JSON: the
 // calculators, the modes, the field states, the statuses, the drawing
-// kinds, and the slots of each kind's drawing.
+// kinds and the quantities.
 CORE_EXPORT const char* ec_names() {
   const char* calculators[8];
   const int count = calculator_count() < 8 ? calculator_count() : 8;
@@ -227,13 +227,9 @@ CORE_EXPORT const char* ec_column(int column) {
   return column_cells;
 }
 
-CORE_EXPORT int ec_drawing_kind() { return static_cast<int>(page.drawing.kind); }
-// A length of the drawing's set-up (see ec_names' slots), 0 where none is drawn.
-CORE_EXPORT double ec_drawing(int slot) {
-  return slot >= 0 && slot < calc::kDrawingSlots && page.drawing.kind != calc::DrawingKind::none
-             ? page.drawing.slots[slot]
-             : 0.0;
-}
+CORE_EXPORT int ec_drawing_kind() { return static_cast<int>(page.drawing.kind()); }
+// The lengths of the drawing's set-up, as JSON (see web::set_up_json).
+CORE_EXPORT const char* ec_set_up() { return web::set_up_json(page.drawing, page.set_up_json, sizeof page.set_up_json); }
 // The drawing laid out, as JSON (see web::sketch_json).
 CORE_EXPORT const char* ec_sketch() {
   return web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);

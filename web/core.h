@@ -29,7 +29,7 @@ constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
 // keeps the question from being answered, why.
 #define CORE_FIELD_STATES(X)                                                     \
   X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
-  X(step_not_positive) X(step_too_small) X(below_first)
+  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(no_eccentric)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 
 #define CORE_ENUMERATOR(name) name,
@@ -79,6 +79,7 @@ struct Page {
   char row_words[kRowWordsSize];  // which row of a table it shows, or empty
   Sketch sketch;
   char sketch_json[kSketchJsonSize];
+  char set_up_json[1024];  // the set-up's own lengths, by name
   char field_shown[kFieldSize];  // a field's text as ec_default or ec_convert gives it
 };
 
@@ -103,6 +104,10 @@ const char* message_of(FieldState state);
 
 // Lays out drawing d on page: its shapes, or why it cannot be drawn.
 void show_drawing(Page* page, const calc::Drawing& d);
+
+// The set-up's own lengths as JSON, each by its name (work_radius,
+// face_1, trial, ...), an absent one as null. Returns out.
+const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size);
 
 // --- answering a form (answering.cpp) ---
 

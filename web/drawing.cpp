@@ -91,7 +91,7 @@ struct Layout {
   double size;  // the drawing's parts' size across, before their labels
   double text;  // a label's size
   int kept_clear;
-  Box clear[kMostShapes];  // labels, centre marks and arrowheads
+  Box clear[kMostShapes];  // labels, centre marks, arrowheads and dimension lines
   bool full;               // a shape did not fit its list
   int wanted_count;
   Wanted wanted[kMostLabels];  // the labels to place
@@ -119,8 +119,17 @@ void put(Shape* s, Point p) {
   take_in(&s->box, p);
 }
 
+// Keeps every label placed from now on off box.
+void keep_clear(Layout* l, const Box& box) {
+  if (l->kept_clear == kMostShapes) {
+    l->full = true;
+    return;
+  }
+  l->clear[l->kept_clear++] = box;
+}
+
 void keep_clear(Layout* l, const Shape* s) {
-  if (s != nullptr && l->kept_clear < kMostShapes) l->clear[l->kept_clear++] = s->box;
+  if (s != nullptr) keep_clear(l, s->box);
 }
 
 Shape* circle(Layout* l, const char* style, const char* part, Point c, double r) {
@@ -162,9 +171,8 @@ void arrowhead(Layout* l, const char* part, Point tip, Point d, double length) {
   keep_clear(l, polygon(l, "arrow", part, {tip, base + side, base - side}));
 }
 
-
 // Places a wanted label: the first of its directions' positions, at each
-// step further out, that overlaps no label, centre mark or arrowhead.
+// step further out, that overlaps nothing kept clear.
 void place(Layout* l, const Wanted& wanted) {
   Shape* s = add(l, &l->sketch->shapes, ShapeKind::text, wanted.style, wanted.part);
   if (s == nullptr) return;
@@ -177,12 +185,13 @@ void place(Layout* l, const Wanted& wanted) {
     bool free = false;
     for (int i = 0; i < wanted.count && !free; ++i) {
       // the box's centre: beyond anchor by half the box and the gap in
-      // d, a unit direction, or with its corner there for a diagonal one
+      // d, or, in a direction between the axes, with its nearest corner
+      // the gap from anchor
       Point d = wanted.directions[i];
-      const bool corner = std::fabs(d.x) > 0.99 && std::fabs(d.y) > 0.99;
+      d = (1.0 / std::hypot(d.x, d.y)) * d;
+      const bool corner = std::fabs(d.x) > 0.3 && std::fabs(d.y) > 0.3;
       const Point beyond = corner ? Point{std::copysign(0.5 * w + gap, d.x), std::copysign(0.5 * h + gap, d.y)}
                                   : Point{0.0, 0.0};
-      d = (1.0 / std::hypot(d.x, d.y)) * d;
       const Point c = wanted.anchor + (corner ? beyond : (std::fabs(d.x) * 0.5 * w + std::fabs(d.y) * 0.5 * h + gap) * d)
                       + (k * step) * d;
       box = {c.x - 0.5 * w, c.y - 0.5 * h, c.x + 0.5 * w, c.y + 0.5 * h};
@@ -200,8 +209,8 @@ void place(Layout* l, const Wanted& wanted) {
 }
 
 // Asks for a text of style and part whose box starts in one of directions
-// from anchor. Labels are placed once every other shape is drawn, so that
-// each keeps clear of every arrowhead and centre mark.
+// from anchor. Labels are placed once the shapes they keep clear of are
+// drawn (see place_labels).
 void label(Layout* l, const char* style, const char* part, const char* words, Point anchor,
            std::initializer_list<Point> directions) {
   if (l->wanted_count == kMostLabels) {
@@ -219,6 +228,8 @@ void label(Layout* l, const char* style, const char* part, const char* words, Po
   }
 }
 
+// Places the labels asked for, in the order asked, each clear of those
+// before it.
 void place_labels(Layout* l) {
   for (int i = 0; i < l->wanted_count; ++i) place(l, l->wanted[i]);
   l->wanted_count = 0;
@@ -240,12 +251,10 @@ void dimension(Layout* l, const char* style, const char* part, Point a, Point b,
   const Point a2 = a + out, b2 = b + out;
   path(l, "dimension", part, {a, a2, b, b2, a2, b2});
   // no label lies over the line itself
-  if (l->kept_clear < kMostShapes) {
-    Box line = nothing();
-    take_in(&line, a2);
-    take_in(&line, b2);
-    l->clear[l->kept_clear++] = line;
-  }
+  Box line = nothing();
+  take_in(&line, a2);
+  take_in(&line, b2);
+  keep_clear(l, line);
   const double apart = std::hypot(b2.x - a2.x, b2.y - a2.y);
   if (apart > 0.0) {
     const Point d = (1.0 / apart) * (b2 - a2);
@@ -283,7 +292,9 @@ struct Thin {
   Point at;
 };
 
-struct Chuck {
+// The chuck as drawn: the jaws' width and depth, the work's radius and
+// offset, and each jaw's face and packing.
+struct Jaws {
   double w, r, e, depth;
   double face[3], packing[3];
   bool falls;
@@ -292,8 +303,8 @@ struct Chuck {
 const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
 const char* const kNumerals[3] = {"1", "2", "3"};
 
-// The chuck, its jaws and their packings, the work, and the jaws' numerals.
-void draw_chuck(Layout* l, const Chuck& c, const char* work_style) {
+// The chuck's body, its jaws and their packings, and the work.
+void draw_chuck(Layout* l, const Jaws& c, const char* work_style) {
   // The body reaches as far as the nearest jaw's back, and no further.
   double nearest_back = HUGE_VAL;
   for (double f : c.face) nearest_back = std::fmin(nearest_back, f + c.depth);
@@ -306,28 +317,26 @@ void draw_chuck(Layout* l, const Chuck& c, const char* work_style) {
   circle(l, work_style, "work", {0.0, c.e}, c.r);
 }
 
-void number_jaws(Layout* l, const Chuck& c) {
+// Each jaw's numeral beyond its back.
+void number_jaws(Layout* l, const Jaws& c) {
   for (int j = 0; j < 3; ++j) {
     const Point d = kAlong[j];
     label(l, "label jaw", kJawParts[j], kNumerals[j], on_jaw(j, 0.0, c.face[j] + c.depth), {d});
   }
 }
 
-Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
-  using calc::ChuckSlot;
+Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   Sketch* s = l->sketch;
-  Chuck c{};
-  c.w = get(d, ChuckSlot::jaw_width);
-  c.r = get(d, ChuckSlot::work_radius);
-  c.e = get(d, ChuckSlot::work_offset);
-  c.falls = get(d, ChuckSlot::falls) > 0.0;
-  const ChuckSlot faces[3] = {ChuckSlot::face_1, ChuckSlot::face_2, ChuckSlot::face_3};
-  const ChuckSlot packings[3] = {ChuckSlot::packing_1, ChuckSlot::packing_2, ChuckSlot::packing_3};
+  Jaws c{};
+  c.w = d.jaw_width;
+  c.r = d.work_radius;
+  c.e = d.work_offset;
+  c.falls = d.limit.has_value();
   bool to_scale = c.w > 0.0 && c.r > 0.0 && c.e >= 0.0;
   for (int j = 0; j < 3; ++j) {
-    c.face[j] = get(d, faces[j]);
+    c.face[j] = d.face[j];
     // Past the limit no packing holds the work, and none is drawn.
-    c.packing[j] = c.falls ? 0.0 : get(d, packings[j]);
+    c.packing[j] = c.falls ? 0.0 : d.packing[j];
     to_scale = to_scale && c.packing[j] >= 0.0;
   }
   if (!to_scale) {
@@ -335,17 +344,18 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
     return {};
   }
   c.depth = 0.6 * std::fmax(c.r, 0.5 * c.w);
-  const double trial = get(d, ChuckSlot::trial);
+  const bool tried = d.trial.has_value();
+  const double trial = tried ? *d.trial : 0.0;
   draw_chuck(l, c, c.falls ? "work falls" : "work");
   // The trial packing outlined where it went, from the work's surface
   // outwards under jaw 1.
   const double surface = c.face[0] - c.packing[0];
-  if (trial >= 0.0) block(l, "trial", "trial", 0, c.w, surface, surface + trial);
+  if (tried) block(l, "trial", "trial", 0, c.w, surface, surface + trial);
   start(l);
   const double g = l->size;
   centre_mark(l, "axis", {0.0, 0.0}, g / 20.0);
   centre_mark(l, "work", {0.0, c.e}, g / 30.0);
-  const double limit = get(d, ChuckSlot::limit);
+  const double limit = c.falls ? *d.limit : 0.0;
   if (c.falls) centre_mark(l, "limit", {0.0, limit}, g / 30.0);
 
   // the packings push the work away from the jaws they are under
@@ -380,13 +390,13 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
   // The chuck's own error, where a trial found one: jaw 1 stands nearer the
   // axis (proud) or farther from it than the other two by it.
   const double error = c.face[0] - c.face[1];
-  const bool corrects = trial >= 0.0 || under_others;
+  const bool corrects = tried || under_others;
   char words[kShapeText];
   if (corrects && !calc::shows_as_zero(error, *l->units)) {
     dimension(l, "label jaw", "error", {-0.5 * c.w, -c.face[0]}, {-0.5 * c.w, -c.face[1]}, {-g / 8.0, 0.0},
               error < 0.0 ? "jaw 1 proud " : "jaw 1 back ", std::fabs(error), {{-1.0, -1.0}, {-1.0, 0.0}});
   }
-  if (trial >= 0.0) {
+  if (tried) {
     length_text(*l, words, sizeof words, "trial ", trial);
     label(l, "label trial", "trial", words, {-0.5 * c.w, -(surface + 0.5 * trial)}, {{-1.0, 0.0}, {-1.0, 1.0}});
   }
@@ -410,13 +420,13 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
     std::snprintf(text, sizeof text,
                   "%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
                   "where the work would be, work %s, jaws %s wide.",
-                  d.description, most, offset, diameter, jaws);
+                  description, most, offset, diameter, jaws);
   } else {
-    std::snprintf(text, sizeof text, "%s. Packing %s, offset %s, work %s, jaws %s wide.", d.description,
+    std::snprintf(text, sizeof text, "%s. Packing %s, offset %s, work %s, jaws %s wide.", description,
                   p > 0.0 ? packing : "none", offset, diameter, jaws);
   }
   say(s, text);
-  if (trial >= 0.0) {
+  if (tried) {
     length_text(*l, words, sizeof words, "", trial);
     std::snprintf(text, sizeof text, " Trial packing %s.", words);
     say(s, text);
@@ -430,47 +440,67 @@ Thin lay_out_chuck(Layout* l, const calc::Drawing& d) {
   return thin;
 }
 
-Thin lay_out_tube(Layout* l, const calc::Drawing& d) {
-  using calc::TubeSlot;
+Thin lay_out_tube(Layout* l, const calc::Tube& d, const char* description) {
   Sketch* s = l->sketch;
-  const double r = get(d, TubeSlot::stock_radius), e = get(d, TubeSlot::offset);
-  const double inner = get(d, TubeSlot::eccentric_radius);
-  if (!(r > 0.0 && e >= 0.0 && inner > 0.0)) {
-    s->not_drawn = "No drawing: no eccentric of this offset fits inside the stock";
+  const double r = d.stock_radius, e = d.offset;
+  const bool eccentric = d.eccentric_radius.has_value();
+  const double inner = eccentric ? *d.eccentric_radius : 0.0;
+  if (!(r > 0.0 && e >= 0.0 && (!eccentric || inner > 0.0))) {
+    s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
     return {};
   }
   circle(l, "stock", "stock", {0.0, 0.0}, r);
-  circle(l, "eccentric", "eccentric", {e, 0.0}, inner);
-  start(l);
+  if (eccentric) circle(l, "eccentric", "eccentric", {e, 0.0}, inner);
+  // with no eccentric, the offset's end, on the stock's edge or beyond it,
+  // is part of the drawing too
+  Box reach = nothing();
+  take_in(&reach, Point{-r, -r});
+  take_in(&reach, Point{std::fmax(r, e), r});
+  l->size = std::fmax(width(reach), height(reach));
+  l->text = l->size / 14.0;
   const double g = l->size;
   centre_mark(l, "stock", {0.0, 0.0}, g / 20.0);
-  centre_mark(l, "eccentric", {e, 0.0}, g / 30.0);
+  if (eccentric) centre_mark(l, "eccentric", {e, 0.0}, g / 30.0);
   dimension(l, "label stock", "diameter", {-r, 0.0}, {r, 0.0}, {0.0, -(r + g / 10.0)}, "\u00d8 ", 2.0 * r,
             {{0.0, -1.0}});
-  dimension(l, "label eccentric", "eccentric_diameter", {e - inner, 0.0}, {e + inner, 0.0}, {0.0, r + g / 10.0},
-            "eccentric \u00d8 ", 2.0 * inner, {{0.0, 1.0}});
+  if (eccentric) {
+    dimension(l, "label eccentric", "eccentric_diameter", {e - inner, 0.0}, {e + inner, 0.0}, {0.0, r + g / 10.0},
+              "eccentric \u00d8 ", 2.0 * inner, {{0.0, 1.0}});
+  }
   dimension(l, "label dimension", "offset", {0.0, 0.0}, {e, 0.0}, {0.0, g / 6.0}, "", e, {{0.0, 1.0}, {1.0, 1.0}});
   label(l, "label stock", "stock", "stock centre", {-g / 40.0, -g / 40.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
-  label(l, "label eccentric", "eccentric", "eccentric centre", {e + g / 40.0, -g / 40.0}, {{1.0, -1.0}, {1.0, 0.0}});
+  if (eccentric) {
+    label(l, "label eccentric", "eccentric", "eccentric centre", {e + g / 40.0, -g / 40.0}, {{1.0, -1.0}, {1.0, 0.0}});
+  } else {
+    // why the eccentric is missing, by the offset's end
+    label(l, "label eccentric", "no_eccentric", "no eccentric: offset \u2265 stock radius", {e, -g / 40.0},
+          {{1.0, -1.0}, {0.0, -1.0}, {-1.0, -1.0}});
+  }
   place_labels(l);
-  char stock[kShapeText], eccentric[kShapeText], offset[kShapeText], text[sizeof s->words];
+  char stock[kShapeText], eccentric_words[kShapeText], offset[kShapeText], text[sizeof s->words];
   length_text(*l, stock, sizeof stock, "\u00d8 ", 2.0 * r);
-  length_text(*l, eccentric, sizeof eccentric, "\u00d8 ", 2.0 * inner);
   length_text(*l, offset, sizeof offset, "", e);
-  std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", d.description, stock, eccentric, offset);
+  if (eccentric) {
+    length_text(*l, eccentric_words, sizeof eccentric_words, "\u00d8 ", 2.0 * inner);
+    std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", description, stock, eccentric_words,
+                  offset);
+  } else {
+    std::snprintf(text, sizeof text, "%s. Stock %s, offset %s.", description, stock, offset);
+  }
   say(s, text);
+  // the offset when it is thin; with no eccentric, a stock small beside it
+  if (!eccentric && e > 0.0) return Thin{"stock", 2.0 * r, {0.0, 0.0}};
   return e > 0.0 ? Thin{"offset", e, {0.5 * e, 0.0}} : Thin{};
 }
 
 // Work brought to centre. The packings are far thinner than the work: they
 // are drawn to a scale of their own, the thickest as a fifth of the work's
 // radius, and a packing of zero at none.
-void lay_out_centring(Layout* l, const calc::Drawing& d) {
-  using calc::CentringSlot;
+void lay_out_centring(Layout* l, const calc::Centring& d, const char* description) {
   Sketch* s = l->sketch;
-  const double p[3] = {get(d, CentringSlot::packing_1), get(d, CentringSlot::packing_2), get(d, CentringSlot::packing_3)};
+  const double* p = d.packing;
   const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
-  Chuck c{};
+  Jaws c{};
   c.w = 0.5;
   c.r = 1.0;
   c.depth = 0.5;
@@ -500,7 +530,7 @@ void lay_out_centring(Layout* l, const calc::Drawing& d) {
   }
   place_labels(l);
   char text[sizeof s->words];
-  std::snprintf(text, sizeof text, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.", d.description, words[0],
+  std::snprintf(text, sizeof text, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.", description, words[0],
                 words[1], words[2]);
   say(s, text);
 }
@@ -553,6 +583,29 @@ bool drawable(const Sketch& s) {
   return true;
 }
 
+void scale_box(Box* b, double k) { *b = {k * b->left, k * b->top, k * b->right, k * b->bottom}; }
+
+// Brings the drawing to its view's own scale, the view between 512 and
+// 1024 units across whatever the lengths: a browser sets text and places
+// shapes well at such sizes, and not at 1e35 or 1e-30 of them. The scale
+// is a power of two, so that every length keeps its digits.
+void to_view_scale(Sketch* s) {
+  const double across = std::fmax(width(s->view), height(s->view));
+  int exponent = 0;
+  std::frexp(across, &exponent);
+  const double k = std::ldexp(1.0, 10 - exponent);
+  s->scale = k;
+  scale_box(&s->view, k);
+  scale_box(&s->frame, k);
+  for (ShapeList* list : {&s->shapes, &s->detail_shapes}) {
+    for (int i = 0; i < list->count; ++i) {
+      Shape& shape = list->shapes[i];
+      for (int n = 0; n < shape.count; ++n) shape.numbers[n] *= k;
+      scale_box(&shape.box, k);
+    }
+  }
+}
+
 // The least step of 2, 5, 10, 20, 50 and so on that shows length, drawn
 // pixels wide, at kDetailed pixels or more.
 double detail_factor(double pixels) {
@@ -573,17 +626,21 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   out->detail = 0.0;
   out->view = out->frame = Box{0.0, 0.0, 0.0, 0.0};
   out->pixel = 0.0;
+  out->scale = 1.0;
   out->words[0] = '\0';
   if (table_words != nullptr) say(out, table_words);
   Layout l{};
   l.sketch = out;
   l.units = &units;
   Thin thin{};
-  switch (d.kind) {
-    case calc::DrawingKind::none: out->not_drawn = "No drawing: there is no set-up to show for these values"; break;
-    case calc::DrawingKind::chuck: thin = lay_out_chuck(&l, d); break;
-    case calc::DrawingKind::tube: thin = lay_out_tube(&l, d); break;
-    case calc::DrawingKind::centring: lay_out_centring(&l, d); break;
+  if (const calc::Chuck* chuck = std::get_if<calc::Chuck>(&d.set_up)) {
+    thin = lay_out_chuck(&l, *chuck, d.description);
+  } else if (const calc::Tube* tube = std::get_if<calc::Tube>(&d.set_up)) {
+    thin = lay_out_tube(&l, *tube, d.description);
+  } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
+    lay_out_centring(&l, *centring, d.description);
+  } else {
+    out->not_drawn = "No drawing: there is no set-up to show for these values";
   }
   if (out->not_drawn == nullptr && !(l.size <= kMostDrawn)) out->not_drawn = "No drawing: these lengths are too large to draw";
   if (out->not_drawn == nullptr && !(l.size >= kLeastSize)) out->not_drawn = "No drawing: these lengths are too small to draw";
@@ -624,6 +681,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
     for (int i = out->shapes.count - 2; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
   }
   out->view = {all.left - margin, all.top - margin, all.right + margin, all.bottom + margin};
+  to_view_scale(out);
   out->pixel = std::fmax(width(out->view), height(out->view)) / kLeastPixels;
   if (l.full || !drawable(*out)) {
     out->not_drawn = "No drawing: these lengths are too large to draw";
@@ -689,7 +747,7 @@ void write_list(Writer* w, const ShapeList& list) {
 
 const char* sketch_json(const Sketch& s, char* out, std::size_t size) {
   Writer w{out, size, 0, 1e-12 * std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top)};
-  write(&w, "{\"view\":");
+  write(&w, "{\"scale\":%.17g,\"view\":", s.scale);
   write_box(&w, s.view);
   write(&w, ",\"shapes\":");
   write_list(&w, s.shapes);
@@ -698,7 +756,9 @@ const char* sketch_json(const Sketch& s, char* out, std::size_t size) {
   write(&w, ",\"detail\":");
   write_list(&w, s.detail_shapes);
   write(&w, "}");
-  if (w.used >= size) std::snprintf(out, size, "{\"view\":[0,0,0,0],\"shapes\":[],\"frame\":[0,0,0,0],\"detail\":[]}");
+  if (w.used >= size) {
+    std::snprintf(out, size, "{\"scale\":1,\"view\":[0,0,0,0],\"shapes\":[],\"frame\":[0,0,0,0],\"detail\":[]}");
+  }
   return out;
 }
 
@@ -706,6 +766,44 @@ void show_drawing(Page* page, const calc::Drawing& d) {
   page->drawing = d;
   lay_out(d, page->units, page->row_words[0] != '\0' ? page->row_words : nullptr, &page->sketch);
   if (page->sketch.not_drawn != nullptr) page->drawing = calc::Drawing{};
+}
+
+const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size) {
+  Writer w{out, size, 0, 0.0};
+  auto number = [&](const char* name, double v) { write(&w, "\"%s\":%.17g,", name, v); };
+  auto maybe = [&](const char* name, const std::optional<double>& v) {
+    if (v.has_value()) {
+      number(name, *v);
+    } else {
+      write(&w, "\"%s\":null,", name);
+    }
+  };
+  write(&w, "{");
+  if (const calc::Chuck* c = std::get_if<calc::Chuck>(&d.set_up)) {
+    number("jaw_width", c->jaw_width);
+    number("work_radius", c->work_radius);
+    number("work_offset", c->work_offset);
+    const char* const faces[3] = {"face_1", "face_2", "face_3"};
+    const char* const packings[3] = {"packing_1", "packing_2", "packing_3"};
+    for (int j = 0; j < 3; ++j) {
+      number(faces[j], c->face[j]);
+      number(packings[j], c->packing[j]);
+    }
+    maybe("trial", c->trial);
+    maybe("limit", c->limit);
+  } else if (const calc::Tube* t = std::get_if<calc::Tube>(&d.set_up)) {
+    number("stock_radius", t->stock_radius);
+    maybe("eccentric_radius", t->eccentric_radius);
+    number("offset", t->offset);
+  } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
+    number("packing_1", centring->packing[0]);
+    number("packing_2", centring->packing[1]);
+    number("packing_3", centring->packing[2]);
+  }
+  if (w.used > 1 && w.used < size) --w.used;  // the last comma
+  write(&w, "}");
+  if (w.used >= size) std::snprintf(out, size, "{}");
+  return out;
 }
 
 }  // namespace web

@@ -3,13 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "valio/valio.h"
+#include "calc/length.h"
 #include "web/core.h"
 
 namespace web {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+// The first character after the blanks at p: spaces, tabs and the other
+// Unicode spaces.
+const char* after_blanks(const char* p) {
+  for (std::size_t n; (n = calc::blank_length(p)) > 0;) p += n;
+  return p;
+}
 bool is_control(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return (u < 0x20 && c != '\t') || u == 0x7f;
@@ -40,13 +45,11 @@ FieldState read_field(const Field& field, bool millimetres, double* value) {
   for (const char* c = p; *c != '\0'; ++c) {
     if (is_control(*c)) return FieldState::not_a_number;
   }
-  while (is_blank(*p)) ++p;
+  p = after_blanks(p);
   if (*p == '\0') return FieldState::empty;
-  const std::size_t length = valio::scan_length(p, millimetres, value);
+  const std::size_t length = calc::scan_length(p, millimetres, value);
   if (length == 0) return FieldState::not_a_number;
-  for (const char* rest = p + length; *rest != '\0'; ++rest) {
-    if (!is_blank(*rest)) return FieldState::not_a_number;
-  }
+  if (*after_blanks(p + length) != '\0') return FieldState::not_a_number;
   return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
 }
 
@@ -71,6 +74,8 @@ const char* message_of(FieldState state) {
     case FieldState::step_not_positive: return "The step must be greater than zero.";
     case FieldState::step_too_small: return "Too small a step: the table would have more than " CALC_MOST_ROWS_TEXT " rows.";
     case FieldState::below_first: return "The last offset is below the first.";
+    case FieldState::below_zero: return "Never below zero.";
+    case FieldState::no_eccentric: return "No eccentric of that offset can be turned from this stock.";
   }
   return "";
 }

@@ -120,9 +120,6 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
   static const char* const states[] = {CORE_FIELD_STATES(CORE_NAME)};
   static const char* const statuses[] = {CORE_STATUSES(CORE_NAME)};
   static const char* const kinds[] = {CALC_DRAWING_KINDS(CORE_NAME)};
-  static const char* const chuck[] = {CALC_CHUCK_SLOTS(CORE_NAME)};
-  static const char* const tube[] = {CALC_TUBE_SLOTS(CORE_NAME)};
-  static const char* const centring[] = {CALC_CENTRING_SLOTS(CORE_NAME)};
   static const char* const quantities[] = {CALC_QUANTITIES(CORE_NAME)};
   Composer c{out, size, 0};
   append(&c, "{");
@@ -135,13 +132,7 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
   append_list(&c, "statuses", statuses);
   append(&c, ",");
   append_list(&c, "kinds", kinds);
-  append(&c, ",\"slots\":{");
-  append_list(&c, "chuck", chuck);
   append(&c, ",");
-  append_list(&c, "tube", tube);
-  append(&c, ",");
-  append_list(&c, "centring", centring);
-  append(&c, "},");
   append_list(&c, "quantities", quantities);
   append(&c, "}");
   return out;

@@ -233,7 +233,8 @@
     shownSketch = text;
     const sketch = JSON.parse(text);
     const body = $('drawing-body'), detail = $('drawing-detail');
-    if (sketch.shapes.length) setAttributes($('drawing'), { viewBox: sketch.view.join(' ') });
+    // the view's units per unit of length, for the tests to read it back
+    if (sketch.shapes.length) setAttributes($('drawing'), { viewBox: sketch.view.join(' '), 'data-scale': sketch.scale });
     shapes(sketch.shapes, body);
     if (!sketch.shapes.length || !sketch.detail.length) {
       detail.replaceChildren();

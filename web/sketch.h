@@ -61,9 +61,11 @@ struct ShapeList {
 constexpr double kMostDetail = 1e4;
 
 // A drawing laid out: nothing drawn, with why, or the view (left, top,
-// width, height), its shapes, and a detail view at factor.
+// width, height), its shapes, and a detail view at factor. The view's
+// units are the lengths' times scale.
 struct Sketch {
   const char* not_drawn;  // why nothing is drawn, or null
+  double scale;
   Box view;
   double pixel;  // a pixel's length in the view at the drawing's least size on screen
   ShapeList shapes;
@@ -82,7 +84,7 @@ constexpr double kLeastPixels = 256.0;
 // words.
 void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table_words, Sketch* out);
 
-// The sketch as JSON for the script: {"view":[l,t,w,h],"shapes":[...],
+// The sketch as JSON for the script: {"scale":k,"view":[l,t,w,h],"shapes":[...],
 // "frame":[l,t,w,h],"detail":[...]}, each shape [kind, style, part, text,
 // numbers...]; empty shapes where nothing is drawn. Returns out.
 const char* sketch_json(const Sketch& sketch, char* out, std::size_t size);

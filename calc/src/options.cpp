@@ -27,8 +27,8 @@ constexpr int kMostModes = 8;
       "%s\n"
       "Asks for each length on standard input; an empty answer takes the default\n"
       "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
-      "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
-      "1/8\"): it is converted into the units asked for.\n"
+      "or a fraction (1/8, 1 9/16, 1-9/16, 9 / 32), and may carry its unit (25.4 mm,\n"
+      "2.5 cm, 1 in, 1/8\", 3 thou): it is converted into the units asked for.\n"
       "\n"
       "  -m, --mm        every length in millimetres instead of inches\n",
       program.name, program.purpose);

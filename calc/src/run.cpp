@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/length.h"
 #include "calc/table.h"
-#include "valio/valio.h"
 
 namespace calc {
 
@@ -21,8 +21,9 @@ void require_finite(const char* program, double value) {
 
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
+  if (question.before != nullptr) std::puts(question.before);
   double value = dflt;
-  valio::vin_length(question.text, &value, dflt, units.name, units.millimetres);
+  ask_for_length(question.text, &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   return value;
 }
@@ -37,7 +38,13 @@ namespace {
 // Every row, after the widest cell of each column has been found, so that
 // nothing is printed before a value beyond the double range could stop the
 // run.
-void print_table(const char* program, const Form& form, const Lengths& answers, const Units& units) {
+void print_table(const char* program, const Form& form, const TableColumn& table, const Lengths& answers,
+                 const Units& units) {
+  Answer refused;
+  if (add_refusals(form, answers, &refused) > 0) {
+    print_answer(program, refused);
+    return;
+  }
   const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
@@ -45,16 +52,16 @@ void print_table(const char* program, const Form& form, const Lengths& answers, 
     std::fprintf(stderr, "%s: %s\n", program, count.why);
     std::exit(2);
   }
-  Layout layout = start_layout(range, count, units, form.middle);
+  Layout layout = start_layout(range, count, units, table.middle);
   Row row;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    if (!compose_row(offset, form.cell(answers, offset, nullptr), &layout, &row)) overflow_stop(program);
+    if (!compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row)) overflow_stop(program);
   }
   print_header(layout);
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    compose_row(offset, form.cell(answers, offset, nullptr), &layout, &row);
+    compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row);
     print_row(layout, row);
   }
 }
@@ -71,12 +78,12 @@ int run(int argc, char** argv, const Program& program) {
   for (int i = 0; i < form.question_count; ++i) {
     answers[form.questions[i].quantity] = ask_length(program.name, form.questions[i], units);
   }
-  if (form.answer != nullptr) {
+  if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {
     Answer answer;
-    form.answer(answers, units, &answer);
+    answer_of(form, *lines, answers, units, options.mode == Mode::dialogue && !options.millimetres, &answer);
     print_answer(program.name, answer);
-  } else {
-    print_table(program.name, form, answers, units);
+  } else if (const TableColumn* table = std::get_if<TableColumn>(&form.gives)) {
+    print_table(program.name, form, *table, answers, units);
   }
   return finish(program.name);
 }

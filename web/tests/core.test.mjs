@@ -28,7 +28,7 @@ function coreAnswer(core, c) {
   const status = compute(core, c);
   if (status === core.names.statuses.alert) return { alert: core.alert() };
   assert.equal(status, core.names.statuses.lines, `${describe(c)}: every field reads`);
-  if (c.question !== 'table') return { lines: core.lines().replace(/\n$/, '') };
+  if (c.question !== 'table' || core.rows() === 0) return { lines: core.lines().replace(/\n$/, '') };
   const rows = [];
   for (let r = -1; r < core.rows(); ++r) {
     const row = [0, 1, 2].map((column) => core.cell(r, column)).filter((cell) => cell !== '');
@@ -68,6 +68,43 @@ test('what cannot be computed names the field that keeps it from being', () => {
     assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
   }
   assert.equal(core.fieldMessage(2), 'The last offset is below the first.');
+});
+
+test('a size below zero and an offset that leaves no eccentric are marked, and the answer still shown', () => {
+  const { ok, below_zero: below, no_eccentric: none } = core.names.states;
+  const marked = [
+    [{ calc: 'packing', question: 'packing', units: 'in', fields: ['-1', '1.5625', '0.1'] }, [below, ok, ok]],
+    [{ calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1', '0.1', '-0.4', '-0.3'] },
+     [ok, ok, ok, below, below]],
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.1', '0.3', '0.1'] }, [ok, ok, below, ok, ok]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] }, [ok, none]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['-1', '0.1'] }, [below, none]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.4999'] }, [ok, ok]],
+  ];
+  for (const [c, states] of marked) {
+    assert.equal(compute(core, c), core.names.statuses.lines, describe(c));
+    assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
+  }
+  compute(core, { calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] });
+  assert.equal(core.fieldMessage(1), 'No eccentric of that offset can be turned from this stock.');
+  assert.equal(core.drawingKind(), core.names.kinds.tube);
+  assert.match(core.description(), /^The parent stock and the offset from its centre\. No eccentric is drawn: an offset of the stock's radius or more leaves none inside it\. Stock \u00d8 2\.0000 in, offset 1\.5000 in\.$/);
+  // the stock and the offset drawn, the eccentric not, and why, by the offset's end
+  const d = drawing({ calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] });
+  assert.equal(d.eccentric_radius, null);
+  assert.ok(d.find('stock', 'stock'));
+  assert.ok(!d.find('eccentric', 'eccentric'));
+  assert.deepEqual([d.labels.diameter, d.labels.offset, d.labels.eccentric_diameter, d.labels.no_eccentric],
+                   ['\u00d8 2.0000 in', '1.5000 in', undefined, 'no eccentric: offset \u2265 stock radius']);
+  // a size below zero: the lines refuse it, and nothing is drawn
+  for (const c of [{ calc: 'tube', question: 'tube', units: 'in', fields: ['-1', '0.1'] },
+                   { calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1', '0.1', '-0.4', '-0.3'] },
+                   { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.1', '0.3', '0.1'] }]) {
+    const refused = drawing(c);
+    assert.equal(refused.kind, 'none', describe(c));
+    assert.equal(refused.sketch.shapes.length, 0, describe(c));
+    assert.equal(refused.description, 'No drawing: a length below zero is no set-up to draw', describe(c));
+  }
 });
 
 test('a table says in words what it is for, and how many rows it has', () => {
@@ -137,7 +174,7 @@ test('how to measure is the programs\' own text: every dial paragraph --help pri
   const jawpack = core.names.calculators.jawpack, modes = core.names.modes;
   const asked = [];
   for (let form = 0; form < core.forms(jawpack); ++form) if (core.dial(jawpack, form)) asked.push(core.formMode(jawpack, form));
-  assert.deepEqual(asked, [modes.reverse, modes.correct, modes.true_up]);
+  assert.deepEqual(asked, [modes.reverse, modes.table, modes.correct, modes.true_up]);
 });
 
 test('fields read as the console reads answers, whole, with a unit allowed', () => {
@@ -229,7 +266,7 @@ function drawing(c) {
   assert.equal(status, core.names.statuses.lines, describe(c));
   const kind = Object.keys(core.names.kinds).find((k) => core.names.kinds[k] === core.drawingKind());
   const slots = { kind, description: core.description(), sketch: JSON.parse(core.sketch()) };
-  for (const [name, index] of Object.entries(core.names.slots[kind] || {})) slots[name] = core.drawing(index);
+  Object.assign(slots, JSON.parse(core.setUp()));
   // the texts by the part they label, and the shapes by style and part
   slots.labels = {};
   for (const [k, , part, words] of slots.sketch.shapes) if (k === 'text') slots.labels[part] = words;
@@ -252,8 +289,8 @@ test('the drawing places the set-up the answer describes', () => {
   close(d.packing_1, 0.40060220112303147, 'packing');
   for (const face of [d.face_1, d.face_2, d.face_3]) close(face, 0.78125 - 0.28125 + d.packing_1, 'face');
   assert.equal(d.packing_2, 0);
-  assert.equal(d.trial, -1);
-  assert.equal(d.falls, 0);
+  assert.equal(d.trial, null);
+  assert.equal(d.limit, null);
   assert.match(d.description, /packing under jaw 1/);
   // its dimensions in the answer's digits, and no detail where all is thick enough to see
   assert.deepEqual([d.labels.packing, d.labels.offset, d.labels.diameter, d.labels.jaw_width, d.labels.trial],
@@ -261,10 +298,13 @@ test('the drawing places the set-up the answer describes', () => {
   assert.deepEqual([d.labels.jaw_1, d.labels.jaw_2, d.labels.jaw_3], ['1', '2', '3']);
   assert.deepEqual(d.sketch.detail, []);
   assert.match(d.description, /Packing 0\.4006 in, offset 0\.2812 in, work Ø 1\.5625 in, jaws 0\.1250 in wide\.$/);
-  // the work below the axis, away from jaw 1 at the top: y runs down
-  assert.deepEqual(d.find('work', 'work').slice(4), [0, 0.28125, 0.78125]);
+  // the work below the axis, away from jaw 1 at the top: y runs down;
+  // the view's units a power of two times the lengths'
+  let k = d.sketch.scale;
+  assert.equal(Math.log2(k) % 1, 0);
+  assert.deepEqual(d.find('work', 'work').slice(4), [0, 0.28125 * k, 0.78125 * k]);
   // the view holds the work and the jaws
-  const [left, top, width, height] = d.sketch.view;
+  const [left, top, width, height] = d.sketch.view.map((v) => v / k);
   assert.ok(left < -0.78125 && left + width > 0.78125);
   assert.ok(top < -(d.face_1 + 0.6 * 0.78125) && top + height > 0.28125 + 0.78125);
   // 0.5 mm of packing on 100 mm work: a detail of it, enlarged in a round step, centred on it
@@ -273,13 +313,13 @@ test('the drawing places the set-up the answer describes', () => {
   assert.equal(d.labels.detail, 'detail x 100');
   const [fx, fy, fw, fh] = d.sketch.frame;
   const packing = d.find('packing', 'jaw_1', d.sketch.detail).slice(4);
-  near(packing[1], fy + fh / 2 + 100 * 0.25, 'the packing\'s face in the detail');
-  near(packing[5], fy + fh / 2 - 100 * 0.25, 'the jaw\'s face in the detail');
+  k = d.sketch.scale;
+  near(packing[1], fy + fh / 2 + 100 * 0.25 * k, 'the packing\'s face in the detail');
+  near(packing[5], fy + fh / 2 - 100 * 0.25 * k, 'the jaw\'s face in the detail');
   near((packing[0] + packing[2]) / 2, fx + fw / 2, 'the packing centred across');
   assert.match(d.description, /The packing is shown enlarged 100 times in the detail\.$/);
   // past the limit: the jaws as they are at the limit, no packing, the work where it would be
   d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1', '0.6'] });
-  assert.equal(d.falls, 1);
   close(d.work_offset, 0.6, 'offset');
   close(d.limit, (0.5 + 0.125) / Math.sqrt(3), 'limit');
   assert.match(d.description, /falls through/);
@@ -287,7 +327,7 @@ test('the drawing places the set-up the answer describes', () => {
   assert.equal(d.labels.limit, 'limit 0.3608 in');
   assert.equal(d.labels.packing, undefined);
   assert.ok(!d.sketch.shapes.some((s) => s[1] === 'packing'));
-  assert.equal(d.find('work falls', 'work')[5], 0.6);
+  near(d.find('work falls', 'work')[5] / d.sketch.scale, 0.6, 'where the work would be');
   // the other two jaws: jaw 1 bare, the work at the offset wanted, away from jaw 1
   d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields: ['0.5', '1', '0.05', '0.1', '0.3'] });
   close(d.work_offset, 0.05, 'offset');
@@ -312,7 +352,7 @@ test('the drawing places the set-up the answer describes', () => {
   for (const fields of [['0.125', '1.5625', '0.28125', '0.4006', '0.540'], ['0.125', '1.5625', '0.28125', '0.4006', '0.6'],
                         ['0.5', '1', '0.05', '0.1', '0.3']]) {
     d = drawing({ calc: 'packing', question: 'correct', units: 'in', fields });
-    const line = d.find('dimension', 'error').slice(4);
+    const line = d.find('dimension', 'error').slice(4).map((v) => v / d.sketch.scale);
     const w = Number(fields[0]);
     near(line[0], -w / 2, 'from jaw 1\'s edge');
     near(line[1], -d.face_1, 'at jaw 1\'s face');
@@ -325,7 +365,10 @@ test('the drawing places the set-up the answer describes', () => {
   // the true-up: the thickest jaw drawn at a fifth of the work, a zero at none
   d = drawing({ calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] });
   assert.equal(d.kind, 'centring');
-  const drawn = (j) => { const p = d.find('packing', `jaw_${j}`); return p ? Math.hypot(p[4] - p[10], p[5] - p[11]) : 0; };
+  const drawn = (j) => {
+    const p = d.find('packing', `jaw_${j}`);
+    return p ? Math.hypot(p[4] - p[10], p[5] - p[11]) / d.sketch.scale : 0;
+  };
   assert.deepEqual([drawn(1), drawn(2), drawn(3)].map((v) => Math.round(v * 1e6) / 1e6), [0, 0.2, 0.1]);
   assert.deepEqual(d.sketch.shapes.filter((s) => s[0] === 'text' && s[1] === 'label packing').map((s) => s[3]),
                    ['0.0000 in', '0.0030 in', '0.0015 in']);
@@ -349,6 +392,10 @@ test('the drawing places the set-up the answer describes', () => {
   close(d.eccentric_radius, 1 - d.offset, 'eccentric');
   d = drawing({ calc: 'tube', question: 'table', units: 'mm', fields: ['25', '1', '12', '1'] });
   assert.match(d.description, /^The row at offset 12\.000 mm, the last of the table\. The parent stock/);
+  // a tube table whose last rows leave no eccentric shows the last that does
+  d = drawing({ calc: 'tube', question: 'table', units: 'in', fields: ['1', '0', '0.75', '0.05'] });
+  close(d.offset, 0.45, 'last with an eccentric');
+  assert.match(d.description, /^The row at offset 0\.4500 in, the last that leaves an eccentric\. The parent stock/);
   // a thin offset of the tube: the detail centred between the two centres
   d = drawing({ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.001'] });
   const [tx, ty, tw, th] = d.sketch.frame;
@@ -372,7 +419,6 @@ test('a drawing draws and names only what the set-up has', () => {
     const fields = question === 'packing' ? ['0.125', '1', '0.6'] : ['0.125', '1', '0.6', '0.4', '0.5'];
     d = drawing({ calc: 'packing', question, units: 'in', fields });
     const limit = (0.5 + 0.125) / Math.sqrt(3);
-    assert.equal(d.falls, 1, question);
     close(d.limit, limit, 'limit');
     // on the edges at the limit: P = 1.5L - R + sqrt(R^2 - (s3 L - W)^2 / 4)
     const p = 1.5 * limit - 0.5 + Math.sqrt(0.25 - (Math.sqrt(3) * limit - 0.125) ** 2 / 4);

@@ -2,8 +2,10 @@
 // question from shop sizes to the extremes, in inches and in millimetres:
 // no label overlaps another, a centre mark, an arrowhead or the detail's
 // frame; everything lies inside the view; every jaw, or the packing on it,
-// touches the work within a pixel at the drawing's least size; and each
-// dimension's words are the digits of the length it spans.
+// touches the work within a pixel at the drawing's least size; each
+// dimension's words are the digits of the length it spans; an offset that
+// leaves no eccentric draws the stock and the offset and says why; and a
+// size below zero draws nothing, and says so.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,7 +104,42 @@ std::string line_value(const char* lines, const char* name) {
   return std::string(at, end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at));
 }
 
-int drawings = 0, labels_checked = 0, jaws_checked = 0;
+int drawings = 0, labels_checked = 0, jaws_checked = 0, refusals = 0, without_eccentric = 0;
+
+constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up to draw";
+
+// The stock, and the eccentric inside it touching its edge where the
+// answer has one; where it has none, the offset, and words that say why.
+void check_tube(const Sketch& s, const calc::Tube& tube) {
+  const web::ShapeList& list = s.shapes;
+  const Shape* stock = find(list, ShapeKind::circle, "stock", "stock");
+  ASSERT_NE(stock, nullptr);
+  EXPECT_NE(find(list, ShapeKind::path, "dimension", "offset"), nullptr);
+  EXPECT_NE(find(list, ShapeKind::path, "dimension", "diameter"), nullptr);
+  const Shape* eccentric = find(list, ShapeKind::circle, "eccentric", "eccentric");
+  const Shape* why = find(list, ShapeKind::text, "label eccentric", "no_eccentric");
+  if (tube.eccentric_radius.has_value()) {
+    ASSERT_NE(eccentric, nullptr);
+    EXPECT_EQ(why, nullptr);
+    EXPECT_NE(find(list, ShapeKind::path, "axis", "eccentric"), nullptr);
+    const double reach = std::hypot(eccentric->numbers[0] - stock->numbers[0], eccentric->numbers[1] - stock->numbers[1]) +
+                         eccentric->numbers[2];
+    EXPECT_LE(std::fabs(reach - stock->numbers[2]), s.pixel) << "the eccentric off the stock's edge";
+    return;
+  }
+  ++without_eccentric;
+  EXPECT_EQ(eccentric, nullptr);
+  EXPECT_EQ(find(list, ShapeKind::path, "axis", "eccentric"), nullptr);
+  EXPECT_EQ(find(list, ShapeKind::path, "dimension", "eccentric_diameter"), nullptr);
+  ASSERT_NE(why, nullptr);
+  EXPECT_STREQ(why->text, "no eccentric: offset \u2265 stock radius");
+  // the offset reaches the stock's edge or past it
+  const Shape* offset = find(list, ShapeKind::path, "dimension", "offset");
+  EXPECT_GE(std::fabs(offset->numbers[10] - offset->numbers[8]), stock->numbers[2] * (1 - 1e-12));
+  EXPECT_NE(std::strstr(s.words, "No eccentric is drawn: an offset of the stock's radius or more leaves none"), nullptr)
+      << s.words;
+  EXPECT_EQ(std::strstr(s.words, "eccentric \u00d8"), nullptr) << s.words;
+}
 
 // Every rule of the layout, for the drawing of q.
 void check(const Question& q) {
@@ -110,8 +147,22 @@ void check(const Question& q) {
   const web::Status status = answer(q);
   if (status != web::Status::lines) return;
   const Sketch& s = page.sketch;
+  // a size or a dial reading below zero is refused, and nothing drawn
+  const calc::Form& form = calc::form_of(q.program(), q.mode);
+  bool refused = false;
+  for (int i = 0; i < form.question_count; ++i) {
+    const calc::Quantity quantity = form.questions[i].quantity;
+    refused = refused || ((calc::is_size(quantity) || quantity == calc::Quantity::reading) && q.fields[i] < 0.0);
+  }
+  if (refused) {
+    ++refusals;
+    ASSERT_NE(s.not_drawn, nullptr);
+    EXPECT_STREQ(s.not_drawn, kBelowZero);
+    EXPECT_NE(std::strstr(page.answer.text, " below zero."), nullptr) << page.answer.text;
+  }
   if (s.not_drawn != nullptr) {
     EXPECT_EQ(s.shapes.count, 0);
+    EXPECT_EQ(s.detail_shapes.count, 0);
     return;
   }
   ++drawings;
@@ -119,6 +170,9 @@ void check(const Question& q) {
   ASSERT_GT(list.count, 0);
   const double pixel = s.pixel;
   EXPECT_GT(pixel, 0.0);
+  // a view a browser draws well, whatever the lengths
+  const double across = std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top);
+  EXPECT_TRUE(across >= 512.0 && across < 1024.0) << across;
   // inside the view, every number within a float's range
   for (int i = 0; i < list.count; ++i) {
     const web::Box& b = list.shapes[i].box;
@@ -132,7 +186,7 @@ void check(const Question& q) {
       for (int k = 0; k < l->shapes[i].count; ++k) EXPECT_LE(std::fabs(l->shapes[i].numbers[k]), 3e38);
     }
   }
-  // a frame only round a detail, and a detail only in its frame
+  // a frame only round a detail, and a detail only with its frame
   const Shape* frame = find(list, ShapeKind::polygon, "detail-frame", "detail");
   EXPECT_EQ(frame != nullptr, s.detail_shapes.count > 0);
   EXPECT_EQ(frame != nullptr, s.detail > 0.0);
@@ -155,7 +209,8 @@ void check(const Question& q) {
     const Shape& line = list.shapes[i];
     if (!is(line, ShapeKind::path, "dimension") || part_is(line, "push")) continue;
     ASSERT_EQ(line.count, 12);
-    const double length = std::hypot(line.numbers[10] - line.numbers[8], line.numbers[11] - line.numbers[9]);
+    const double length =
+        std::hypot(line.numbers[10] - line.numbers[8], line.numbers[11] - line.numbers[9]) / s.scale;
     const Shape* words = nullptr;
     for (int k = 0; k < list.count && words == nullptr; ++k) {
       if (is_label(list.shapes[k]) && part_is(list.shapes[k], line.part)) words = &list.shapes[k];
@@ -166,14 +221,16 @@ void check(const Question& q) {
     // double's own digits, of which the last few are noise
     const std::size_t number = text.find_last_of(' ', text.size() - std::strlen(units.name) - 2);
     const double shown = std::strtod(text.c_str() + (number == std::string::npos ? 0 : number + 1), nullptr);
-    EXPECT_TRUE(ends_with(text, digits(length * (1 - 1e-12), units)) || ends_with(text, digits(length * (1 + 1e-12), units)) ||
+    EXPECT_TRUE(ends_with(text, digits(length, units)) || ends_with(text, digits(length * (1 - 1e-12), units)) ||
+                ends_with(text, digits(length * (1 + 1e-12), units)) ||
                 (length > 1e15 && std::fabs(shown - length) <= 1e-12 * length))
         << line.part << ": '" << text << "' for " << length;
   }
   // the answer's own digits on its dimensions
   const std::string packing = line_value(page.answer.text, "Packing Size");
   const Shape* packing_words = find(list, ShapeKind::text, "label packing", "packing");
-  if (!packing.empty() && page.drawing.kind == calc::DrawingKind::chuck && !calc::shows_as_zero(get(page.drawing, calc::ChuckSlot::packing_1), units)) {
+  const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+  if (!packing.empty() && chuck != nullptr && !calc::shows_as_zero(chuck->packing[0], units)) {
     ASSERT_NE(packing_words, nullptr);
     EXPECT_EQ(packing_words->text, packing);
   }
@@ -183,8 +240,11 @@ void check(const Question& q) {
     ASSERT_NE(offset_words, nullptr);
     EXPECT_EQ(offset_words->text, offset);
   }
+  if (const calc::Tube* tube = std::get_if<calc::Tube>(&page.drawing.set_up)) {
+    check_tube(s, *tube);
+    return;
+  }
   // the chuck's body stays inside the jaws' backs, and every jaw holds the work
-  if (page.drawing.kind == calc::DrawingKind::tube) return;
   const Shape* work = find(list, ShapeKind::circle, "work", "work");
   const bool falls = work == nullptr;
   if (falls) work = find(list, ShapeKind::circle, "work falls", "work");
@@ -200,7 +260,7 @@ void check(const Question& q) {
     EXPECT_NE(find(list, ShapeKind::text, "label dimension", "limit"), nullptr);
   }
   // the work's diameter below it, clear of jaw 1 at the top
-  if (page.drawing.kind == calc::DrawingKind::chuck) {
+  if (page.drawing.kind() == calc::DrawingKind::chuck) {
     const Shape* diameter = find(list, ShapeKind::path, "dimension", "diameter");
     ASSERT_NE(diameter, nullptr);
     EXPECT_GE(diameter->numbers[9], work->numbers[1] + r);
@@ -292,12 +352,40 @@ std::vector<Question> sweep() {
   for (double a : {0.0, 0.0005, 0.003, 0.1, 2.0}) {
     for (double b : {0.0, 0.0015, 0.003}) both(kJawpack, calc::Mode::true_up, {a, b, 0.0});
   }
+  // offsets of the stock's radius and past it leave no eccentric
   for (double d : {0.01, 0.1, 1.0, 8.0, 1000.0}) {
-    for (double k : {0.0, 1e-7, 1e-4, 0.003, 0.1, 0.25, 0.5, 0.9, 0.999, 1.0}) {
+    for (double k : {0.0, 1e-7, 1e-4, 0.003, 0.1, 0.25, 0.5, 0.9, 0.999, 1.0, 1.0000001, 1.5, 3.0, 100.0, 1e5}) {
       both(kEcctube, calc::Mode::dialogue, {d, k * 0.5 * d});
       both(kEcctube, calc::Mode::reverse, {d, d * (1.0 + 4.0 * k)});
     }
     both(kEcctube, calc::Mode::table, {d, 0.0, 0.45 * d, 0.05 * d});
+    both(kEcctube, calc::Mode::table, {d, 0.0, 0.75 * d, 0.05 * d});
+  }
+  // every question with each of its fields below zero in turn, and all of
+  // them at once: a size or a reading is refused, a jaw's reading is not
+  const std::vector<Question> shop(all.begin(), all.end());
+  for (const Question& q : shop) {
+    if (q.fields.empty() || q.fields[0] != (q.millimetres ? 3.175 : 0.125)) continue;
+    Question all_below = q;
+    for (std::size_t i = 0; i < q.fields.size(); ++i) {
+      Question one = q;
+      one.fields[i] = -(q.fields[i] == 0.0 ? 0.5 : q.fields[i]);
+      all_below.fields[i] = one.fields[i];
+      all.push_back(one);
+    }
+    all.push_back(all_below);
+  }
+  for (const Question& q : shop) {
+    if (q.program != kJawpack || q.mode != calc::Mode::true_up) continue;
+    Question below = q;
+    for (double& v : below.fields) v = -v - 0.001;
+    all.push_back(below);
+  }
+  for (double d : {1.0, 25.4}) {
+    all.push_back({kEcctube, calc::Mode::dialogue, d > 1.0, {-d, 0.1 * d}});
+    all.push_back({kEcctube, calc::Mode::dialogue, d > 1.0, {-d, 2.0 * d}});
+    all.push_back({kEcctube, calc::Mode::reverse, d > 1.0, {d, -1.3 * d}});
+    all.push_back({kEcctube, calc::Mode::table, d > 1.0, {d, -0.1 * d, 0.4 * d, 0.1 * d}});
   }
   return all;
 }
@@ -313,10 +401,19 @@ TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
       {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 1e-45}}, nullptr},
       // the correction past the limit draws the work falling through
       {{kJawpack, calc::Mode::correct, false, {0.125, 1.0, 0.6, 0.4, 0.5}}, nullptr},
-      {{kEcctube, calc::Mode::dialogue, false, {1.0, 0.5}}, "No drawing: no eccentric of this offset fits inside the stock"},
+      // an offset of the stock's radius or more: the stock and the offset
+      {{kEcctube, calc::Mode::dialogue, false, {1.0, 0.5}}, nullptr},
+      {{kEcctube, calc::Mode::dialogue, true, {50.8, 38.1}}, nullptr},
+      {{kEcctube, calc::Mode::reverse, false, {1.0, 3.0}}, nullptr},
+      {{kEcctube, calc::Mode::dialogue, false, {0.0, 0.0}}, "No drawing: these lengths cannot be drawn to scale"},
       {{kJawpack, calc::Mode::dialogue, false, {0.125, 1e37, 0.28125}}, "No drawing: these lengths are too large to draw"},
       {{kJawpack, calc::Mode::dialogue, false, {1e-35, 1e-35, 0.0}}, "No drawing: these lengths are too small to draw"},
-      {{kJawpack, calc::Mode::dialogue, false, {-0.125, 1.5625, 0.28125}}, "No drawing: these lengths cannot be drawn to scale"},
+      // a size below zero, in the plain dialogue and elsewhere
+      {{kJawpack, calc::Mode::dialogue, false, {-0.125, 1.5625, 0.28125}}, kBelowZero},
+      {{kJawpack, calc::Mode::dialogue, true, {3.175, 39.6875, -7.14375}}, kBelowZero},
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, -0.6}}, kBelowZero},
+      {{kEcctube, calc::Mode::dialogue, false, {-1.0, 0.1}}, kBelowZero},
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.0, -0.9, 0.3, 0.1}}, kBelowZero},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.q));
@@ -340,15 +437,19 @@ TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
   EXPECT_EQ(page.sketch.detail, 2000.0);
   // past the limit: the drawing falls through
   answer(cases[2].q);
-  EXPECT_EQ(get(page.drawing, calc::ChuckSlot::falls), 1.0);
+  const calc::Chuck* falling = std::get_if<calc::Chuck>(&page.drawing.set_up);
+  ASSERT_NE(falling, nullptr);
+  EXPECT_TRUE(falling->limit.has_value());
 }
 
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
   const std::vector<Question> all = sweep();
   for (const Question& q : all) check(q);
-  std::printf("layout sweep: %zu questions, %d drawings, %d labels, %d jaws checked\n", all.size(), drawings,
-              labels_checked, jaws_checked);
+  std::printf("layout sweep: %zu questions, %d drawings, %d labels, %d jaws, %d without an eccentric, %d refused\n",
+              all.size(), drawings, labels_checked, jaws_checked, without_eccentric, refusals);
   EXPECT_GT(drawings, 2000);
+  EXPECT_GT(without_eccentric, 50);
+  EXPECT_GT(refusals, 500);
 }
 
 }  // namespace

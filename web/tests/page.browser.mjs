@@ -99,6 +99,27 @@ test('it opens on the packing for an offset, in inches, at the defaults', async 
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
 });
 
+test('a size below zero and an offset that leaves no eccentric are marked, with the console lines', async ({ page }) => {
+  await open(page, '#calc=tube&question=tube&units=in');
+  const stock = page.getByLabel('Diameter of parent stock'), offset = page.getByLabel('Required eccentric offset');
+  await stock.fill('2');
+  await offset.fill('1.5');
+  await expect(page.getByRole('status')).toHaveText(
+    'Diameter of required tube = 7.0000 in\nNo eccentric of that offset can be turned from this stock.');
+  await expect(offset).toHaveAttribute('aria-invalid', 'true');
+  await expect(offset).toHaveAccessibleDescription(/No eccentric of that offset/);
+  await expect(stock).not.toHaveAttribute('aria-invalid', 'true');
+  // the stock and the offset are drawn, the eccentric not, and the drawing says why
+  const drawing = page.getByRole('img');
+  await expect(drawing.locator('circle.stock')).toHaveCount(1);
+  await expect(drawing.locator('circle.eccentric')).toHaveCount(0);
+  await expect(page.locator('#drawing-caption')).toHaveText(/No eccentric is drawn/);
+  await stock.fill('-2');
+  await expect(stock).toHaveAttribute('aria-invalid', 'true');
+  await expect(stock).toHaveAccessibleDescription(/Never below zero/);
+  await expect(page.getByRole('status')).toContainText('Diameter of parent stock is never below zero.');
+});
+
 test('bad input is marked and named, and shows no number', async ({ page }) => {
   await open(page);
   const field = page.getByLabel('Diameter of workpiece');
@@ -377,19 +398,21 @@ async function drawnGeometry(page) {
   return page.getByRole('img').evaluate((svg) => {
     const number = (element, name) => Number(element.getAttribute(name));
     const body = svg.querySelector('#drawing-body');
+    // in the lengths' own units
+    const k = Number(svg.dataset.scale);
     const circles = {};
     for (const c of body.querySelectorAll('circle')) {
-      circles[c.getAttribute('class')] = { cx: number(c, 'cx'), cy: number(c, 'cy'), r: number(c, 'r') };
+      circles[c.getAttribute('class')] = { cx: number(c, 'cx') / k, cy: number(c, 'cy') / k, r: number(c, 'r') / k };
     }
     // a centre's mark: its across stroke, then its up-and-down one
     const centres = {};
     for (const p of body.querySelectorAll('path.axis')) {
-      const [x1, y, x2] = p.getAttribute('d').match(/-?\d+(\.\d+)?(e[-+]?\d+)?/g).map(Number);
+      const [x1, y, x2] = p.getAttribute('d').match(/-?\d+(\.\d+)?(e[-+]?\d+)?/g).map(Number).map((v) => v / k);
       centres[p.dataset.part] = { x: (x1 + x2) / 2, y };
     }
     const labels = [...body.querySelectorAll('text.packing')].map((t) => t.textContent);
     const jaws = [...body.querySelectorAll('polygon.jaw')].map((p) => p.getAttribute('points'));
-    return { viewBox: svg.getAttribute('viewBox').split(' ').map(Number), circles, centres, labels, jaws,
+    return { viewBox: svg.getAttribute('viewBox').split(' ').map((v) => Number(v) / k), circles, centres, labels, jaws,
              packings: body.querySelectorAll('polygon.packing').length };
   });
 }
@@ -1108,6 +1131,7 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   const detail = fragment('packing', 'packing', 'mm', chuck('10', '100', '0.3333'));
   const correction = fragment('packing', 'correct', 'in', { 'Dial indicator reading': '0.6' });
   const fallsThrough = fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0.7'));
+  const noEccentric = fragment('tube', 'tube', 'in', { 'Diameter of parent stock': '2', 'Required eccentric offset': '1.5' });
   // every kind of drawing, from shop sizes to the extremes
   const sweep = [
     '', detail, correction, fallsThrough,
@@ -1116,6 +1140,9 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
     fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0.005')),
     fragment('packing', 'packing', 'in', chuck('3', '0.5', '1.87')),
     fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '1e-38')),
+    fragment('packing', 'packing', 'mm', chuck('10', '100', '1e-45')),
+    fragment('packing', 'packing', 'in', chuck('1e35', '1e35', '1e34')),
+    fragment('packing', 'packing', 'in', chuck('1e-20', '1e-20', '1e-21')),
     fragment('packing', 'packing', 'in', chuck('0.0625', '8', '2.34')),
     fragment('packing', 'offset', 'mm', { 'Width of chuck jaws': '3', 'Diameter of workpiece': '40', 'Packing size': '0.1' }),
     fragment('packing', 'correct', 'in', { 'Dial indicator reading': '0.540' }),
@@ -1134,13 +1161,23 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
     fragment('tube', 'tube', 'mm', { 'Diameter of parent stock': '25', 'Required eccentric offset': '12.49' }),
     fragment('tube', 'offset', 'in', { 'Diameter of parent stock': '2', 'Diameter of tube': '2.7839' }),
     fragment('tube', 'table', 'mm', {}),
+    // no eccentric: at the stock's radius, past it, and far past it
+    fragment('tube', 'tube', 'mm', { 'Diameter of parent stock': '25.4', 'Required eccentric offset': '12.7' }),
+    noEccentric,
+    fragment('tube', 'tube', 'in', { 'Diameter of parent stock': '1', 'Required eccentric offset': '1000' }),
+    fragment('tube', 'offset', 'in', { 'Diameter of parent stock': '1', 'Diameter of tube': '3' }),
+    fragment('tube', 'table', 'in', { 'Diameter of parent stock': '1', 'First offset': '0', 'Last offset': '0.75', 'Step': '0.05' }),
+    // a size below zero, refused and not drawn
+    fragment('tube', 'tube', 'in', { 'Diameter of parent stock': '-1', 'Required eccentric offset': '0.1' }),
+    fragment('packing', 'packing', 'in', chuck('0.125', '-1.5625', '0.28125')),
   ];
 
   // Each text's rendered box, and those of the centre marks, arrowheads
   // and the detail's frame, in the page's pixels.
   const rendered = (page) => page.locator('#drawing').evaluate((svg) => {
     const rect = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-    const texts = [...svg.querySelectorAll('#drawing-body text')].map((t) => ({ words: t.textContent, box: rect(t) }));
+    const texts = [...svg.querySelectorAll('#drawing-body text')]
+      .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList] }));
     const marks = [...svg.querySelectorAll('#drawing-body polygon.arrow, #drawing-body path.axis, #drawing-body polygon.detail-frame')]
       .map((m) => ({ what: `${m.getAttribute('class')} ${m.dataset.part}`, box: rect(m) }));
     return { texts, marks, view: rect(svg) };
@@ -1163,6 +1200,10 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
           texts += r.texts.length;
           for (const [i, a] of r.texts.entries()) {
             expect(a.words, f).not.toBe('');
+            // each text in the class of what it labels
+            expect(a.classes[0], `${f}: '${a.words}'`).toBe('label');
+            expect(['body', 'jaw', 'work', 'packing', 'trial', 'axis', 'dimension', 'stock', 'eccentric', 'detail-frame'],
+                   `${f}: '${a.words}' labels ${a.classes[1]}`).toContain(a.classes[1]);
             for (const b of r.texts.slice(i + 1)) expect(apart(a.box, b.box), `${f}: '${a.words}' over '${b.words}'`).toBe(true);
             for (const m of r.marks) expect(apart(a.box, m.box), `${f}: '${a.words}' over ${m.what}`).toBe(true);
             // inside the view

@@ -3,6 +3,8 @@
 #ifndef CALC_FORM_H
 #define CALC_FORM_H
 
+#include <variant>
+
 #include "calc/answer.h"
 #include "calc/drawing.h"
 #include "calc/options.h"
@@ -27,19 +29,35 @@ struct Lengths {
   double& operator[](Quantity q) { return value[static_cast<int>(q)]; }
 };
 
-// A question for a length, with its default in each unit.
+// A question for a length, with its default in each unit, and the line
+// printed before it is asked, when it has one: how to take a reading.
 struct Question {
   Quantity quantity;
   const char* text;
   double inches;
   double millimetres;
+  const char* before = nullptr;
 };
 
 constexpr int kMostQuestions = 5;
 
+// What a question gives: result lines for the answers, with the set-up
+// they describe.
+struct ResultLines {
+  void (*answer)(const Lengths& answers, const Units& units, Answer* out);
+};
+
+// Or a table: its middle column's name, and its cell for an offset from
+// the answers before the range, with the set-up of that row when drawing
+// is not null.
+struct TableColumn {
+  const char* middle;
+  Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
+};
+
 // One question of a calculator: the lengths it asks for, in order, and
-// either its result lines or, for a table, its middle column. A table asks
-// for the first offset, the last and the step after the others.
+// either its result lines or its table. A table asks for the first offset,
+// the last and the step after the others.
 struct Form {
   Mode mode;
   const char* option;  // the long option that chooses it, "reverse"; none for the dialogue
@@ -47,13 +65,7 @@ struct Form {
   const char* help;    // what it gives, for --help: lines of at most 63 columns
   Question questions[kMostQuestions];
   int question_count;
-  // The result lines for the answers, and the set-up they describe.
-  void (*answer)(const Lengths& answers, const Units& units, Answer* out);
-  // A table's: the middle column's name, and its cell for an offset from
-  // the answers before the range, with the set-up of that row when drawing
-  // is not null.
-  const char* middle;
-  Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
+  std::variant<ResultLines, TableColumn> gives;
   // Where the dial indicator goes for the readings it asks for or gives,
   // in lines of at most 79 columns that name no option, so that --help and
   // the page say it alike; none when it has no reading. Forms that share
@@ -71,6 +83,27 @@ struct Program {
 
 // The range of a table: its first offset, last offset and step.
 Range range_of(const Lengths& answers);
+
+// Whether a quantity is a size: a length that is never below zero (the
+// jaws' width, a diameter, an offset, a packing, a tube, a table's first
+// or last offset). A dial reading is a swing, never below zero either; a
+// reading at a jaw and a step are neither.
+bool is_size(Quantity quantity);
+
+// The line that refuses a dial reading below zero.
+constexpr const char* kNegativeReading = "A dial indicator reading is never below zero.";
+
+// Appends a line for each answer of the form below zero that cannot be, in
+// the order asked: "<question> is never below zero." for a size, and
+// kNegativeReading for a dial reading. -0 is zero. Returns how many.
+int add_refusals(const Form& form, const Lengths& answers, Answer* out);
+
+// The answer of a form that gives result lines, lines. The plain dialogue
+// (no option, in inches) prints its result lines as they always were, then
+// the refusals; every other question gives the refusals instead of its
+// result lines when there are any.
+void answer_of(const Form& form, const ResultLines& lines, const Lengths& answers, const Units& units, bool plain,
+               Answer* out);
 
 // The form of a mode, or the dialogue's when the program has none for it.
 const Form& form_of(const Program& program, Mode mode);

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "text.h"
+#include "calc/length.h"
 
-namespace valio {
+namespace calc {
 namespace detail {
 namespace {
 
@@ -175,24 +175,42 @@ double quotient(const Big& n, const Big& d) {
   return std::ldexp(static_cast<double>(q), static_cast<int>(lsb));
 }
 
+// The first character after the blanks at the start of s.
+const char* after_blanks(const char* s) {
+  for (std::size_t n; (n = blank_length(s)) > 0;) s += n;
+  return s;
+}
+
 }  // namespace
 
+const char* skip_blanks(const char* s) {
+  for (;;) {
+    if (is_space(*s)) {
+      ++s;
+    } else if (const std::size_t n = blank_length(s)) {
+      s += n;
+    } else {
+      return s;
+    }
+  }
+}
+
 std::size_t read_fraction(const char* text, double* value) {
-  const char* p = text;
-  while (is_space(*p)) ++p;
+  const char* p = skip_blanks(text);
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
   const char* whole = p;
   const char* whole_end = end_of_digits(whole);
   if (whole_end == whole) return 0;
   const char* top = whole;
-  if (*whole_end != '/') {
+  const char* stroke = after_blanks(whole_end);
+  if (*stroke != '/') {
     // W A/B: blanks or one hyphen between the whole number and A/B
     p = whole_end;
     if (*p == '-') {
       ++p;
     } else {
-      while (*p == ' ' || *p == '\t') ++p;
+      p = after_blanks(p);
       if (p == whole_end) return 0;
     }
     top = p;
@@ -200,8 +218,10 @@ std::size_t read_fraction(const char* text, double* value) {
     whole_end = whole;  // A/B alone: no whole number
   }
   const char* top_end = end_of_digits(top);
-  if (top_end == top || *top_end != '/') return 0;
-  const char* bottom = top_end + 1;
+  if (top_end == top) return 0;
+  stroke = after_blanks(top_end);
+  if (*stroke != '/') return 0;
+  const char* bottom = after_blanks(stroke + 1);
   const char* bottom_end = end_of_digits(bottom);
   if (bottom_end == bottom) return 0;
   const std::size_t digits =
@@ -221,4 +241,4 @@ std::size_t read_fraction(const char* text, double* value) {
 }
 
 }  // namespace detail
-}  // namespace valio
+}  // namespace calc
