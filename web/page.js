@@ -386,7 +386,8 @@
       const block = Math.floor(tableCells.length / ROWS_A_BLOCK);
       const body = table.tBodies[block] || table.createTBody();
       const row = body.insertRow();
-      tableCells.push([0, 1, 2].map(() => ({ cell: row.insertCell(), text: '' })));
+      // each cell's one text node, whose data a keystroke sets in place
+      tableCells.push([0, 1, 2].map(() => ({ node: row.insertCell().appendChild(document.createTextNode('')), text: '' })));
       tableColumns = ['', '', ''];
     }
     for (let c = 0; c < 3; ++c) {
@@ -396,7 +397,7 @@
       const column = text.split('\n');
       for (let r = 0; r < rows; ++r) {
         const shown = tableCells[r][c];
-        if (shown.text !== column[r]) shown.cell.textContent = shown.text = column[r];
+        if (shown.text !== column[r]) shown.node.data = shown.text = column[r];
       }
     }
   }
