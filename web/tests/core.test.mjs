@@ -125,7 +125,7 @@ test('a table says in words what it is for, and how many rows it has', () => {
 
 test('every question shows the console default in each unit', () => {
   let compared = 0;
-  for (const calc of ['packing', 'tube']) {
+  for (const calc of Object.keys(questions)) {
     const calculator = core.names.calculators[questions[calc].program];
     for (const question of Object.keys(questions[calc]).filter((key) => key !== 'program')) {
       for (const units of ['in', 'mm']) {

@@ -1070,7 +1070,7 @@ test('printed, the table and the drawing come out without the controls', async (
 
 test('axe finds no violation in any calculator, question and units', async ({ page }) => {
   await open(page);
-  for (const calc of ['packing', 'tube']) {
+  for (const calc of Object.keys(questions)) {
     for (const question of Object.keys(questions[calc]).filter((key) => key !== 'program')) {
       for (const units of ['in', 'mm']) {
         await choose(page, { calc, question, units });
