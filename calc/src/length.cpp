@@ -149,12 +149,14 @@ std::size_t blank_length(const char* s) {
 std::size_t read_length(const char* text, bool millimetres, double* value, std::size_t* looked) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
+  // A decimal number read where a fraction was not looked as far as the
+  // fraction reader did: cut short there, the line may hold a fraction.
   std::size_t number_looked = 0;
-  std::size_t length = detail::read_fraction(start, &v);
-  if (length > 0) {
-    number_looked = length;  // the character after the denominator
-  } else {
-    length = decimal_length(start, &v, &number_looked);
+  std::size_t length = detail::read_fraction(start, &v, &number_looked);
+  if (length == 0) {
+    std::size_t decimal_looked = 0;
+    length = decimal_length(start, &v, &decimal_looked);
+    number_looked = std::max(number_looked, decimal_looked);
     if (length == 0) {
       *looked = static_cast<std::size_t>(start - text) + number_looked;
       return 0;
