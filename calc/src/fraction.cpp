@@ -175,12 +175,6 @@ double quotient(const Big& n, const Big& d) {
   return std::ldexp(static_cast<double>(q), static_cast<int>(lsb));
 }
 
-// The first character after the blanks at the start of s.
-const char* after_blanks(const char* s) {
-  for (std::size_t n; (n = blank_length(s)) > 0;) s += n;
-  return s;
-}
-
 // q, after moving *seen on to it when it is further.
 const char* see(const char** seen, const char* q) {
   if (q > *seen) *seen = q;

@@ -163,6 +163,11 @@ std::size_t blank_length(const char* s) {
   return is_unicode_space(reinterpret_cast<const unsigned char*>(s), &bytes) ? bytes : 0;
 }
 
+const char* after_blanks(const char* s) {
+  for (std::size_t n; (n = blank_length(s)) > 0;) s += n;
+  return s;
+}
+
 std::size_t read_length(const char* text, bool millimetres, double* value, std::size_t* looked) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
@@ -180,8 +185,7 @@ std::size_t read_length(const char* text, bool millimetres, double* value, std::
     }
   }
   const char* end = start + length;
-  const char* word = end;
-  for (std::size_t n; (n = blank_length(word)) > 0;) word += n;
+  const char* word = after_blanks(end);
   const Unit* unit = nullptr;
   std::size_t word_looked = 0;
   const std::size_t word_length = unit_length(word, &unit, &word_looked);
