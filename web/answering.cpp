@@ -107,7 +107,10 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
 
 Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
   // a size below zero is refused before the range is looked at
-  if (calc::add_refusals(form, values, &page->answer) > 0) return Status::lines;
+  if (calc::add_refusals(form, values, &page->answer) > 0) {
+    page->layout = calc::Layout{};  // no header left from an earlier table
+    return Status::lines;
+  }
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {

@@ -9,12 +9,6 @@
 namespace web {
 namespace {
 
-// The first character after the blanks at p: spaces, tabs and the other
-// Unicode spaces.
-const char* after_blanks(const char* p) {
-  for (std::size_t n; (n = calc::blank_length(p)) > 0;) p += n;
-  return p;
-}
 bool is_control(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return (u < 0x20 && c != '\t') || u == 0x7f;
@@ -45,11 +39,11 @@ FieldState read_field(const Field& field, bool millimetres, double* value) {
   for (const char* c = p; *c != '\0'; ++c) {
     if (is_control(*c)) return FieldState::not_a_number;
   }
-  p = after_blanks(p);
+  p = calc::after_blanks(p);
   if (*p == '\0') return FieldState::empty;
   const std::size_t length = calc::scan_length(p, millimetres, value);
   if (length == 0) return FieldState::not_a_number;
-  if (*after_blanks(p + length) != '\0') return FieldState::not_a_number;
+  if (*calc::after_blanks(p + length) != '\0') return FieldState::not_a_number;
   return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
 }
 

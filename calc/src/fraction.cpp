@@ -175,10 +175,56 @@ double quotient(const Big& n, const Big& d) {
   return std::ldexp(static_cast<double>(q), static_cast<int>(lsb));
 }
 
-// The first character after the blanks at the start of s.
-const char* after_blanks(const char* s) {
-  for (std::size_t n; (n = blank_length(s)) > 0;) s += n;
-  return s;
+// q, after moving *seen on to it when it is further.
+const char* see(const char** seen, const char* q) {
+  if (q > *seen) *seen = q;
+  return q;
+}
+
+// read_fraction, moving *seen on to the furthest character it looks at.
+std::size_t fraction_at(const char* text, double* value, const char** seen) {
+  const char* p = see(seen, skip_blanks(text));
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  const char* whole = p;
+  const char* whole_end = see(seen, end_of_digits(whole));
+  if (whole_end == whole) return 0;
+  const char* top = whole;
+  const char* stroke = see(seen, after_blanks(whole_end));
+  if (*stroke != '/') {
+    // W A/B: blanks or one hyphen between the whole number and A/B
+    p = whole_end;
+    if (*p == '-') {
+      ++p;
+    } else {
+      p = after_blanks(p);
+      if (p == whole_end) return 0;
+    }
+    top = see(seen, p);
+  } else {
+    whole_end = whole;  // A/B alone: no whole number
+  }
+  const char* top_end = see(seen, end_of_digits(top));
+  if (top_end == top) return 0;
+  stroke = see(seen, after_blanks(top_end));
+  if (*stroke != '/') return 0;
+  const char* bottom = see(seen, after_blanks(stroke + 1));
+  const char* bottom_end = see(seen, end_of_digits(bottom));
+  if (bottom_end == bottom) return 0;
+  const std::size_t digits =
+      static_cast<std::size_t>((whole_end - whole) + (top_end - top) + (bottom_end - bottom));
+  if (digits > kFractionDigits) return 0;
+
+  Big w, a, b, n;
+  if (!append_digits(whole, whole_end, &w) || !append_digits(top, top_end, &a) ||
+      !append_digits(bottom, bottom_end, &b)) {
+    return 0;
+  }
+  if (b.size == 0) return 0;  // a denominator of zero: not a fraction
+  if (!multiply(w, b, a, &n)) return 0;
+  const double q = quotient(n, b);
+  *value = negative ? -q : q;
+  return static_cast<std::size_t>(bottom_end - text);
 }
 
 }  // namespace
@@ -195,49 +241,11 @@ const char* skip_blanks(const char* s) {
   }
 }
 
-std::size_t read_fraction(const char* text, double* value) {
-  const char* p = skip_blanks(text);
-  const bool negative = *p == '-';
-  if (*p == '+' || *p == '-') ++p;
-  const char* whole = p;
-  const char* whole_end = end_of_digits(whole);
-  if (whole_end == whole) return 0;
-  const char* top = whole;
-  const char* stroke = after_blanks(whole_end);
-  if (*stroke != '/') {
-    // W A/B: blanks or one hyphen between the whole number and A/B
-    p = whole_end;
-    if (*p == '-') {
-      ++p;
-    } else {
-      p = after_blanks(p);
-      if (p == whole_end) return 0;
-    }
-    top = p;
-  } else {
-    whole_end = whole;  // A/B alone: no whole number
-  }
-  const char* top_end = end_of_digits(top);
-  if (top_end == top) return 0;
-  stroke = after_blanks(top_end);
-  if (*stroke != '/') return 0;
-  const char* bottom = after_blanks(stroke + 1);
-  const char* bottom_end = end_of_digits(bottom);
-  if (bottom_end == bottom) return 0;
-  const std::size_t digits =
-      static_cast<std::size_t>((whole_end - whole) + (top_end - top) + (bottom_end - bottom));
-  if (digits > kFractionDigits) return 0;
-
-  Big w, a, b, n;
-  if (!append_digits(whole, whole_end, &w) || !append_digits(top, top_end, &a) ||
-      !append_digits(bottom, bottom_end, &b)) {
-    return 0;
-  }
-  if (b.size == 0) return 0;  // a denominator of zero: not a fraction
-  if (!multiply(w, b, a, &n)) return 0;
-  const double q = quotient(n, b);
-  *value = negative ? -q : q;
-  return static_cast<std::size_t>(bottom_end - text);
+std::size_t read_fraction(const char* text, double* value, std::size_t* looked) {
+  const char* seen = text;
+  const std::size_t length = fraction_at(text, value, &seen);
+  if (looked != nullptr) *looked = static_cast<std::size_t>(seen - text);
+  return length;
 }
 
 }  // namespace detail

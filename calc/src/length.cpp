@@ -124,15 +124,32 @@ struct LengthReading {
   bool millimetres;
 };
 
+// The bytes of a cut line before a UTF-8 character the cut splits: its
+// lead byte kept and fewer of its continuation bytes than it has. What the
+// reader sees of such a character is not that character (a no-break
+// space's lead byte is no blank).
+std::size_t whole_characters(const valio::AnswerLine& line) {
+  const auto byte = [&line](std::size_t i) { return static_cast<unsigned char>(line.text[i]); };
+  std::size_t continuations = 0;
+  while (continuations < 3 && continuations < line.length && (byte(line.length - 1 - continuations) & 0xC0) == 0x80) {
+    ++continuations;
+  }
+  if (continuations == line.length) return line.length;
+  const std::size_t lead = line.length - 1 - continuations;
+  const unsigned char b = byte(lead);
+  const std::size_t needs = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  return needs > continuations ? lead : line.length;
+}
+
 // An answer line holds a length when one starts it, unless the length or
-// its unit word runs into the end of a line cut short: it would be read as
-// another one.
+// its unit word runs into the end of a line cut short, or into a character
+// the cut splits: it would be read as another one.
 bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
   const bool millimetres = static_cast<const LengthReading*>(context)->millimetres;
   double v = 0.0;
   std::size_t looked = 0;
   if (read_length(line.text, millimetres, &v, &looked) == 0) return false;
-  if (line.cut && looked >= line.length) return false;
+  if (line.cut && looked >= whole_characters(line)) return false;
   *value = v;
   return true;
 }
@@ -145,23 +162,29 @@ std::size_t blank_length(const char* s) {
   return is_unicode_space(reinterpret_cast<const unsigned char*>(s), &bytes) ? bytes : 0;
 }
 
+const char* after_blanks(const char* s) {
+  for (std::size_t n; (n = blank_length(s)) > 0;) s += n;
+  return s;
+}
+
 std::size_t read_length(const char* text, bool millimetres, double* value, std::size_t* looked) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
+  // A decimal number read where a fraction was not looked as far as the
+  // fraction reader did: cut short there, the line may hold a fraction.
   std::size_t number_looked = 0;
-  std::size_t length = detail::read_fraction(start, &v);
-  if (length > 0) {
-    number_looked = length;  // the character after the denominator
-  } else {
-    length = decimal_length(start, &v, &number_looked);
+  std::size_t length = detail::read_fraction(start, &v, &number_looked);
+  if (length == 0) {
+    std::size_t decimal_looked = 0;
+    length = decimal_length(start, &v, &decimal_looked);
+    number_looked = std::max(number_looked, decimal_looked);
     if (length == 0) {
       *looked = static_cast<std::size_t>(start - text) + number_looked;
       return 0;
     }
   }
   const char* end = start + length;
-  const char* word = end;
-  for (std::size_t n; (n = blank_length(word)) > 0;) word += n;
+  const char* word = after_blanks(end);
   const Unit* unit = nullptr;
   std::size_t word_looked = 0;
   const std::size_t word_length = unit_length(word, &unit, &word_looked);

@@ -13,6 +13,7 @@
 #include "calc/length.h"
 #include "console.h"
 #include "fraction.h"
+#include "valio/valio.h"
 
 namespace {
 
@@ -170,6 +171,39 @@ TEST(Length, TheQuestionReadsLengthsWhereVinReadsNumbers) {
     calc::ask_for_length("Width", &v, 0.125, "in", false);
     EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
     EXPECT_DOUBLE_EQ(v, w);
+  }
+}
+
+// Where the reader cuts a line, what it kept may be the start of a longer
+// length: a fraction whose stroke or denominator was cut off is no answer,
+// nor is a number whose unit word was, nor one that runs into a character
+// the cut splits. Each line keeps its text up to the stroke | and drops
+// what follows.
+TEST(Length, ALengthCutShortByTheLineIsNoAnswer) {
+  const struct {
+    const char* kept;
+    const char* dropped;
+    double want;  // 0.125: the default
+  } cases[] = {
+      {"1 9", "/16", 0.125},   {"1 9 ", "/ 16", 0.125}, {"9 ", "/ 32", 0.125}, {"9 /", " 32", 0.125},
+      {"9/", "32", 0.125},     {"1-9", "/16", 0.125},   {"1 9/1", "6", 0.125}, {"2.5 m", "m", 0.125},
+      // the cut splits a Unicode space: what it kept of one is no blank
+      {"25.4\xc2", "\xa0mm", 0.125}, {"1\xe2\x80", "\xaf" "9/16", 0.125}, {"1 in\xe3", "\x80\x80", 0.125},
+      // what follows cannot change what was kept
+      {"1 9/16 x", "yz", 1.5625}, {"0.5 x", "yz", 0.5}, {"2.5 mm ", "thick", 2.5 / 25.4}, {"1.5 /", "2", 1.5},
+      {"3/8 \xc3\xa9", "x", 0.375}, {"0.5 \xc3", "\xa9", 0.5}, {"0.5 \xa9", "\xa9", 0.5},
+  };
+  std::string input;
+  for (const auto& c : cases) {
+    const std::string kept(c.kept);
+    input += std::string(valio::VIN_LINE_MAX - kept.size(), ' ') + kept + c.dropped + "\n";
+  }
+  testing_support::Console console(input);
+  for (const auto& c : cases) {
+    double v = -1;
+    calc::ask_for_length("Width", &v, 0.125, "in", false);
+    EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
+    EXPECT_DOUBLE_EQ(v, c.want) << c.kept << "|" << c.dropped;
   }
 }
 

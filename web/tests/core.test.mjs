@@ -105,6 +105,12 @@ test('a size below zero and an offset that leaves no eccentric are marked, and t
     assert.equal(refused.sketch.shapes.length, 0, describe(c));
     assert.equal(refused.description, 'No drawing: a length below zero is no set-up to draw', describe(c));
   }
+  // a table refused after one shown keeps no row and no header of it
+  compute(core, { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.1', '0.3', '0.1'] });
+  assert.equal(core.cell(-1, 0), 'Offset (in)');
+  compute(core, { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.1', '0.3', '0.1'] });
+  assert.equal(core.rows(), 0);
+  assert.deepEqual([0, 1, 2].map((column) => core.cell(-1, column)), ['', '', '']);
 });
 
 test('a table says in words what it is for, and how many rows it has', () => {

@@ -1267,11 +1267,11 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
     });
   }
 
-  test('screenshots: a detail view, the correction and the fall-through', async ({ browser }) => {
+  test('screenshots: a detail view, the correction, the fall-through and no eccentric', async ({ browser }) => {
     const docs = path.join(top, 'docs');
     fs.mkdirSync(docs, { recursive: true });
     for (const [file, f] of [['drawing-detail.png', detail], ['drawing-correction.png', correction],
-                             ['drawing-falls-through.png', fallsThrough]]) {
+                             ['drawing-falls-through.png', fallsThrough], ['drawing-no-eccentric.png', noEccentric]]) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
       const page = await context.newPage();
       await open(page, f);

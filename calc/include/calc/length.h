@@ -15,6 +15,9 @@ constexpr double kMillimetresPerInch = 25.4;
 // U+200A, U+202F, U+205F, U+3000); 0 when s starts with none.
 std::size_t blank_length(const char* s);
 
+// The first character after the blanks at the start of s.
+const char* after_blanks(const char* s);
+
 // Reads a length at the start of text, after white space and blanks: a
 // fraction, A/B or W A/B (an optional sign first; W, A and B unsigned
 // decimal integers of any length, B not zero; blanks or one hyphen between
