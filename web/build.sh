@@ -21,7 +21,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 mkdir -p "$out"
 sources=(
-  valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/fraction.cpp valio/src/length.cpp
+  valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/signs.cpp valio/src/fraction.cpp valio/src/length.cpp
   calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp
   jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp
 )
