@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "calc/language.h"
 #include "tube.h"
 
 namespace ecctube {
@@ -7,12 +8,17 @@ namespace {
 
 using calc::Quantity;
 
-const calc::Question kStockDiameter = {Quantity::stock_diameter, "Diameter of parent stock", 1.0, 1.0 * 25.4};
-const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.1, 0.1 * 25.4};
-const calc::Question kTube = {Quantity::tube, "Diameter of tube", 1.3115, 33.312};
-const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.05, 1.0};
-const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.0};
-const calc::Question kStep = {Quantity::step, "Step", 0.05, 1.0};
+// TRANSLATORS: the questions are asked as "<question> [1 in] ? ". The
+// parent stock is the round bar the eccentric is turned from; the tube's
+// diameter is what the program works out.
+const calc::Question kStockDiameter = {Quantity::stock_diameter, N_("Diameter of parent stock"), 1.0, 1.0 * 25.4};
+const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), 0.1, 0.1 * 25.4};
+const calc::Question kTube = {Quantity::tube, N_("Diameter of tube"), 1.3115, 33.312};
+// TRANSLATORS: the range of a table of offsets: its first offset, its
+// last, and the step from one row to the next.
+const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), 0.05, 1.0};
+const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.0};
+const calc::Question kStep = {Quantity::step, N_("Step"), 0.05, 1.0};
 
 // The parent stock and the largest eccentric of the offset inside it.
 void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
@@ -34,7 +40,7 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
     case TubeOutcome::sized: break;
   }
   calc::add_line(out, "");
-  calc::add_printed_length(out, "Diameter of required tube", tube.diameter, units);
+  calc::add_printed_length(out, _("Diameter of required tube"), tube.diameter, units);
   draw_stock(&out->drawing, d, e);
 }
 
@@ -43,9 +49,9 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
   const Offset offset = offset_for_tube(d, a[Quantity::tube]);
   switch (offset.outcome) {
     case OffsetOutcome::overflow: out->overflow = true; break;
-    case OffsetOutcome::too_small: calc::add_line(out, "Tube is smaller than the parent stock."); break;
+    case OffsetOutcome::too_small: calc::add_line(out, _("Tube is smaller than the parent stock.")); break;
     case OffsetOutcome::sized:
-      calc::add_offset(out, "Largest eccentric offset", offset.offset, units);
+      calc::add_offset(out, _("Largest eccentric offset"), offset.offset, units);
       draw_stock(&out->drawing, d, offset.offset);
       break;
   }
@@ -65,20 +71,29 @@ calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawi
 
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, tube_answer, nullptr, nullptr},
-    {calc::Mode::reverse, "reverse", 'r', "ask for a tube diameter and give the largest offset it allows",
+    {calc::Mode::reverse, "reverse", 'r', N_("ask for a tube diameter and give the largest offset it allows"),
      {kStockDiameter, kTube}, 2, offset_answer, nullptr, nullptr},
-    {calc::Mode::table, "table", 't', "give the tube diameter for each offset of a range",
-     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, nullptr, "Tube", tube_cell},
+    // TRANSLATORS: each help text is one line of at most 61 columns, after
+    // the option.
+    {calc::Mode::table, "table", 't', N_("give the tube diameter for each offset of a range"),
+     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, nullptr,
+     // TRANSLATORS: the header of a table's middle column, the tube's
+     // diameter for each offset, before the unit in brackets; keep it short.
+     N_("Tube"), tube_cell},
 };
 
 const calc::Program kProgram = {
     "ecctube",
-    "TUBE SIZE FOR TURNING ECCENTRICS",
-    "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
-    "from parent stock.",
-    "The dial indicator reading of --reverse is the total swing of the dial over\n"
-    "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-    "aimed through the axis: twice the offset.\n",
+    // TRANSLATORS: the title, printed first; capitals as a heading.
+    N_("TUBE SIZE FOR TURNING ECCENTRICS"),
+    // TRANSLATORS: what --help says the program does, in lines of at
+    // most 79 columns.
+    N_("Work out the diameter of tube needed to turn an eccentric of a required offset\n"
+       "from parent stock."),
+    // TRANSLATORS: lines of at most 79 columns; --reverse stays as it is.
+    N_("The dial indicator reading of --reverse is the total swing of the dial over\n"
+       "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
+       "aimed through the axis: twice the offset.\n"),
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

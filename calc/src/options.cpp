@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "calc/form.h"
+#include "calc/language.h"
 #include "calc/run.h"
 
 namespace calc {
@@ -17,38 +18,50 @@ constexpr int kCommonOptions = 3;
 constexpr int kMostModes = 8;
 
 [[noreturn]] void usage_error(const char* program) {
-  std::fprintf(stderr, "Try '%s --help'.\n", program);
+  // TRANSLATORS: %s is the program's name; keep --help as it is, an option.
+  std::fprintf(stderr, _("Try '%s --help'.\n"), program);
   std::exit(2);
 }
 
+// One option of the help: its letters, and what it does in at most 61
+// columns.
+void print_option(char letter, const char* name, const char* what) {
+  std::printf("  -%c, --%-10s%s\n", letter, name, what);
+}
+
 [[noreturn]] void help(const Program& program) {
-  std::printf(
-      "Usage: %s [OPTION]...\n"
-      "%s\n"
-      "Asks for each length on standard input; an empty answer takes the default\n"
-      "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
-      "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
-      "1/8\"): it is converted into the units asked for.\n"
-      "\n"
-      "  -m, --mm        every length in millimetres instead of inches\n",
-      program.name, program.purpose);
+  // TRANSLATORS: %s is the program's name. OPTION stands for any of the
+  // options listed below; it may be translated.
+  std::printf(_("Usage: %s [OPTION]...\n"), program.name);
+  std::printf("%s\n", _(program.purpose));
+  // TRANSLATORS: lines of at most 79 columns. Every length shown here is
+  // read the same in every language, with a point or a comma: write the
+  // decimal numbers with the language's own sign, and keep the units mm and
+  // in, the fractions and the inch mark as they are.
+  std::fputs(_("Asks for each length on standard input; an empty answer takes the default\n"
+               "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
+               "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
+               "1/8\"): it is converted into the units asked for.\n"),
+             stdout);
+  std::putchar('\n');
+  print_option('m', "mm", _("every length in millimetres instead of inches"));
   for (int i = 1; i < program.form_count; ++i) {
     const Form& f = program.forms[i];
-    std::printf("  -%c, --%-10s%s\n", f.letter, f.option, f.help);
+    print_option(f.letter, f.option, _(f.help));
   }
-  std::printf(
-      "  -h, --help      show this help and exit\n"
-      "  -V, --version   show the version and exit\n"
-      "\n"
-      "Of the options that choose what is asked, one may be given at a time.\n"
-      "\n"
-      "%s",
-      program.dial);
+  print_option('h', "help", _("show this help and exit"));
+  print_option('V', "version", _("show the version and exit"));
+  std::putchar('\n');
+  std::fputs(_("Of the options that choose what is asked, one may be given at a time.\n"), stdout);
+  std::putchar('\n');
+  std::fputs(_(program.dial), stdout);
   std::exit(finish(program.name));
 }
 
 [[noreturn]] void version(const Program& program) {
-  std::printf("%s (eccentric-calculators) %s\n", program.name, ECCENTRICS_VERSION);
+  // TRANSLATORS: the program's name, the package's name in brackets and
+  // the version; the package's name stays as it is.
+  std::printf(_("%s (eccentric-calculators) %s\n"), program.name, ECCENTRICS_VERSION);
   std::exit(finish(program.name));
 }
 
@@ -89,14 +102,18 @@ Options parse_options(int argc, char** argv, const Program& program) {
     }
     if (mode == nullptr) usage_error(program.name);  // getopt_long has named the problem
     if (chosen != nullptr && chosen->mode != mode->mode) {
-      std::fprintf(stderr, "%s: --%s and --%s cannot be used together\n", program.name, chosen->option, mode->option);
+      // TRANSLATORS: the program's name, then two of its options, such as
+      // --table and --reverse, which stay as they are.
+      std::fprintf(stderr, _("%s: --%s and --%s cannot be used together\n"), program.name, chosen->option,
+                   mode->option);
       usage_error(program.name);
     }
     chosen = mode;
     options.mode = mode->mode;
   }
   if (optind < argc) {
-    std::fprintf(stderr, "%s: unexpected argument '%s'\n", program.name, argv[optind]);
+    // TRANSLATORS: the program's name, then the argument as it was typed.
+    std::fprintf(stderr, _("%s: unexpected argument '%s'\n"), program.name, argv[optind]);
     usage_error(program.name);
   }
   return options;
