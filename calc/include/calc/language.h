@@ -5,6 +5,8 @@
 
 #include <libintl.h>
 
+#include "valio/valio.h"
+
 namespace calc {
 
 // Takes the locale from the environment for everything but the reading of
@@ -16,11 +18,11 @@ void start_language();
 
 // The signs numbers are shown with in a locale whose decimal sign is point
 // and whose thousands separator is group (empty for none): point, or "."
-// when it is empty or too long; group, or the other of "." and ","
-// when it is empty or too long. Each has room for four bytes of UTF-8.
+// when it is empty or longer than valio takes; group, or the other of "."
+// and "," when it is empty, longer or the same as the point.
 struct NumberSigns {
-  char point[5];
-  char group[5];
+  char point[valio::NUMBER_SIGN_MAX + 1];
+  char group[valio::NUMBER_SIGN_MAX + 1];
 };
 NumberSigns number_signs(const char* point, const char* group);
 
