@@ -18,10 +18,8 @@ namespace {
 using ProgramRun = testing_support::Run;
 using testing_support::run_program;
 
-// The locales the tests run in; scripts/test.sh generates them.
-const char* const kLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8",
-                                "en_US.UTF-8", "en_GB.UTF-8", "en_DK.UTF-8"};
-
+// Whether the locale is there to run in; scripts/test.sh generates the
+// ones the tests need.
 bool generated(const char* locale) {
   if (std::string(locale) == "C" || std::string(locale) == "POSIX") return true;
   const locale_t l = newlocale(LC_ALL_MASK, locale, static_cast<locale_t>(0));
@@ -404,7 +402,7 @@ TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
       {{"LANG=C", "LC_NUMERIC=de_DE.UTF-8"}, "Required Packing Size = 0,4006 in\n"},
       {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "Épaisseur de cale nécessaire = 0,4006 in\n"},
       // a locale that is not there leaves the program in C
-      {{"LC_ALL=de_AT.UTF-8"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LC_ALL=de_XX.UTF-8"}, "Required Packing Size = 0.4006 in\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = run_with(c.settings, JAWPACK_PATH, "", {});

@@ -34,7 +34,12 @@ bool shows_c_numbers(const char* locale);
 
 // Marks a text kept in a table for translation where it is shown.
 #define N_(text) text
+#ifdef __EMSCRIPTEN__
+// The page reads no catalog of the C library's: its texts stay as written.
+#define _(text) (text)
+#else
 // A message in the language of the run; the text itself in C and English.
 #define _(text) gettext(text)
+#endif
 
 #endif  // CALC_LANGUAGE_H
