@@ -23,17 +23,19 @@ mkdir -p "$out"
 sources=(
   valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/signs.cpp valio/src/fraction.cpp valio/src/length.cpp
   calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp
-  jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp
+  jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp web/language.cpp
 )
 # The console programs' own flags where they decide digits: no fused
 # multiply-add, C++17, nothing of the C++ runtime.
 flags=(
   -Oz -std=c++17 -ffp-contract=off -fno-exceptions -fno-rtti -Wall -Wextra -Werror
-  -I"$top" -I"$top/valio/include" -I"$top/calc/include" -I"$top/jawpack" -I"$top/ecctube"
+  -I"$top" -I"$out" -I"$top/valio/include" -I"$top/calc/include" -I"$top/jawpack" -I"$top/ecctube"
   -sMODULARIZE -sEXPORT_NAME=EccentricCore -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,lengthBytesUTF8
 )
 cd "$top"
+# the catalogs' words, which web/language.cpp includes
+node "$top/web/catalogs.mjs" "$out/catalogs.inc" "${sources[@]}"
 emcc "${flags[@]}" "${sources[@]}" -o "$out/core.js"
 rm -f "$out/core-single.js"  # left by builds that inlined the core unzipped
 node "$top/web/assemble.mjs" "$out/core.js" "$out/core.wasm" "$out/eccentric-calculators.html"

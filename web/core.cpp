@@ -15,13 +15,7 @@
 #include "ecctube/forms.h"
 #include "jawpack/forms.h"
 #include "valio/valio.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define CORE_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
-#else
-#define CORE_EXPORT extern "C"
-#endif
+#include "web/export.h"
 
 namespace {
 

@@ -35,8 +35,12 @@ bool shows_c_numbers(const char* locale);
 // Marks a text kept in a table for translation where it is shown.
 #define N_(text) text
 #ifdef __EMSCRIPTEN__
-// The page reads no catalog of the C library's: its texts stay as written.
-#define _(text) (text)
+namespace calc {
+// The page reads no catalog of the C library's: the core's own table of
+// them gives a message in the page's language (web/language.cpp).
+__attribute__((format_arg(1))) const char* page_text(const char* message);
+}  // namespace calc
+#define _(text) ::calc::page_text(text)
 #else
 // A message in the language of the run; the text itself in C and English.
 #define _(text) gettext(text)
