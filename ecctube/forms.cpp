@@ -20,15 +20,26 @@ const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"),
 const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.0};
 const calc::Question kStep = {Quantity::step, N_("Step"), 0.05, 1.0};
 
-// The parent stock and the largest eccentric of the offset inside it.
+// TRANSLATORS: the offset is the stock's radius or more, so no eccentric
+// is left inside the stock.
+constexpr const char* kNoEccentric = N_("No eccentric of that offset can be turned from this stock.");
+
+// Whether an offset, not below zero, leaves no eccentric inside the stock:
+// one of the stock's radius or more.
+bool no_eccentric(double stock_diameter, double offset) { return offset >= 0.0 && offset >= 0.5 * stock_diameter; }
+
+// The parent stock and the largest eccentric of the offset inside it, or
+// the stock and the offset alone when it leaves none.
 void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
   const double r = 0.5 * stock_diameter;
   d->kind = calc::DrawingKind::tube;
-  d->description =
-      "The parent stock and, inside it, the largest eccentric of the offset, its centre the offset from the "
-      "stock's";
+  const bool none = no_eccentric(stock_diameter, offset);
+  d->description = none ? "The parent stock and the offset from its centre. No eccentric is drawn: an offset of "
+                          "the stock's radius or more leaves none inside it"
+                        : "The parent stock and, inside it, the largest eccentric of the offset, its centre the "
+                          "offset from the stock's";
   set(d, calc::TubeSlot::stock_radius, r);
-  set(d, calc::TubeSlot::eccentric_radius, r - offset);
+  set(d, calc::TubeSlot::eccentric_radius, none ? 0.0 : r - offset);
   set(d, calc::TubeSlot::offset, offset);
 }
 
@@ -41,6 +52,7 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
   }
   calc::add_line(out, "");
   calc::add_printed_length(out, _("Diameter of required tube"), tube.diameter, units);
+  if (no_eccentric(d, e)) out->last_line = kNoEccentric;
   draw_stock(&out->drawing, d, e);
 }
 
@@ -52,6 +64,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
     case OffsetOutcome::too_small: calc::add_line(out, _("Tube is smaller than the parent stock.")); break;
     case OffsetOutcome::sized:
       calc::add_offset(out, _("Largest eccentric offset"), offset.offset, units);
+      if (no_eccentric(d, offset.offset)) out->last_line = kNoEccentric;
       draw_stock(&out->drawing, d, offset.offset);
       break;
   }
@@ -59,6 +72,9 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
 
 calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double d = a[Quantity::stock_diameter];
+  // TRANSLATORS: a table's row in place of the tube and the reading: no
+  // eccentric of this offset is left inside the stock. Keep it short.
+  if (no_eccentric(d, offset)) return {calc::Cell::Kind::words, 0.0, N_("no eccentric")};
   const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
     case TubeOutcome::sized:
@@ -90,10 +106,12 @@ const calc::Program kProgram = {
     // most 79 columns.
     N_("Work out the diameter of tube needed to turn an eccentric of a required offset\n"
        "from parent stock."),
-    // TRANSLATORS: lines of at most 79 columns; --reverse stays as it is.
-    N_("The dial indicator reading of --reverse is the total swing of the dial over\n"
-       "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-       "aimed through the axis: twice the offset.\n"),
+    // TRANSLATORS: lines of at most 79 columns. The eccentric runs true
+    // while it is turned; the parent stock around it swings.
+    N_("The dial indicator reading is the total swing of the dial over one turn of the\n"
+       "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+       "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+       "is turned, runs true and shows no swing.\n"),
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/length.h"
 #include "valio/valio.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string ask(const Question& q, const char* current_text) {
   if (q.width == 0) std::memcpy(dest, current_text, std::strlen(current_text) + 1);
   if (q.spec == kFraction) {
     double length = 0;
-    valio::vin_length("Q", &length, kDefault, "in", false);
+    calc::ask_for_length("Q", &length, kDefault, "in", false);
     std::memcpy(dest, &length, sizeof length);
   } else {
     valio::vin("Q", dest, q.spec, kDefault, "in");

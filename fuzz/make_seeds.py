@@ -25,7 +25,11 @@ answers = {
     "c": ["no", " x", ""],
     "s": ["xyz", "", "a" * 300],
     "lf/": ["1/8", "1 9/16", "1-9/16", "-3/8", "1/0", "1.5/2", "3,175", "1" + "0" * 400 + "/3",
-            "1/1" + "0" * 330, "9007199254740993/1"],
+            "1/1" + "0" * 330, "9007199254740993/1",
+            # blanks around the stroke, a unit before punctuation, thou and
+            # cm, and UTF-8 spaces (written here byte for byte)
+            "9 / 32", "1 9 / 16 in", "1 in.", "3/8\").", "25.4 mm,", "3 thou", "2.5CM", "3 thous",
+            "25.4\xc2\xa0mm", "1\xe2\x80\xaf9/16", "\xe3\x80\x801/8\xe2\x80\x8ain", "2\xe2\x80\x8bmm"],
 }
 
 # display_fuzz: the spec, a NUL, then the value's bytes.
@@ -49,7 +53,12 @@ formulas = [(0.125, 1.5625, 0.28125), (0.5, 1.0, 0.1), (0.125, 1.0, 0.6), (0.125
             (0, 0, 0), (1.7320508075688772, 0, 1), (0.125, 1e155, 0.28125), (0.125, 1.5625, -1.2e308),
             (0.125, 2.0, 0.25), (0.125, 2.7e154, 0.1), (0.125, -1.7e308, 1.7e308),
             (1.7e154, 2e153, 1e154), (1.7e308, 1.7e308, 1.5e308), (0.125, 1.5e154, 0.1),
-            (1e-323, float.fromhex("0x1.0000009p+513"), 5e-324)]
+            (1e-323, float.fromhex("0x1.0000009p+513"), 5e-324),
+            # near the faces' edge, where the reverse once lost more than 4 ulps
+            (3.3949000003592618, 0.0001714437450293131, 1.9600827694357051),
+            (27717.427427938444, 24816189970.154125, 16002.819899332738),
+            (0.00019878522309975418, 8.318474829356837e-12, 0.00011476870357942137),
+            (0.006287928068134863, 2.9519457515914193e-06, 0.0036310338117228470)]
 # With a byte more, the third double places an offset on the jaws' edges:
 # wide jaws on narrow work, where the root's argument once cancelled, and
 # tiny work whose packing rounds past the one at the fall-through limit.

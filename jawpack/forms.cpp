@@ -28,11 +28,20 @@ const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.
 const calc::Question kStep = {Quantity::step, N_("Step"), 0.03125, 0.5};
 // TRANSLATORS: the thickness of the trial packing that was put in.
 const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), 0.4006, 10.175};
-// TRANSLATORS: the total swing of the dial indicator over one turn.
-const calc::Question kReading = {Quantity::reading, N_("Dial indicator reading"), 0.5625, 14.2875};
+// How to take the readings, in short, before the first dial question.
+const calc::Question kReading = {
+    // TRANSLATORS: the total swing of the dial indicator over one turn.
+    Quantity::reading, N_("Dial indicator reading"), 0.5625, 14.2875,
+    // TRANSLATORS: one line of at most 79 columns, printed before the dial
+    // question: where the plunger goes, and that the whole swing is read.
+    N_("Dial: plunger on the work through the axis; read the whole swing over one turn.")};
 // TRANSLATORS: the dial indicator's reading with its plunger on the work
 // in line with jaw 1, 2 or 3.
-const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), 0.0, 0.0},
+const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), 0.0, 0.0,
+                                        // TRANSLATORS: one line of at most 79 columns, printed before
+                                        // the three dial questions: the reading is higher where the work
+                                        // stands out towards the dial.
+                                        N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
                                        {Quantity::jaw_reading_2, N_("Dial reading at jaw 2"), 0.0, 0.0},
                                        {Quantity::jaw_reading_3, N_("Dial reading at jaw 3"), 0.0, 0.0}};
 
@@ -114,7 +123,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       calc::add_line(out, _(kFallsThrough));
       draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
       break;
-    case CorrectionOutcome::negative_reading: calc::add_line(out, _("A dial indicator reading is never below zero.")); break;
+    case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
     case CorrectionOutcome::reading_past_limit:
       calc::add_line(out, _("Dial indicator reading is past what these jaws can hold."));
       break;

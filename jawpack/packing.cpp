@@ -10,6 +10,80 @@ namespace {
 
 const double kRoot3 = std::sqrt(3.0);
 
+// A number held as the unevaluated sum of two doubles, hi and a lo below
+// half a unit in hi's last place: about 106 bits. The reverse formula on
+// the edges is worked in it, so that its dozen roundings, each up to half
+// a unit in the last place, cost a fraction of one once it is rounded back
+// to a double. Every step is exact arithmetic on doubles (Knuth's and
+// Dekker's), which no fused multiply-add may change: the build contracts
+// none. The lengths are scaled into [1, 2) first, so no product overflows.
+struct Wide {
+  double hi, lo;
+};
+
+// sqrt 3, to twice a double's digits
+constexpr Wide kWideRoot3 = {1.7320508075688772, 1.0035084221806903e-16};
+
+Wide wide_sum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// hi + lo with |hi| >= |lo|, as one wide number
+Wide quick_sum(double hi, double lo) {
+  const double s = hi + lo;
+  return {s, lo - (s - hi)};
+}
+
+// a's top 26 bits and the rest
+Wide split(double a) {
+  const double c = 134217729.0 * a;  // 2^27 + 1
+  const double hi = c - (c - a);
+  return {hi, a - hi};
+}
+
+Wide wide_product(double a, double b) {
+  const double p = a * b;
+  const Wide x = split(a), y = split(b);
+  return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+Wide operator+(Wide x, Wide y) {
+  const Wide s = wide_sum(x.hi, y.hi);
+  return quick_sum(s.hi, s.lo + (x.lo + y.lo));
+}
+
+Wide operator-(Wide x) { return {-x.hi, -x.lo}; }
+Wide operator-(Wide x, Wide y) { return x + -y; }
+
+Wide operator*(Wide x, Wide y) {
+  const Wide p = wide_product(x.hi, y.hi);
+  return quick_sum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
+}
+
+Wide operator*(double a, Wide y) { return Wide{a, 0.0} * y; }
+
+Wide operator/(Wide x, Wide y) {
+  const double q1 = x.hi / y.hi;
+  const Wide r = x - q1 * y;
+  const double q2 = r.hi / y.hi;
+  const Wide r2 = r - q2 * y;
+  const double q3 = r2.hi / y.hi;
+  return quick_sum(q1, q2) + Wide{q3, 0.0};
+}
+
+// The square root of x, not below zero, by one step of Newton's from the
+// double's.
+Wide wide_sqrt(Wide x) {
+  if (!(x.hi > 0.0)) return {0.0, 0.0};
+  const double q = std::sqrt(x.hi);
+  const Wide r = x - wide_product(q, q);
+  return quick_sum(q, r.hi / (2.0 * q));
+}
+
+double rounded(Wide x) { return x.hi + x.lo; }
+
 }  // namespace
 
 double fall_through_limit(double jaw_width, double work_diameter) {
@@ -74,17 +148,25 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
     // discriminant is formed as a product of two factors for the same
     // reason as the forward formula's argument.
     const int k = calc::scale_exponent({w, r, p});
-    const double ws = std::ldexp(w, -k), rs = std::ldexp(r, -k), ps = std::ldexp(p, -k), us = ps + rs;
-    const double apart = 2.0 * us - kRoot3 * ws;
-    const double root = kRoot3 * std::sqrt(std::fmax((4.0 * rs - apart) * (4.0 * rs + apart), 0.0));
-    const double n = 6.0 * us + kRoot3 * ws;
-    if (n > 0.0) {
+    const double ws = std::ldexp(w, -k), rs = std::ldexp(r, -k), ps = std::ldexp(p, -k);
+    const Wide us = wide_sum(ps, rs), s3w = ws * kWideRoot3;
+    const Wide apart = 2.0 * us - s3w;
+    const Wide four_r = {4.0 * rs, 0.0};
+    Wide under_root = (four_r - apart) * (four_r + apart);
+    if (!(under_root.hi > 0.0)) under_root = {0.0, 0.0};
+    const Wide root = kWideRoot3 * wide_sqrt(under_root);
+    const Wide n = 6.0 * us + s3w;
+    if (n.hi > 0.0) {
       // P times the ratio 4 (P + 2R) / (N + M), which no scaling changes,
       // so that a packing far below the work's size keeps its digits
-      const double both = n + root;
-      e = p * (4.0 * (ps + 2.0 * rs) / both) + std::ldexp(ws * ws / both, k);
+      const Wide both = n + root;
+      const Wide ratio = 4.0 * wide_sum(ps, 2.0 * rs) / both;
+      const Wide rest = wide_product(ws, ws) / both;
+      // Scaled, P keeps every digit unless it is subnormal there.
+      e = std::fabs(ps) >= DBL_MIN ? std::ldexp(rounded(ps * ratio + rest), k)
+                                   : p * rounded(ratio) + std::ldexp(rounded(rest), k);
     } else {
-      e = std::ldexp((n - root) / 12.0, k);
+      e = std::ldexp(rounded(n - root) / 12.0, k);
     }
   }
   // The packing grows with the offset up to the limit, so a packing past

@@ -1,8 +1,9 @@
 # Sourced by the scripts that need Debian packages:
 #   require_packages SCRIPT "package:probe" ...
 # where probe is a command on PATH or an absolute path that shows the
-# package is there. What is missing is installed with apt-get when run as
-# root; otherwise the one command to run is printed and the script exits 1.
+# package is there. What is missing is named and then installed with
+# apt-get when run as root; otherwise the one command to run is printed
+# and the script exits 1.
 require_packages() {
   local script=$1 need package probe
   shift
@@ -22,6 +23,7 @@ require_packages() {
     echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
+  echo "$script: installing ${missing[*]} with apt-get" >&2
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -24,6 +24,7 @@ function bindEccentricCore(module) {
     question: fn('ec_question', 'string', ['number', 'number', 'number']),
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
     unit: fn('ec_unit', 'string', ['number']),
+    dial: fn('ec_dial', 'string', ['number']),
     setField,
     // how a text reads, and the text in the other unit, in the units given
     read: (text, millimetres) => {

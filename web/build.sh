@@ -21,8 +21,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 mkdir -p "$out"
 sources=(
-  valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/signs.cpp valio/src/fraction.cpp valio/src/length.cpp
-  calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp
+  valio/src/display.cpp valio/src/prompt.cpp valio/src/notation.cpp valio/src/signs.cpp
+  calc/src/answer.cpp calc/src/form.cpp calc/src/table.cpp calc/src/length.cpp calc/src/fraction.cpp
   jawpack/packing.cpp jawpack/forms.cpp ecctube/tube.cpp ecctube/forms.cpp web/core.cpp web/language.cpp
 )
 # The console programs' own flags where they decide digits: no fused

@@ -20,10 +20,12 @@ function unquote(pieces) {
 }
 
 // Whether a catalog's entry is of a message the core's sources hold: one
-// of its references ("#: calc/src/table.cpp:131") names one of them.
+// of its references ("#: calc/src/table.cpp:131") names one of them, or a
+// header, which they may include.
 function ofTheCore(entry) {
   const references = [...entry.matchAll(/^#: (.*)$/gm)].flatMap((m) => m[1].split(' '));
-  return references.some((reference) => sources.includes(reference.replace(/:\d+$/, '')));
+  return references.map((reference) => reference.replace(/:\d+$/, ''))
+    .some((file) => sources.includes(file) || file.endsWith('.h'));
 }
 
 // The translated messages of a catalog, the header and fuzzy ones left out.

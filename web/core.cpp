@@ -11,10 +11,10 @@
 #include "calc/answer.h"
 #include "calc/drawing.h"
 #include "calc/form.h"
+#include "calc/length.h"
 #include "calc/table.h"
 #include "ecctube/forms.h"
 #include "jawpack/forms.h"
-#include "valio/valio.h"
 #include "web/export.h"
 
 namespace {
@@ -34,7 +34,7 @@ constexpr std::size_t kDescribed = kShortText + 4 * kShortText;
 // keeps the question from being answered, why.
 #define CORE_FIELD_STATES(X)                                                     \
   X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
-  X(step_not_positive) X(step_too_small) X(below_first)
+  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(no_eccentric)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 // What the page adds to an answer's drawing to show it: the half width of
 // the view, and for the set-ups the answer does not measure (work brought
@@ -137,7 +137,6 @@ const char* field_text(double value, char* out, std::size_t size) {
   return out;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_control(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return (u < 0x20 && c != '\t') || u == 0x7f;
@@ -152,13 +151,11 @@ FieldState read_field(const Field& field, bool millimetres, double* value) {
   for (const char* c = p; *c != '\0'; ++c) {
     if (is_control(*c)) return FieldState::not_a_number;
   }
-  while (is_blank(*p)) ++p;
+  p = calc::after_blanks(p);
   if (*p == '\0') return FieldState::empty;
-  const std::size_t length = valio::scan_length(p, millimetres, value);
+  const std::size_t length = calc::scan_length(p, millimetres, value);
   if (length == 0) return FieldState::not_a_number;
-  for (const char* rest = p + length; *rest != '\0'; ++rest) {
-    if (!is_blank(*rest)) return FieldState::not_a_number;
-  }
+  if (*calc::after_blanks(p + length) != '\0') return FieldState::not_a_number;
   return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
 }
 
@@ -308,13 +305,15 @@ void show_drawing(const calc::Drawing& d) {
     }
     case calc::DrawingKind::tube: {
       const double r = get(d, calc::TubeSlot::stock_radius), e = get(d, calc::TubeSlot::offset);
-      to_scale = r > 0.0 && e >= 0.0 && e < r;
+      const bool eccentric = get(d, calc::TubeSlot::eccentric_radius) > 0.0;
+      to_scale = r > 0.0 && e >= 0.0;
       Box box;
       take_in(&box, -r, -r);
       take_in(&box, r, r);
+      take_in(&box, e, 0.0);
       set_view(box, 0.16);
       set_length_label(Label::diameter, "\u00d8 ", 2.0 * r);
-      set_length_label(Label::eccentric, "\u00d8 ", 2.0 * (r - e));
+      if (eccentric) set_length_label(Label::eccentric, "\u00d8 ", 2.0 * (r - e));
       set_length_label(Label::offset, "", e);
       const double factor = detail_factor(e);
       if (factor > 0.0) {
@@ -323,8 +322,13 @@ void show_drawing(const calc::Drawing& d) {
         view(ViewSlot::detail_y) = 0.0;
         std::snprintf(label(Label::detail), kShortText, "detail x %g", factor);
       }
-      std::snprintf(page.described, sizeof page.described, "%s. Stock %s, eccentric %s, offset %s.",
-                    d.description, label(Label::diameter), label(Label::eccentric), label(Label::offset));
+      if (eccentric) {
+        std::snprintf(page.described, sizeof page.described, "%s. Stock %s, eccentric %s, offset %s.",
+                      d.description, label(Label::diameter), label(Label::eccentric), label(Label::offset));
+      } else {
+        std::snprintf(page.described, sizeof page.described, "%s. Stock %s, offset %s.", d.description,
+                      label(Label::diameter), label(Label::offset));
+      }
       break;
     }
     case calc::DrawingKind::centring: {
@@ -382,6 +386,8 @@ const char* message_of(FieldState state) {
     case FieldState::step_not_positive: return "The step must be greater than zero.";
     case FieldState::step_too_small: return "Too small a step: the table would have more than 1000 rows.";
     case FieldState::below_first: return "The last offset is below the first.";
+    case FieldState::below_zero: return "Never below zero.";
+    case FieldState::no_eccentric: return "No eccentric of that offset can be turned from this stock.";
   }
   return "";
 }
@@ -391,7 +397,7 @@ const char* message_of(FieldState state) {
 bool overflows(const calc::Form& form, const calc::Lengths& values) {
   if (form.answer != nullptr) {
     calc::Answer answer;
-    form.answer(values, page.units, &answer);
+    calc::answer_of(form, values, page.units, true, &answer);
     return answer.overflow;
   }
   const calc::Range range = calc::range_of(values);
@@ -436,6 +442,22 @@ void mark(const calc::Form& form, calc::Quantity quantity, FieldState state) {
   }
 }
 
+// Marks each size below zero, and the offset that leaves no eccentric in
+// the stock.
+void mark_what_cannot_be(const calc::Form& form, const calc::Lengths& values) {
+  for (int i = 0; i < form.question_count; ++i) {
+    const calc::Quantity q = form.questions[i].quantity;
+    if ((calc::is_size(q) || q == calc::Quantity::reading) && values[q] < 0.0) page.states[i] = FieldState::below_zero;
+  }
+  const calc::Drawing& d = page.answer.drawing;
+  if (d.kind == calc::DrawingKind::tube && !(get(d, calc::TubeSlot::eccentric_radius) > 0.0)) {
+    for (int i = 0; i < form.question_count; ++i) {
+      const calc::Quantity q = form.questions[i].quantity;
+      if (q == calc::Quantity::offset && page.states[i] == FieldState::ok) page.states[i] = FieldState::no_eccentric;
+    }
+  }
+}
+
 // What a table is for, in words, with its lengths as the fields show them:
 // "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.05
 // to 0.5 in".
@@ -458,6 +480,11 @@ void describe_table(const calc::Form& form, const calc::Lengths& values) {
 }
 
 Status answer_table(const calc::Form& form, const calc::Lengths& values) {
+  // a size below zero is refused before the range is looked at
+  if (calc::add_refusals(form, values, &page.answer) > 0) {
+    page.layout = calc::Layout{};
+    return Status::lines;
+  }
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
@@ -608,6 +635,17 @@ CORE_EXPORT const char* ec_default(int calculator, int form, int question, int m
   return field_text(millimetres ? q.millimetres : q.inches, page.scratch, sizeof page.scratch);
 }
 
+// Where the dial indicator goes for a calculator's readings, as its --help
+// says, in one paragraph.
+CORE_EXPORT const char* ec_dial(int calculator) {
+  const char* dial = program_of(calculator).dial;
+  std::size_t i = 0;
+  for (; dial[i] != '\0' && i + 1 < sizeof page.scratch; ++i) page.scratch[i] = dial[i] == '\n' ? ' ' : dial[i];
+  while (i > 0 && page.scratch[i - 1] == ' ') --i;
+  page.scratch[i] = '\0';
+  return page.scratch;
+}
+
 CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
 
 // The most bytes of UTF-8 a field holds.
@@ -676,7 +714,9 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   if (!all_read) return static_cast<int>(Status::invalid_fields);
   Status status = Status::lines;
   if (f->answer != nullptr) {
-    f->answer(values, page.units, &page.answer);
+    // the console's plain dialogue: no option, in inches
+    calc::answer_of(*f, values, page.units, f->mode == calc::Mode::dialogue && !page.units.millimetres,
+                    &page.answer);
     if (page.answer.overflow) {
       page.answer = calc::Answer{};
       mark_too_large(*f, values);
@@ -686,7 +726,10 @@ CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
   } else {
     status = answer_table(*f, values);
   }
-  if (status == Status::lines) show_drawing(page.answer.drawing);
+  if (status == Status::lines) {
+    show_drawing(page.answer.drawing);
+    mark_what_cannot_be(*f, values);
+  }
   return static_cast<int>(status);
 }
 

@@ -254,16 +254,20 @@
 
   function drawTube(body, d) {
     const extent = d.view_extent, e = d.offset, r = d.stock_radius;
+    // an offset of the stock's radius or more leaves no eccentric to draw
+    const eccentric = d.eccentric_radius > 0;
     svg('circle', { class: 'stock', cx: 0, cy: 0, r }, body);
-    svg('circle', { class: 'eccentric', cx: e, cy: 0, r: d.eccentric_radius }, body);
+    if (eccentric) svg('circle', { class: 'eccentric', cx: e, cy: 0, r: d.eccentric_radius }, body);
     cross(body, 0, 0, extent / 20, 'stock');
-    cross(body, e, 0, extent / 30, 'eccentric');
+    if (eccentric) cross(body, e, 0, extent / 30, 'eccentric');
     const size = extent / 15;
     text(body, 'stock centre', -extent / 30, -extent / 12, size, { 'text-anchor': 'end', 'data-name': 'stock' });
-    text(body, 'eccentric centre', e + extent / 30, -extent / 12, size, { 'data-name': 'eccentric' });
+    if (eccentric) text(body, 'eccentric centre', e + extent / 30, -extent / 12, size, { 'data-name': 'eccentric' });
     dimension(body, [0, 0], [e, 0], 0, extent / 6, d.labels.offset, extent, 'offset', 'start');
     dimension(body, [-r, 0], [r, 0], 0, -(r + extent / 10), d.labels.diameter, extent, 'diameter');
-    dimension(body, [2 * e - r, 0], [r, 0], 0, r + extent / 10, 'eccentric ' + d.labels.eccentric, extent, 'eccentric');
+    if (eccentric) {
+      dimension(body, [2 * e - r, 0], [r, 0], 0, r + extent / 10, 'eccentric ' + d.labels.eccentric, extent, 'eccentric');
+    }
   }
 
   function drawCentring(body, d) {
@@ -408,7 +412,8 @@
       const summary = document.createElement('summary');
       summary.textContent = 'How to measure';
       const words = document.createElement('p');
-      words.textContent = HOW_TO_MEASURE[measure];
+      // ecctube's reading is the programs' own text, the same as its --help
+      words.textContent = calculatorOf(s).program === 'ecctube' ? core.dial(coreCalculator(s)) : HOW_TO_MEASURE[measure];
       details.append(summary, words);
       box.appendChild(details);
     }

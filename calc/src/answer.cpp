@@ -71,7 +71,7 @@ bool shows_as_zero(double value, const Units& units) {
 }
 
 void add_offset(Answer* answer, const char* label, double offset, const Units& units) {
-  const double reading = 2.0 * offset;
+  const double reading = 2.0 * std::fabs(offset);
   if (!std::isfinite(reading)) {
     answer->overflow = true;
     return;

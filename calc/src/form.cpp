@@ -1,5 +1,9 @@
 #include "calc/form.h"
 
+#include <cstdio>
+
+#include "calc/language.h"
+
 namespace calc {
 
 Units units_of(const Options& options) {
@@ -8,6 +12,59 @@ Units units_of(const Options& options) {
 
 Range range_of(const Lengths& answers) {
   return {answers[Quantity::first_offset], answers[Quantity::last_offset], answers[Quantity::step]};
+}
+
+bool is_size(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::jaw_width:
+    case Quantity::work_diameter:
+    case Quantity::offset:
+    case Quantity::packing:
+    case Quantity::packing_used:
+    case Quantity::stock_diameter:
+    case Quantity::tube:
+    case Quantity::first_offset:
+    case Quantity::last_offset: return true;
+    case Quantity::reading:
+    case Quantity::jaw_reading_1:
+    case Quantity::jaw_reading_2:
+    case Quantity::jaw_reading_3:
+    case Quantity::step:
+    case Quantity::count: break;
+  }
+  return false;
+}
+
+int add_refusals(const Form& form, const Lengths& answers, Answer* out) {
+  int refused = 0;
+  for (int i = 0; i < form.question_count; ++i) {
+    const Question& q = form.questions[i];
+    if (!(answers[q.quantity] < 0.0)) continue;
+    if (q.quantity == Quantity::reading) {
+      add_line(out, _(kNegativeReading));
+    } else if (is_size(q.quantity)) {
+      // a question and the sentence around it, each a message of one line
+      char line[2 * kMostLabelBytes + 1];
+      // TRANSLATORS: %s is a question as it is asked, "Width of chuck
+      // jaws": that length was typed below zero, which no size can be.
+      std::snprintf(line, sizeof line, _("%s is never below zero."), _(q.text));
+      add_line(out, line);
+    } else {
+      continue;
+    }
+    ++refused;
+  }
+  return refused;
+}
+
+void answer_of(const Form& form, const Lengths& answers, const Units& units, bool plain, Answer* out) {
+  if (plain) {
+    form.answer(answers, units, out);
+    add_refusals(form, answers, out);
+  } else if (add_refusals(form, answers, out) == 0) {
+    form.answer(answers, units, out);
+  }
+  if (out->last_line != nullptr) add_line(out, _(out->last_line));
 }
 
 const Form& form_of(const Program& program, Mode mode) {

@@ -36,12 +36,12 @@ void print_option(char letter, const char* name, const char* what) {
   std::printf("%s\n", _(program.purpose));
   // TRANSLATORS: lines of at most 79 columns. Every length shown here is
   // read the same in every language, with a point or a comma: write the
-  // decimal numbers with the language's own sign, and keep the units mm and
-  // in, the fractions and the inch mark as they are.
+  // decimal numbers with the language's own sign, and keep the units mm,
+  // cm, in and thou, the fractions and the inch mark as they are.
   std::fputs(_("Asks for each length on standard input; an empty answer takes the default\n"
                "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
-               "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
-               "1/8\"): it is converted into the units asked for.\n"),
+               "or a fraction (1/8, 1 9/16, 1-9/16, 9 / 32), and may carry its unit (25.4 mm,\n"
+               "2.5 cm, 1 in, 1/8\", 3 thou): it is converted into the units asked for.\n"),
              stdout);
   std::putchar('\n');
   print_option('m', "mm", _("every length in millimetres instead of inches"));

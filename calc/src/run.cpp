@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "calc/language.h"
+#include "calc/length.h"
 #include "calc/table.h"
-#include "valio/valio.h"
 
 namespace calc {
 
@@ -23,8 +23,9 @@ void require_finite(const char* program, double value) {
 
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
+  if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;
-  valio::vin_length(_(question.text), &value, dflt, units.name, units.millimetres);
+  ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   return value;
 }
@@ -40,6 +41,11 @@ namespace {
 // nothing is printed before a value beyond the double range could stop the
 // run.
 void print_table(const char* program, const Form& form, const Lengths& answers, const Units& units) {
+  Answer refused;
+  if (add_refusals(form, answers, &refused) > 0) {
+    print_answer(program, refused);
+    return;
+  }
   const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
@@ -77,7 +83,7 @@ int run(int argc, char** argv, const Program& program) {
   }
   if (form.answer != nullptr) {
     Answer answer;
-    form.answer(answers, units, &answer);
+    answer_of(form, answers, units, options.mode == Mode::dialogue && !options.millimetres, &answer);
     print_answer(program.name, answer);
   } else {
     print_table(program.name, form, answers, units);

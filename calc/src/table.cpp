@@ -113,7 +113,8 @@ bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
       row->indicator[0] = '\0';
       break;
     case Cell::Kind::length: {
-      const double indicator = 2.0 * offset;
+      // the swing the dial shows: twice the offset's size
+      const double indicator = 2.0 * std::fabs(offset);
       if (!std::isfinite(indicator)) return false;
       compose_length(row->middle, cell.value, layout->units.decimals);
       compose_length(row->indicator, indicator, layout->offset_decimals);

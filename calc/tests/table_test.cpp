@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/answer.h"
 #include "calc/table.h"
 
 namespace {
@@ -95,6 +96,32 @@ TEST(Rows, OffsetsShowTheFewestDecimalsThatShowEveryOneWhole) {
   for (const auto& c : cases) {
     EXPECT_EQ(calc::offset_decimals(c.range, count_rows(c.range), *c.units), c.decimals)
         << c.range.first << " " << c.range.last << " " << c.range.step;
+  }
+}
+
+// A dial reading is the swing: twice the offset's size, never below zero
+// and never -0, in a row and in result lines alike.
+TEST(Reading, IsTheSwing) {
+  const struct {
+    double offset;
+    const char* row;     // the row's indicator cell
+    const char* answer;  // the result lines
+  } cases[] = {
+      {0.25, "0.5000", "\nOffset = 0.2500 in\nDial indicator reading = 0.5000 in\n"},
+      {-0.25, "0.5000", "\nOffset = -0.2500 in\nDial indicator reading = 0.5000 in\n"},
+      {-0.0, "0.0000", "\nOffset = 0.0000 in\nDial indicator reading = 0.0000 in\n"},
+      // an offset below what the results show: the row shows it in more decimals
+      {-0.00001, "0.00002", "\nOffset = 0.0000 in\nDial indicator reading = 0.0000 in\n"},
+  };
+  for (const auto& c : cases) {
+    const Range range{c.offset, c.offset, 1};
+    calc::Layout layout = calc::start_layout(range, count_rows(range), kInches, "Packing");
+    calc::Row row;
+    ASSERT_TRUE(calc::compose_row(c.offset, {calc::Cell::Kind::length, 1.0, nullptr}, &layout, &row));
+    EXPECT_STREQ(row.indicator, c.row) << c.offset;
+    calc::Answer answer;
+    calc::add_offset(&answer, "Offset", c.offset, kInches);
+    EXPECT_EQ(std::string(answer.text, answer.length), c.answer) << c.offset;
   }
 }
 

@@ -18,7 +18,9 @@ TEST(Jawpack, DialogueForEachPath) {
       {"end of input at once", "", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"flat faces", "0.5\n1.0\n0.1\n", kTitle + kQuestions + "\nRequired Packing Size = 0.1500 in\n", "", 0},
       {"falls through", "0.125\n1.0\n0.6\n", kTitle + kQuestions + "Work will fall through unpacked jaws.\n", "", 0},
-      {"negative offset", "\n\n-0.1\n", kTitle + kQuestions + "\nRequired Packing Size = -0.1500 in\n", "", 0},
+      // the plain dialogue's lines as they always were, then one for each size below zero
+      {"negative offset", "\n\n-0.1\n", kTitle + kQuestions + "\nRequired Packing Size = -0.1500 in\n"
+       "Required eccentric offset is never below zero.\n", "", 0},
       {"all zero", "0\n0\n0\n", kTitle + kQuestions + "\nRequired Packing Size = 0.0000 in\n", "", 0},
       {"root rounds to zero", "1.7320508075688772\n0\n1\n",
        kTitle + kQuestions + "\nRequired Packing Size = 1.5000 in\n", "", 0},

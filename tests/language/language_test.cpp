@@ -80,6 +80,8 @@ const Trial kTrials[] = {
     {"a table with a fall-through", JAWPACK_PATH, {"--table"}, "0.125\n1\n0.3\n0.4\n0.05\n"},
     {"millimetres from inches", ECCTUBE_PATH, {"--reverse", "--mm"}, "50,8\n2.7839 in\n"},
     {"a table refused", JAWPACK_PATH, {"--table"}, "\n\n\n\n0\n"},
+    {"sizes below zero", JAWPACK_PATH, {}, "-1\n\n-0.1\n"},
+    {"a table with no eccentric", ECCTUBE_PATH, {"--table"}, "1\n0.4\n0.6\n0.1\n"},
 };
 
 const Trial& trial(const std::string& what) {
@@ -168,37 +170,43 @@ const Lines kLines[] = {
     {"a correction", "C",
          "THREE JAW ECCENTRIC PACKING CALCULATION\n"
          "\n"
-         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? Dial indicator reading [0.5625 in] ? \n"
+         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? Dial: plunger on the work through the axis; read the whole swing over one turn.\n"
+         "Dial indicator reading [0.5625 in] ? \n"
          "Corrected Packing Size = 0.4152 in\n",
          "", 0},
     {"a correction", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Dicke der Probebeilage [0,4006 in] ? Ausschlag der Messuhr [0,5625 in] ? \n"
+         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Dicke der Probebeilage [0,4006 in] ? Messuhr: Bolzen auf das Werkstück, zur Achse; ganzen Ausschlag einer Umdrehung.\n"
+         "Ausschlag der Messuhr [0,5625 in] ? \n"
          "Korrigierte Beilagendicke = 0,4152 in\n",
          "", 0},
     {"a correction", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? Épaisseur de la cale d'essai [0,4006 in] ? Lecture du comparateur [0,5625 in] ? \n"
+         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? Épaisseur de la cale d'essai [0,4006 in] ? Comparateur\u00a0: touche sur la pièce vers l'axe\u00a0; lire le battement d'un tour.\n"
+         "Lecture du comparateur [0,5625 in] ? \n"
          "Épaisseur de cale corrigée = 0,4152 in\n",
          "", 0},
     {"a correction", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? Espesor del calzo de prueba [0,4006 in] ? Lectura del reloj comparador [0,5625 in] ? \n"
+         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? Espesor del calzo de prueba [0,4006 in] ? Comparador: palpador en la pieza hacia el eje; lea la oscilación de una vuelta.\n"
+         "Lectura del reloj comparador [0,5625 in] ? \n"
          "Espesor de calzo corregido = 0,4152 in\n",
          "", 0},
     {"a correction", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 试垫片厚度 [0.4006 in] ? 百分表读数 [0.5625 in] ? \n"
+         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 试垫片厚度 [0.4006 in] ? 百分表：测头压在工件上并对准轴线；读取转一整圈的总摆动量。\n"
+         "百分表读数 [0.5625 in] ? \n"
          "修正后垫片厚度 = 0.4152 in\n",
          "", 0},
     {"a correction", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? 試しスペーサの厚さ [0.4006 in] ? ダイヤルゲージの読み [0.5625 in] ? \n"
+         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? 試しスペーサの厚さ [0.4006 in] ? ダイヤルゲージ: 測定子を軸心へ向けて工作物に当て、一回転の振れの全幅を読む。\n"
+         "ダイヤルゲージの読み [0.5625 in] ? \n"
          "修正したスペーサの厚さ = 0.4152 in\n",
          "", 0},
     {"a table with a fall-through", "C",
@@ -327,6 +335,102 @@ const Lines kLines[] = {
          "\n"
          "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 最初の偏心量 [0.03125 in] ? 最後の偏心量 [0.5 in] ? 刻み [0.03125 in] ? ",
          "jawpack: 刻みは 0 より大きくなければなりません\n", 2},
+    {"sizes below zero", "C",
+         "THREE JAW ECCENTRIC PACKING CALCULATION\n"
+         "\n"
+         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? Work will fall through unpacked jaws.\n"
+         "Width of chuck jaws is never below zero.\n"
+         "Required eccentric offset is never below zero.\n",
+         "", 0},
+    {"sizes below zero", "de_DE.UTF-8",
+         "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
+         "\n"
+         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n"
+         "Breite der Futterbacken ist nie kleiner als null.\n"
+         "Geforderte Exzentrizität ist nie kleiner als null.\n",
+         "", 0},
+    {"sizes below zero", "fr_FR.UTF-8",
+         "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
+         "\n"
+         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? La pièce passera entre les mors non calés.\n"
+         "La valeur «\u00a0Largeur des mors\u00a0» n'est jamais inférieure à zéro.\n"
+         "La valeur «\u00a0Excentration voulue\u00a0» n'est jamais inférieure à zéro.\n",
+         "", 0},
+    {"sizes below zero", "es_ES.UTF-8",
+         "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
+         "\n"
+         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? La pieza se caerá entre las garras sin calzo.\n"
+         "Ancho de las garras del plato nunca es menor que cero.\n"
+         "Excentricidad requerida nunca es menor que cero.\n",
+         "", 0},
+    {"sizes below zero", "zh_CN.UTF-8",
+         "三爪卡盘车偏心垫片计算\n"
+         "\n"
+         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 工件将从未加垫片的卡爪之间脱落。\n"
+         "卡爪宽度不会小于零。\n"
+         "所需偏心距不会小于零。\n",
+         "", 0},
+    {"sizes below zero", "ja_JP.UTF-8",
+         "三つ爪チャック偏心加工スペーサ計算\n"
+         "\n"
+         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? スペーサのない爪の間から工作物が抜け落ちます。\n"
+         "チャック爪の幅は 0 より小さくなりません。\n"
+         "必要な偏心量は 0 より小さくなりません。\n",
+         "", 0},
+    {"a table with no eccentric", "C",
+         "TUBE SIZE FOR TURNING ECCENTRICS\n"
+         "\n"
+         "Diameter of parent stock [1 in] ? First offset [0.05 in] ? Last offset [0.5 in] ? Step [0.05 in] ? \n"
+         "Offset (in)     Tube (in)  Indicator (in)\n"
+         "     0.4000        2.3065          0.8000\n"
+         "     0.5000  no eccentric\n"
+         "     0.6000  no eccentric\n",
+         "", 0},
+    {"a table with no eccentric", "de_DE.UTF-8",
+         "ROHRGRÖSSE FÜR DAS DREHEN VON EXZENTERN\n"
+         "\n"
+         "Durchmesser des Ausgangsmaterials [1 in] ? Erste Exzentrizität [0,05 in] ? Letzte Exzentrizität [0,5 in] ? Schrittweite [0,05 in] ? \n"
+         "Exzentrizität (in)      Rohr (in)  Messuhr (in)\n"
+         "            0,4000         2,3065        0,8000\n"
+         "            0,5000  kein Exzenter\n"
+         "            0,6000  kein Exzenter\n",
+         "", 0},
+    {"a table with no eccentric", "fr_FR.UTF-8",
+         "DIAMÈTRE DE TUBE POUR LE TOURNAGE D'EXCENTRIQUES\n"
+         "\n"
+         "Diamètre du brut [1 in] ? Première excentration [0,05 in] ? Dernière excentration [0,5 in] ? Pas [0,05 in] ? \n"
+         "Excentration (in)          Tube (in)  Comparateur (in)\n"
+         "           0,4000             2,3065            0,8000\n"
+         "           0,5000  pas d'excentrique\n"
+         "           0,6000  pas d'excentrique\n",
+         "", 0},
+    {"a table with no eccentric", "es_ES.UTF-8",
+         "DIÁMETRO DE TUBO PARA TORNEAR EXCÉNTRICAS\n"
+         "\n"
+         "Diámetro del material de partida [1 in] ? Primera excentricidad [0,05 in] ? Última excentricidad [0,5 in] ? Paso [0,05 in] ? \n"
+         "Excentricidad (in)       Tubo (in)  Comparador (in)\n"
+         "            0,4000          2,3065           0,8000\n"
+         "            0,5000  sin excéntrica\n"
+         "            0,6000  sin excéntrica\n",
+         "", 0},
+    {"a table with no eccentric", "zh_CN.UTF-8",
+         "车偏心用管材尺寸\n"
+         "\n"
+         "坯料直径 [1 in] ? 起始偏心距 [0.05 in] ? 终止偏心距 [0.5 in] ? 步长 [0.05 in] ? \n"
+         "偏心距 (in)  管材 (in)  百分表 (in)\n"
+         "     0.4000     2.3065       0.8000\n"
+         "     0.5000   无偏心件\n"
+         "     0.6000   无偏心件\n",
+         "", 0},
+    {"a table with no eccentric", "ja_JP.UTF-8",
+         "偏心加工用パイプ寸法\n"
+         "\n"
+         "素材の直径 [1 in] ? 最初の偏心量 [0.05 in] ? 最後の偏心量 [0.5 in] ? 刻み [0.05 in] ? \n"
+         "偏心量 (in)  パイプ (in)  ゲージ (in)\n"
+         "     0.4000       2.3065       0.8000\n"
+         "     0.5000   偏心部なし\n"
+         "     0.6000   偏心部なし\n",
+         "", 0},
 };
 
 class Languages : public ::testing::TestWithParam<const char*> {};

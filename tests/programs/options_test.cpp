@@ -46,7 +46,12 @@ TEST(Options, JawpackModes) {
                       "Eccentric offset = 0.1000 in\nDial indicator reading = 0.2000 in\n", "", 0, {"-r"}},
       {"reverse, falls through", "0.125\n1.0\n1.0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + falls,
        "", 0, {"-r"}},
-      {"reverse, negative diameter", "\n-1.5625\n\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + falls,
+      // a size below zero is refused before the fall-through is looked at
+      {"reverse, negative diameter", "\n-1.5625\n\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? "
+       "Diameter of workpiece is never below zero.\n", "", 0, {"-r"}},
+      // a few units in the last place past the packing at the limit: still held, at the limit
+      {"reverse, within rounding of the limit packing", "0.125\n1.5625\n0.68016786888624059\n", kJawTitle +
+       kJawChuckIn + "Packing size [0.4006 in] ? \nEccentric offset = 0.5232 in\nDial indicator reading = 1.0464 in\n",
        "", 0, {"-r"}},
       {"reverse, zero everything", "0\n0\n0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
                       "Eccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0, {"-r"}},
@@ -108,10 +113,13 @@ TEST(Options, JawpackModes) {
       // the one row is held, and its reading passes the double range
       {"table, reading beyond range", "1.7e308\n1.7e308\n1e308\n1e308\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn,
        "jawpack: floating-point overflow\n", 1, {"-t"}},
-      // only the plain dialogue keeps the minus sign the standard output gives a zero
+      // only the plain dialogue keeps the minus sign the standard output gives a zero, and its line
       {"a negative packing that shows as zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
-       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = -0.0000 in\n", "", 0, {}},
-      {"reverse, an offset that shows as zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = -0.0000 in\n"
+       "Required eccentric offset is never below zero.\n", "", 0, {}},
+      {"reverse, a packing just below zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
+       "Packing size [0.4006 in] ? Packing size is never below zero.\n", "", 0, {"-r"}},
+      {"reverse, an offset that shows as zero", "\n\n0.00001\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? \nEccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0,
        {"-r"}},
       {"a mode option twice", "", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
@@ -120,14 +128,12 @@ TEST(Options, JawpackModes) {
       {"table, a step beyond the range", "\n\n0.1\n0.2\n1e10\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
                     "Offset (in)  Packing (in)  Indicator (in)\n"
                     "     0.1000        0.1496          0.2000\n", "", 0, {"-t"}},
-      {"table, a row that rounds to minus zero", "0.125\n1\n-0.9\n0.3\n0.3\n", kJawTitle + kJawChuckIn +
-                    kJawRangeIn + "\n"
+      // a range from below zero is refused, like a step of zero, before its rows are counted
+      {"table, a first offset below zero", "0.125\n1\n-0.9\n0.3\n0\n", kJawTitle + kJawChuckIn +
+                    kJawRangeIn + "First offset is never below zero.\n", "", 0, {"-t"}},
+      {"table, a first offset of minus zero", "0.125\n1\n-0\n0\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
                     "Offset (in)  Packing (in)  Indicator (in)\n"
-                    "    -0.9000       -1.3500         -1.8000\n"
-                    "    -0.6000       -0.9000         -1.2000\n"
-                    "    -0.3000       -0.4500         -0.6000\n"
-                    "     0.0000        0.0000          0.0000\n"
-                    "     0.3000        0.4094          0.6000\n", "", 0, {"-t"}},
+                    "     0.0000        0.0000          0.0000\n", "", 0, {"-t"}},
       {"table, one row of six decimals", "\n\n0.1234567\n0.1234567\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn +
                     "\n"
                     "Offset (in)  Packing (in)  Indicator (in)\n"
@@ -141,6 +147,26 @@ TEST(Options, JawpackModes) {
        "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.175 mm\n", "", 0, {"-m"}},
       {"two separators take the default", "\n1,000.5\n\n", kJawTitle + kJawChuckIn +
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      // blanks around a fraction's stroke, a unit before a punctuation mark, any Unicode space as a blank
+      {"a fraction with blanks around its stroke", "3\n20\n9 / 32\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4219 in\n", "", 0, {}},
+      {"units before punctuation", "1 in.\n1 9 / 16 in,\n9/32\").\n", kJawTitle + kJawChuckMm +
+       "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.716 mm\n", "", 0, {"-m"}},
+      {"a no-break space before the unit", "0.5\n25.4\xc2\xa0mm\n2.54\xe2\x80\xafMM\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+      // 3 thou and 2.5 cm are 0.076 mm and 25 mm; an offset of 1 cm falls through
+      {"thou and cm", "3 thou\n2.5 cm\n1 CM\n", kJawTitle + kJawChuckMm +
+       "Required eccentric offset [7.14375 mm] ? Work will fall through unpacked jaws.\n", "", 0, {"-m"}},
+      {"thou and cm in inches", "3thou\n2.54cm\n0.1 in\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1427 in\n", "", 0, {}},
+      // a blank before the length, two before its unit
+      {"a blank before a length", " 0.5\n1\n0.1\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+      {"two blanks before a unit", "12.7  mm\n25.4  mm\n2.54  mm\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+      // the exponent is cut from the line: no number, so the default, not an overflow
+      {"an exponent past the line's end", std::string(4094, '1') + "e5\n\n\n", kJawTitle + kJawChuckIn +
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
       {"reverse, reading beyond range", "1.7e308\n1.7e308\n1.35e308\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1, {"-r"}},
   };
@@ -148,12 +174,14 @@ TEST(Options, JawpackModes) {
 }
 
 TEST(Options, JawpackAtTheLathe) {
-  const std::string correct_in = kJawChuckIn + "Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? "
-                                 "Dial indicator reading [0.5625 in] ? ";
-  const std::string correct_mm = kJawChuckMm + "Required eccentric offset [7.14375 mm] ? Packing used [10.175 mm] ? "
-                                 "Dial indicator reading [14.2875 mm] ? ";
-  const std::string jaws_in = "Dial reading at jaw 1 [0 in] ? Dial reading at jaw 2 [0 in] ? Dial reading at jaw 3 [0 in] ? ";
-  const std::string jaws_mm = "Dial reading at jaw 1 [0 mm] ? Dial reading at jaw 2 [0 mm] ? Dial reading at jaw 3 [0 mm] ? ";
+  const std::string dial = "Dial: plunger on the work through the axis; read the whole swing over one turn.\n";
+  const std::string jaws = "Dial: plunger on the work at each jaw in turn; high where the work stands out.\n";
+  const std::string correct_in = kJawChuckIn + "Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? " +
+                                 dial + "Dial indicator reading [0.5625 in] ? ";
+  const std::string correct_mm = kJawChuckMm + "Required eccentric offset [7.14375 mm] ? Packing used [10.175 mm] ? " +
+                                 dial + "Dial indicator reading [14.2875 mm] ? ";
+  const std::string jaws_in = jaws + "Dial reading at jaw 1 [0 in] ? Dial reading at jaw 2 [0 in] ? Dial reading at jaw 3 [0 in] ? ";
+  const std::string jaws_mm = jaws + "Dial reading at jaw 1 [0 mm] ? Dial reading at jaw 2 [0 mm] ? Dial reading at jaw 3 [0 mm] ? ";
   const std::string falls = "Work will fall through unpacked jaws.\n";
   const std::string past = "Dial indicator reading is past what these jaws can hold.\n";
   const std::string take_out = "Take the trial packing out from under jaw 1.\n";
@@ -182,12 +210,18 @@ TEST(Options, JawpackAtTheLathe) {
       // below zero by less than half the last decimal: taking the trial out is all
       {"correct, the other way by less than shows", "0.5\n1\n0.05\n0.01\n0.11334\n", kJawTitle + correct_in +
        "\n" + take_out, "", 0, {"-c"}},
+      // the trial's removal exactly: a corrected packing of zero, not the other jaws
+      {"correct, a corrected packing of exactly zero", "0.125\n1.5625\n0.28125\n0\n0.5625\n", kJawTitle + correct_in +
+       "\nCorrected Packing Size = 0.0000 in\n", "", 0, {"-c"}},
+      // 0.00004 in under the other jaws: below what four decimals show
+      {"correct, the other jaws' packing below what shows", "1\n2\n0.1\n0\n0.20004\n", kJawTitle + correct_in +
+       "\n" + take_out, "", 0, {"-c"}},
       {"correct, the other way in millimetres", "12.7\n25.4\n1.27\n2.54\n7.62\n", kJawTitle + correct_mm + "\n" +
        take_out + "Packing under each of the other two jaws = 1.270 mm\n", "", 0, {"-c", "-m"}},
       // a swing is never below zero; -0 is zero
       {"correct, negative reading", "0.5\n1\n0.05\n0.1\n-0.3\n", kJawTitle + correct_in + below_zero, "", 0, {"-c"}},
-      {"correct, negative reading past the limit", "0.125\n1\n0.6\n\n-0.3\n", kJawTitle + correct_in + falls, "", 0,
-       {"-c"}},
+      {"correct, negative reading past the limit", "0.125\n1\n0.6\n\n-0.3\n", kJawTitle + correct_in + below_zero,
+       "", 0, {"-c"}},
       {"correct, readings of minus zero", "\n\n\n-0\n-0\n", kJawTitle + correct_in +
        "\nCorrected Packing Size = 0.4006 in\n", "", 0, {"-c"}},
       {"correct, the trial's root overflows", "1e154\n1e155\n1\n\n2e154\n", kJawTitle + correct_in,
@@ -196,8 +230,9 @@ TEST(Options, JawpackAtTheLathe) {
       {"correct, offset and reading past the limit", "0.125\n1\n0.6\n\n1.2\n", kJawTitle + correct_in + falls, "", 0,
        {"-c"}},
       {"correct, reading past the limit", "0.125\n1\n\n\n1.2\n", kJawTitle + correct_in + past, "", 0, {"-c"}},
-      {"correct, overflow", "\n\n-1.3e308\n\n\n", kJawTitle + correct_in, "jawpack: floating-point overflow\n", 1,
-       {"-c"}},
+      // the packing wanted and the trial's, each in range, whose sum is not
+      {"correct, overflow", "1.7e308\n1.7e308\n1e308\n1.7e308\n0\n", kJawTitle + correct_in,
+       "jawpack: floating-point overflow\n", 1, {"-c"}},
       {"correct, answer beyond range", "\n\n\n1e999\n", kJawTitle + kJawChuckIn +
        "Required eccentric offset [0.28125 in] ? Packing used [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1,
        {"-c"}},
@@ -242,6 +277,53 @@ TEST(Options, TableOfTheMostRows) {
   EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 1001);  // the header and 1000 rows
 }
 
+// A size below zero: the plain dialogue prints its lines as they always
+// were and then one line for each; every other question gives those lines
+// instead of its answer, before the fall-through and a dial reading below
+// zero are looked at. -0 is zero.
+TEST(Options, SizesBelowZero) {
+  const std::string jaws = kJawTitle + kJawChuckIn + "Required eccentric offset [0.28125 in] ? ";
+  const std::string jaws_mm = kJawTitle + kJawChuckMm + "Required eccentric offset [7.14375 mm] ? ";
+  const std::string correct = jaws + "Packing used [0.4006 in] ? "
+                              "Dial: plunger on the work through the axis; read the whole swing over one turn.\n"
+                              "Dial indicator reading [0.5625 in] ? ";
+  const std::string width = "Width of chuck jaws is never below zero.\n";
+  const std::string work = "Diameter of workpiece is never below zero.\n";
+  const std::string offset = "Required eccentric offset is never below zero.\n";
+  const std::string used = "Packing used is never below zero.\n";
+  const std::string reading = "A dial indicator reading is never below zero.\n";
+  const Dialogue jawpack[] = {
+      {"dialogue, falling through with a width below zero", "-1\n1.5625\n0.1\n",
+       jaws + "Work will fall through unpacked jaws.\n" + width, "", 0, {}},
+      {"dialogue, every size below zero", "-1\n-1\n-1\n",
+       jaws + "\nRequired Packing Size = -1.5000 in\n" + width + work + offset, "", 0, {}},
+      {"dialogue, minus zero", "-0\n-0\n-0\n", jaws + "\nRequired Packing Size = 0.0000 in\n", "", 0, {}},
+      {"millimetres, a width below zero that would fall through", "-1\n25\n1\n", jaws_mm + width, "", 0,
+       {"-m"}},
+      {"millimetres, two sizes", "1\n-25\n-1\n", jaws_mm + work + offset, "", 0, {"-m"}},
+      {"correct, every size and the reading below zero", "-0.125\n1\n-0.1\n-0.4\n-0.3\n",
+       correct + width + offset + used + reading, "", 0, {"-c"}},
+      {"correct, a trial below zero at an offset that falls through", "0.125\n1\n0.6\n-0.4\n0.5\n",
+       correct + used, "", 0, {"-c"}},
+      {"correct, minus zero trial and reading", "\n\n\n-0\n-0\n", correct + "\nCorrected Packing Size = 0.4006 in\n",
+       "", 0, {"-c"}},
+      // these once overflowed inside the reverse formula
+      {"reverse, huge widths below zero", "-6.87e307\n4.65e307\n-3.35e306\n",
+       kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + width + "Packing size is never below zero.\n", "", 0,
+       {"-r"}},
+      {"table, sizes and a range below zero with a step of zero", "-0.125\n-1\n-0.1\n-0.05\n0\n",
+       kJawTitle + kJawChuckIn + kJawRangeIn + width + work + "First offset is never below zero.\n"
+       "Last offset is never below zero.\n", "", 0, {"-t"}},
+      {"table, a last offset below zero", "\n\n0\n-0.1\n\n",
+       kJawTitle + kJawChuckIn + kJawRangeIn + "Last offset is never below zero.\n", "", 0, {"-t"}},
+  };
+  for (const Dialogue& d : jawpack) expect_dialogue(JAWPACK_PATH, d);
+  expect_dialogue(ECCTUBE_PATH, {"millimetres, stock and offset below zero", "-25.4\n-1\n",
+                                 kTubeTitle + kTubeStockMm + "Required eccentric offset [2.54 mm] ? "
+                                 "Diameter of parent stock is never below zero.\n"
+                                 "Required eccentric offset is never below zero.\n", "", 0, {"-m"}});
+}
+
 // The header and the one row of a table with these cells, each column as
 // wide as its widest cell; a row without a reading ends after its middle.
 std::string one_row_table(const std::vector<std::string>& cells) {
@@ -263,9 +345,9 @@ std::string fixed(double v) {
 }
 
 TEST(Options, CellsAtTheEdgeOfTheDoubleRangeArePrintedWhole) {
-  // on the flat faces: P = 1.5 E, and a reading of 2 E, each 315 characters
-  const double e = -8.9e307;
-  expect_dialogue(JAWPACK_PATH, {"widest cells", "1.7e308\n1.7e308\n-8.9e307\n-8.9e307\n1\n",
+  // on the flat faces: P = 1.5 E, and a reading of 2 E, each 314 characters
+  const double e = 8.9e307;
+  expect_dialogue(JAWPACK_PATH, {"widest cells", "1.7e308\n1.7e308\n8.9e307\n8.9e307\n1\n",
                                  kJawTitle + kJawChuckIn + kJawRangeIn + "\n" +
                                      one_row_table({fixed(e), fixed(1.5 * e), fixed(2 * e)}),
                                  "", 0, {"-t"}});
@@ -278,6 +360,7 @@ TEST(Options, CellsAtTheEdgeOfTheDoubleRangeArePrintedWhole) {
 
 TEST(Options, EcctubeModes) {
   const std::string small = "Tube is smaller than the parent stock.\n";
+  const std::string none = "No eccentric of that offset can be turned from this stock.\n";
   const Dialogue dialogues[] = {
       {"millimetres", "", kTubeTitle + kTubeStockMm + "Required eccentric offset [2.54 mm] ? \n"
                                                       "Diameter of required tube = 33.312 mm\n", "", 0, {"--mm"}},
@@ -289,24 +372,28 @@ TEST(Options, EcctubeModes) {
                       "Largest eccentric offset = 0.0000 in\nDial indicator reading = 0.0000 in\n", "", 0, {"-r"}},
       {"reverse, small tube", "\n0.5\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? " + small, "",
        0, {"-r"}},
-      {"reverse, negative stock", "-1\n0.4\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? " + small,
-       "", 0, {"-r"}},
-      // stock of diameter -1 needs this tube at offsets of -0.1 and 0.6
-      {"reverse, negative stock, a tube it allows", "-1\n1.3115\n", kTubeTitle + kTubeStockIn +
-                      "Diameter of tube [1.3115 in] ? \n"
-                      "Largest eccentric offset = 0.6000 in\nDial indicator reading = 1.2000 in\n", "", 0, {"-r"}},
+      {"reverse, negative stock", "-1\n0.4\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? "
+                      "Diameter of parent stock is never below zero.\n", "", 0, {"-r"}},
+      {"reverse, negative stock and tube", "-1\n-1.3115\n", kTubeTitle + kTubeStockIn +
+                      "Diameter of tube [1.3115 in] ? Diameter of parent stock is never below zero.\n"
+                      "Diameter of tube is never below zero.\n", "", 0, {"-r"}},
+      // a tube so large that its offset leaves no eccentric inside the stock
+      {"reverse, no eccentric", "1\n3\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? \n"
+                      "Largest eccentric offset = 0.6039 in\nDial indicator reading = 1.2078 in\n" + none, "", 0,
+       {"-r"}},
       {"table", "", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
-                    "Offset (in)  Tube (in)  Indicator (in)\n"
-                    "     0.0500     1.1533          0.1000\n"
-                    "     0.1000     1.3115          0.2000\n"
-                    "     0.1500     1.4731          0.3000\n"
-                    "     0.2000     1.6371          0.4000\n"
-                    "     0.2500     1.8028          0.5000\n"
-                    "     0.3000     1.9698          0.6000\n"
-                    "     0.3500     2.1378          0.7000\n"
-                    "     0.4000     2.3065          0.8000\n"
-                    "     0.4500     2.4759          0.9000\n"
-                    "     0.5000     2.6458          1.0000\n", "", 0, {"--table"}},
+                    // the last row's offset is the stock's radius: no eccentric, so no reading
+                    "Offset (in)     Tube (in)  Indicator (in)\n"
+                    "     0.0500        1.1533          0.1000\n"
+                    "     0.1000        1.3115          0.2000\n"
+                    "     0.1500        1.4731          0.3000\n"
+                    "     0.2000        1.6371          0.4000\n"
+                    "     0.2500        1.8028          0.5000\n"
+                    "     0.3000        1.9698          0.6000\n"
+                    "     0.3500        2.1378          0.7000\n"
+                    "     0.4000        2.3065          0.8000\n"
+                    "     0.4500        2.4759          0.9000\n"
+                    "     0.5000  no eccentric\n", "", 0, {"--table"}},
       {"table in millimetres", "\n\n3\n", kTubeTitle + kTubeStockMm + kTubeRangeMm + "\n"
                     "Offset (mm)  Tube (mm)  Indicator (mm)\n"
                     "      1.000     28.453           2.000\n"
@@ -317,35 +404,39 @@ TEST(Options, EcctubeModes) {
       {"table, first offset equal to the last", "\n0.25\n0.25\n\n", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
                     "Offset (in)  Tube (in)  Indicator (in)\n"
                     "     0.2500     1.8028          0.5000\n", "", 0, {"-t"}},
-      // no cell shows a minus sign on a value that shows as zero
-      {"table through zero", "\n-0.06\n0.06\n0.03\n", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
-                    "Offset (in)  Tube (in)  Indicator (in)\n"
-                    "    -0.0600     0.8266         -0.1200\n"
-                    "    -0.0300     0.9115         -0.0600\n"
-                    "     0.0000     1.0000          0.0000\n"
-                    "     0.0300     1.0912          0.0600\n"
-                    "     0.0600     1.1846          0.1200\n", "", 0, {"-t"}},
+      // a range from below zero, or to below zero, is refused
+      {"table through zero", "\n-0.06\n0.06\n0.03\n", kTubeTitle + kTubeStockIn + kTubeRangeIn +
+                    "First offset is never below zero.\n", "", 0, {"-t"}},
+      {"table below zero", "-1\n-0.06\n-0.03\n0.03\n", kTubeTitle + kTubeStockIn + kTubeRangeIn +
+                    "Diameter of parent stock is never below zero.\nFirst offset is never below zero.\n"
+                    "Last offset is never below zero.\n", "", 0, {"-t"}},
       // the last row is the last offset itself, and the offsets widen their column
-      {"table of large offsets", "\n219902325555.2\n659706976665.6\n219902325555.2\n", kTubeTitle + kTubeStockIn +
-                    kTubeRangeIn + "\n"
+      {"table of large offsets", "2000000000000\n219902325555.2\n659706976665.6\n219902325555.2\n", kTubeTitle +
+                    kTubeStockIn + kTubeRangeIn + "\n"
                     "      Offset (in)           Tube (in)      Indicator (in)\n"
-                    "219902325555.2000   761764001129.1827   439804651110.4000\n"
-                    "439804651110.4000  1523528002257.4995   879609302220.8000\n"
-                    "659706976665.6000  2285292003385.8159  1319413953331.2000\n", "", 0, {"-t"}},
-      // 35 rows, though last - first passes the double range; the first readings do too
-      {"table across the double range", "\n-1.7e308\n1.7e308\n1e307\n", kTubeTitle + kTubeStockIn + kTubeRangeIn,
-       "ecctube: floating-point overflow\n", 1, {"-t"}},
+                    "219902325555.2000  2686840579579.9316   439804651110.4000\n"
+                    "439804651110.4000  3405700131688.7676   879609302220.8000\n"
+                    "659706976665.6000  4139932760410.7769  1319413953331.2000\n", "", 0, {"-t"}},
+      // offsets past the stock's radius leave no eccentric: the column widens for the words
+      {"table of offsets past the stock", "\n219902325555.2\n439804651110.4\n219902325555.2\n", kTubeTitle +
+                    kTubeStockIn + kTubeRangeIn + "\n"
+                    "      Offset (in)     Tube (in)  Indicator (in)\n"
+                    "219902325555.2000  no eccentric\n"
+                    "439804651110.4000  no eccentric\n", "", 0, {"-t"}},
+      // a range across the double range starts below zero, and is refused
+      {"table across the double range", "\n-1.7e308\n1.7e308\n1e307\n", kTubeTitle + kTubeStockIn + kTubeRangeIn +
+                    "First offset is never below zero.\n", "", 0, {"-t"}},
       {"table, tube beyond range", "1e155\n\n\n\n", kTubeTitle + kTubeStockIn + kTubeRangeIn,
        "ecctube: floating-point overflow\n", 1, {"-t"}},
       {"reverse, just below the tube of no offset", "1\n0.9999999995\n", kTubeTitle + kTubeStockIn +
                     "Diameter of tube [1.3115 in] ? " + small, "", 0, {"-r"}},
       // a step of a million from 0.00001: every offset within 1e-9 of the step in four decimals
-      {"table of a large step", "1\n0.00001\n2000000.00001\n1000000\n", kTubeTitle + kTubeStockIn + kTubeRangeIn +
-                    "\n"
-                    " Offset (in)     Tube (in)  Indicator (in)\n"
-                    "      0.0000        1.0000          0.0000\n"
-                    "1000000.0000  3464102.4812    2000000.0000\n"
-                    "2000000.0000  6928204.0963    4000000.0000\n", "", 0, {"-t"}},
+      {"table of a large step", "5000000\n0.00001\n2000000.00001\n1000000\n", kTubeTitle + kTubeStockIn +
+                    kTubeRangeIn + "\n"
+                    " Offset (in)      Tube (in)  Indicator (in)\n"
+                    "      0.0000   5000000.0000          0.0000\n"
+                    "1000000.0000   8185352.7719    2000000.0000\n"
+                    "2000000.0000  11532562.5947    4000000.0000\n", "", 0, {"-t"}},
       {"reverse, tube close to the stock", "1e15\n1000000000760962.5\n", kTubeTitle + kTubeStockIn +
                     "Diameter of tube [1.3115 in] ? \n"
                     "Largest eccentric offset = 253654.1666 in\nDial indicator reading = 507308.3333 in\n", "", 0,
@@ -429,8 +520,8 @@ TEST(Options, TheWholeHelpText) {
   const std::string lengths =
       "Asks for each length on standard input; an empty answer takes the default\n"
       "shown. A length may be a decimal number, with a point or a comma (3,175),\n"
-      "or a fraction (1/8, 1 9/16, 1-9/16), and may carry its unit (25.4 mm, 1 in,\n"
-      "1/8\"): it is converted into the units asked for.\n"
+      "or a fraction (1/8, 1 9/16, 1-9/16, 9 / 32), and may carry its unit (25.4 mm,\n"
+      "2.5 cm, 1 in, 1/8\", 3 thou): it is converted into the units asked for.\n"
       "\n"
       "  -m, --mm        every length in millimetres instead of inches\n";
   const std::string common =
@@ -461,9 +552,10 @@ TEST(Options, TheWholeHelpText) {
       "from parent stock.\n" + lengths +
       "  -r, --reverse   ask for a tube diameter and give the largest offset it allows\n"
       "  -t, --table     give the tube diameter for each offset of a range\n" + common +
-      "The dial indicator reading of --reverse is the total swing of the dial over\n"
-      "one turn of the chuck by hand, with its plunger on the eccentric's surface and\n"
-      "aimed through the axis: twice the offset.\n", "", 0, {"--help"}});
+      "The dial indicator reading is the total swing of the dial over one turn of the\n"
+      "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+      "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+      "is turned, runs true and shows no swing.\n", "", 0, {"--help"}});
 }
 
 // --- millimetres against inches ---

@@ -105,6 +105,34 @@ def jawpack_cases(rng):
             [(w, d, p, exact(offset(w, d, p))) for w, d, p in reverse])
 
 
+def edge_cases(rng):
+    """Set-ups on the edges within a relative 1e-11 to 1e-1 of the faces'
+    edge, W just below s3 E, where the reverse formula once lost more than
+    four units in the last place: those found by a search, and more like
+    them. Each gives a forward case and a reverse one."""
+    reverse = [(3.3949000003592618, 0.0001714437450293131, 2.9401181679273916),
+               (27717.427427938444, 24816189970.154125, 24004.2298489991),
+               (0.00019878522309975418, 8.318474829356837e-12, 0.0001721530551576748),
+               (0.006287928068134863, 2.9519457515914193e-06, 0.005446421703169603),
+               (55369.82386631729, 758476497308093.2, 47951.68061963278)]
+    forward = []
+    while len(forward) < 40:
+        e = log_uniform(rng, 1e-6, 1e15)
+        w = math.sqrt(3) * e * (1 - log_uniform(rng, 1e-11, 1e-1))
+        least = 2 * (math.sqrt(3) * e - w)
+        d = log_uniform(rng, max(least * 1.001, 1e-6), 1e15) if rng.random() < 0.7 else least * log_uniform(rng, 1.001, 10)
+        if near_branch(w, e) or packing(w, d, e) is None:
+            continue
+        p = float(packing(w, d, e))
+        limit = (Decimal(d) / 2 + Decimal(w)) / S3
+        if near_branch(w, p / 1.5) or offset(w, d, p) > limit * (1 - Decimal("1e-9")):
+            continue
+        forward.append((w, d, e))
+        reverse.append((w, d, p))
+    return ([(w, d, e, exact(packing(w, d, e))) for w, d, e in forward],
+            [(w, d, p, exact(offset(w, d, p))) for w, d, p in reverse])
+
+
 def ecctube_cases(rng):
     forward = [(0.9246799984255665, -0.24813488611759763), (1.0, 0.1), (2.0, 0.25), (1.0, -0.1)]
     while len(forward) < 60:
@@ -142,9 +170,14 @@ def header(path, guard, comment, tables):
 
 rng = random.Random(20261222)
 forward, reverse = jawpack_cases(rng)
+# a generator of their own, so that the cases above and below stay as they were
+edge_forward, edge_reverse = edge_cases(random.Random(20261225))
+forward += edge_forward
+reverse += edge_reverse
 header(top / "jawpack/tests/reference_values.h", "JAWPACK_TESTS_REFERENCE_VALUES_H",
        "// The packing for jaw width w, work diameter d and offset e, and the\n"
-       "// offset for packing p, exactly, at scales from 1e-6 to 1e15.",
+       "// offset for packing p, exactly, at scales from 1e-6 to 1e15, and near\n"
+       "// the faces' edge.",
        [("Packing", ["w", "d", "e"], forward), ("Offset", ["w", "d", "p"], reverse)])
 forward, reverse = ecctube_cases(rng)
 header(top / "ecctube/tests/reference_values.h", "ECCTUBE_TESTS_REFERENCE_VALUES_H",

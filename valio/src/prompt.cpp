@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fraction.h"
-#include "length.h"
 #include "text.h"
 #include "valio/valio.h"
 
@@ -15,9 +13,7 @@ namespace {
 
 // The answer line: room for a number written out with hundreds of digits.
 // A longer line keeps its start; the rest of it is read and dropped.
-constexpr std::size_t kLineSize = 4096;
-static_assert(kLineSize - 1 <= detail::kFractionDigits, "a fraction as long as the line is read whole");
-static_assert(kLineSize <= detail::kNumberSize, "a number as long as the line is read whole");
+constexpr std::size_t kLineSize = VIN_LINE_MAX + 1;
 
 // Values with a magnitude from 2^63 up have no 64-bit integer to truncate to.
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -72,7 +68,7 @@ bool runs_into_cut(const Line& line, const char* end) {
 bool scan_floating(const Line& line, bool as_float, unsigned char* bytes) {
   const char* start = skip_space(line.text);
   std::size_t read = 0;
-  const std::size_t length = detail::decimal_number_length(start, &read);
+  const std::size_t length = decimal_number_length(start, &read);
   if (length == 0 || runs_into_cut(line, start + read)) return false;
   // The platform's conversion reads more forms than an answer may take
   // (hexadecimal, inf, nan), so it is handed the number alone.
@@ -128,19 +124,18 @@ void make_default(std::int8_t cls, double dflt, unsigned char* bytes) {
   }
 }
 
-// How an answer is read: as vin reads its class, or as a length in
-// inches or in millimetres.
-enum class Reading { plain, inches, millimetres };
+// How an answer is read: as vin reads its class, or by a reader of the
+// caller's for a double.
+struct Reading {
+  ReadAnswer read;
+  void* context;
+};
 
-bool scan_answer(const Line& line, std::int8_t cls, Reading reading, unsigned char* bytes) {
-  if (reading != Reading::plain) {
-    double length = 0.0;
-    std::size_t looked = 0;
-    if (detail::read_length(line.text, reading == Reading::millimetres, &length, &looked) == 0) return false;
-    // A length cut short, or a unit word cut from its ending, would be read
-    // as another one: neither is the answer.
-    if (line.cut && looked >= line.length) return false;
-    std::memcpy(bytes, &length, sizeof length);
+bool scan_answer(const Line& line, std::int8_t cls, const Reading& reading, unsigned char* bytes) {
+  if (reading.read != nullptr) {
+    double value = 0.0;
+    if (!reading.read({line.text, line.length, line.cut}, reading.context, &value)) return false;
+    std::memcpy(bytes, &value, sizeof value);
     return true;
   }
   if (cls == VC_CHAR) {
@@ -165,8 +160,8 @@ void ask_for_text(char* text) {
   text[kept] = '\0';
 }
 
-// vin, reading the answer as reading says (a length for VC_DOUBLE only).
-void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, Reading reading) {
+// vin, reading the answer as reading says (a caller's reader for VC_DOUBLE only).
+void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, const Reading& reading) {
   std::fputs(name, stdout);
   std::fputs(" [", stdout);
   const std::int8_t cls = cf(spec);
@@ -195,16 +190,33 @@ void ask(const char* name, void* dest, const char* spec, double dflt, const char
 }  // namespace
 
 void vin(const char* name, void* dest, const char* spec, double dflt, const char* units) {
-  ask(name, dest, spec, dflt, units, Reading::plain);
+  ask(name, dest, spec, dflt, units, {nullptr, nullptr});
 }
 
-void vin_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
-  ask(name, dest, "lf", dflt, units, millimetres ? Reading::millimetres : Reading::inches);
+void vin_read(const char* name, double* dest, double dflt, const char* units, ReadAnswer read, void* context) {
+  ask(name, dest, "lf", dflt, units, {read, context});
 }
 
-std::size_t scan_length(const char* text, bool millimetres, double* value) {
-  std::size_t looked = 0;
-  return detail::read_length(text, millimetres, value, &looked);
+std::size_t decimal_number_length(const char* s, std::size_t* read) {
+  std::size_t i = (*s == '+' || *s == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  for (; detail::is_digit(s[i]); ++i) ++digits;
+  if (s[i] == '.') {
+    for (++i; detail::is_digit(s[i]); ++i) ++digits;
+  }
+  *read = i;
+  if (digits == 0) return 0;
+  if (s[i] == 'e' || s[i] == 'E') {
+    std::size_t j = i + 1;
+    if (s[j] == '+' || s[j] == '-') ++j;
+    *read = j;
+    if (detail::is_digit(s[j])) {
+      while (detail::is_digit(s[j])) ++j;
+      i = j;
+      *read = j;
+    }
+  }
+  return i;
 }
 
 }  // namespace valio

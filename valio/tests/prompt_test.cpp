@@ -187,4 +187,54 @@ TEST(Ask, LoneCarriageReturnStaysInTheLine) {
   console.output();
 }
 
+// A caller's reader sees each answer line as vin keeps it, and its answer,
+// or the default when it reads none.
+struct Seen {
+  std::string text;
+  bool cut = false;
+  int calls = 0;
+};
+
+bool read_seen(const valio::AnswerLine& line, void* context, double* value) {
+  Seen* seen = static_cast<Seen*>(context);
+  seen->text.assign(line.text, line.length);
+  seen->cut = line.cut;
+  ++seen->calls;
+  if (line.length == 0 || line.text[0] != '#') return false;
+  *value = static_cast<double>(line.length);
+  return true;
+}
+
+TEST(Ask, ACallersReaderGetsTheLineAndGivesTheAnswer) {
+  const std::string nul("#a\0b", 4);
+  Console console("#abc\r\n" + nul + "\nplain\n" + std::string(5000, '#') + "\n");
+  const struct {
+    double want;
+    std::string text;
+    bool cut;
+  } cases[] = {
+      {4, "#abc", false},  // the carriage return before the line feed is no part of the line
+      {4, nul, false},     // a NUL byte is
+      {0.5, "plain", false},
+      {static_cast<double>(valio::VIN_LINE_MAX), std::string(valio::VIN_LINE_MAX, '#'), true},
+  };
+  for (const auto& c : cases) {
+    Seen seen;
+    double v = -1;
+    valio::vin_read("Q", &v, 0.5, "in", read_seen, &seen);
+    EXPECT_EQ(console.output(), "Q [0.5 in] ? ");
+    EXPECT_EQ(v, c.want) << c.text;
+    EXPECT_EQ(seen.text, c.text);
+    EXPECT_EQ(seen.cut, c.cut);
+    EXPECT_EQ(seen.calls, 1);
+  }
+  // at the end of input: the default, and the reader is not asked
+  Seen seen;
+  double v = -1;
+  valio::vin_read("Q", &v, 0.5, "in", read_seen, &seen);
+  EXPECT_EQ(v, 0.5);
+  EXPECT_EQ(seen.calls, 0);
+  console.output();
+}
+
 }  // namespace

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { cases, describe, pageAlerts, questions } from './cases.mjs';
-import { consoleAnswer, consoleDefaults, nativeBuilt } from './native.mjs';
+import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const out = process.env.WEB_BUILD_DIR || path.join(top, 'build-web');
@@ -46,7 +46,7 @@ function coreAnswer(core, c) {
   const status = compute(core, c);
   if (status === core.names.statuses.alert) return { alert: core.alert() };
   assert.equal(status, core.names.statuses.lines, `${describe(c)}: every field reads`);
-  if (c.question !== 'table') return { lines: core.lines().replace(/\n$/, '') };
+  if (c.question !== 'table' || core.rows() === 0) return { lines: core.lines().replace(/\n$/, '') };
   const rows = [];
   for (let r = -1; r < core.rows(); ++r) {
     const row = [0, 1, 2].map((column) => core.cell(r, column)).filter((cell) => cell !== '');
@@ -86,6 +86,35 @@ test('what cannot be computed names the field that keeps it from being', () => {
     assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
   }
   assert.equal(core.fieldMessage(2), 'The last offset is below the first.');
+});
+
+test('a size below zero and an offset that leaves no eccentric are marked, and the answer still shown', () => {
+  const { ok, below_zero: below, no_eccentric: none } = core.names.states;
+  const marked = [
+    [{ calc: 'packing', question: 'packing', units: 'in', fields: ['-1', '1.5625', '0.1'] }, [below, ok, ok]],
+    [{ calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1', '0.1', '-0.4', '-0.3'] },
+     [ok, ok, ok, below, below]],
+    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.1', '0.3', '0.1'] }, [ok, ok, below, ok, ok]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] }, [ok, none]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['-1', '0.1'] }, [below, none]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.4999'] }, [ok, ok]],
+  ];
+  for (const [c, states] of marked) {
+    assert.equal(compute(core, c), core.names.statuses.lines, describe(c));
+    assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
+  }
+  compute(core, { calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] });
+  assert.equal(core.fieldMessage(1), 'No eccentric of that offset can be turned from this stock.');
+  assert.equal(core.drawingKind(), core.names.kinds.tube);
+  assert.match(core.description(), /^The parent stock and the offset from its centre\. No eccentric is drawn: an offset of the stock's radius or more leaves none inside it\. Stock \u00d8 2\.0000 in, offset 1\.5000 in\.$/);
+  assert.equal(core.label(core.names.labels.eccentric), '');
+});
+
+test('the page says where the dial goes in the words of --help', () => {
+  const help = consoleHelp('ecctube');
+  const paragraph = help.slice(help.lastIndexOf('\n\n') + 2).trim().replace(/\n/g, ' ');
+  assert.match(paragraph, /plunger on the parent stock's surface/);
+  assert.equal(core.dial(core.names.calculators.ecctube), paragraph);
 });
 
 test('a table says in words what it is for, and how many rows it has', () => {

@@ -31,11 +31,17 @@ export function consoleAnswer(c) {
   }
   const out = result.stdout;
   const after = out.slice(out.lastIndexOf('? ') + 2);
-  if (c.question === 'table') {
+  // a table starts with an empty line; a refused one has lines instead
+  if (c.question === 'table' && after.startsWith('\n')) {
     const rows = after.split('\n').filter((line) => line.trim() !== '');
     return { rows: rows.map((line) => line.trim().split(/\s{2,}/)) };
   }
   return { lines: after.replace(/^\n/, '').replace(/\n$/, '') };
+}
+
+// What a program's --help prints.
+export function consoleHelp(program) {
+  return execFileSync(programPath(program), ['--help'], { encoding: 'utf8' });
 }
 
 // The default of each question as the console shows it, in order.

@@ -99,6 +99,27 @@ test('it opens on the packing for an offset, in inches, at the defaults', async 
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
 });
 
+test('a size below zero and an offset that leaves no eccentric are marked, with the console lines', async ({ page }) => {
+  await open(page, '#calc=tube&question=tube&units=in');
+  const stock = page.getByLabel('Diameter of parent stock'), offset = page.getByLabel('Required eccentric offset');
+  await stock.fill('2');
+  await offset.fill('1.5');
+  await expect(page.getByRole('status')).toHaveText(
+    'Diameter of required tube = 7.0000 in\nNo eccentric of that offset can be turned from this stock.');
+  await expect(offset).toHaveAttribute('aria-invalid', 'true');
+  await expect(offset).toHaveAccessibleDescription(/No eccentric of that offset/);
+  await expect(stock).not.toHaveAttribute('aria-invalid', 'true');
+  // the stock and the offset are drawn, the eccentric not, and the drawing says why
+  const drawing = page.getByRole('img');
+  await expect(drawing.locator('circle.stock')).toHaveCount(1);
+  await expect(drawing.locator('circle.eccentric')).toHaveCount(0);
+  await expect(page.locator('#drawing-caption')).toHaveText(/No eccentric is drawn/);
+  await stock.fill('-2');
+  await expect(stock).toHaveAttribute('aria-invalid', 'true');
+  await expect(stock).toHaveAccessibleDescription(/Never below zero/);
+  await expect(page.getByRole('status')).toContainText('Diameter of parent stock is never below zero.');
+});
+
 test('bad input is marked and named, and shows no number', async ({ page }) => {
   await open(page);
   const field = page.getByLabel('Diameter of workpiece');
@@ -374,6 +395,12 @@ test('the dial questions say how to measure', async ({ page }) => {
   }
   await page.getByRole('radio', { name: 'Packing for an offset' }).check();
   await expect(page.getByText('How to measure')).toHaveCount(0);
+  // ecctube's dial goes on the parent stock, in the words of its --help
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await page.getByRole('radio', { name: 'Largest offset for a tube' }).check();
+  const group = page.getByRole('group', { name: /^Lengths/ });
+  await group.getByText('How to measure').click();
+  await expect(group).toContainText(/plunger on the parent stock's surface and aimed through the axis: twice the offset/);
 });
 
 test('the page makes no request and logs nothing, opened from the file', async ({ page }) => {

@@ -26,6 +26,8 @@ struct Answer {
   bool overflow = false;   // a value is beyond the double range: show no line
   char text[kAnswerSize];  // the lines, each ending in a line feed
   std::size_t length = 0;
+  // a line that follows the refusals of answers below zero (see answer_of)
+  const char* last_line = nullptr;
   Drawing drawing;         // the set-up the lines describe, for a front end that draws it
 };
 
@@ -51,8 +53,8 @@ int format_length(char* text, std::size_t size, double value, int decimals);
 bool shows_as_zero(double value, const Units& units);
 
 // Appends an empty line, "label = offset unit" and "Dial indicator reading =
-// reading unit", the reading being twice the offset as computed: what the
-// indicator shows as the work turns.
+// reading unit", the reading being the swing the indicator shows as the
+// work turns: twice the offset's size, never below zero.
 void add_offset(Answer* answer, const char* label, double offset, const Units& units);
 
 }  // namespace calc

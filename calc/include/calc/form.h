@@ -5,6 +5,7 @@
 
 #include "calc/answer.h"
 #include "calc/drawing.h"
+#include "calc/language.h"
 #include "calc/options.h"
 #include "calc/table.h"
 
@@ -27,12 +28,14 @@ struct Lengths {
   double& operator[](Quantity q) { return value[static_cast<int>(q)]; }
 };
 
-// A question for a length, with its default in each unit.
+// A question for a length, with its default in each unit, and the line
+// printed before it is asked, when it has one: how to take a reading.
 struct Question {
   Quantity quantity;
   const char* text;
   double inches;
   double millimetres;
+  const char* before = nullptr;
 };
 
 constexpr int kMostQuestions = 5;
@@ -67,6 +70,26 @@ struct Program {
 
 // The range of a table: its first offset, last offset and step.
 Range range_of(const Lengths& answers);
+
+// Whether a quantity is a size: a length that is never below zero (the
+// jaws' width, a diameter, an offset, a packing, a tube, a table's first
+// or last offset). A dial reading is a swing, never below zero either; a
+// reading at a jaw and a step are neither.
+bool is_size(Quantity quantity);
+
+// The line that refuses a dial reading below zero.
+constexpr const char* kNegativeReading = N_("A dial indicator reading is never below zero.");
+
+// Appends a line for each answer of the form below zero that cannot be, in
+// the order asked: "<question> is never below zero." for a size, and
+// kNegativeReading for a dial reading. -0 is zero. Returns how many.
+int add_refusals(const Form& form, const Lengths& answers, Answer* out);
+
+// The answer of a form that has result lines. The plain dialogue (no
+// option, in inches) prints its result lines as they always were, then
+// the refusals; every other question gives the refusals instead of its
+// result lines when there are any.
+void answer_of(const Form& form, const Lengths& answers, const Units& units, bool plain, Answer* out);
 
 // The form of a mode, or the dialogue's when the program has none for it.
 const Form& form_of(const Program& program, Mode mode);

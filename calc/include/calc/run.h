@@ -16,9 +16,12 @@ namespace calc {
 // Ends the run through overflow_stop when value is not finite.
 void require_finite(const char* program, double value);
 
-// Asks the question in the run's units, showing the default of that unit,
-// and returns the answer, a decimal number or a fraction, or the default;
-// an answer beyond the double range ends the run through overflow_stop.
+// Prints the question's line before it, when it has one, asks the question
+// in the run's units, showing the default of that unit, and returns the
+// answer or the default. An answer is read as read_length reads a length:
+// a decimal number (with a point or a decimal comma) or a fraction, with
+// its unit when it has one. One beyond the double range ends the run
+// through overflow_stop.
 double ask_length(const char* program, const Question& question, const Units& units);
 
 // Prints the answer's lines, or ends the run through overflow_stop when it
@@ -27,7 +30,8 @@ void print_answer(const char* program, const Answer& answer);
 
 // The whole run: parses the command line (see parse_options), prints the
 // title as a line and an empty line, asks the questions of the form the
-// options choose, prints its answer or its table, and returns the status
+// options choose, prints its answer (see answer_of) or its table, or for
+// a table the refusals of its answers below zero, and returns the status
 // of finish.
 int run(int argc, char** argv, const Program& program);
 

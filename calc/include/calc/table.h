@@ -76,8 +76,8 @@ struct Layout {
   Row header;
 };
 
-// Composes the row for offset with the middle cell given, and widens the
-// layout's columns to it. False when the cell, or the reading it has, is
+// Composes the row for offset with the middle cell given, its reading
+// twice the offset's size, and widens the layout's columns to it. False when the cell, or the reading it has, is
 // beyond the double range.
 bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row);
 

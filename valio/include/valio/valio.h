@@ -7,8 +7,7 @@
 //
 // Numbers are read and written with a full stop before their decimals and
 // no other separators than the commas this library puts in itself, as the
-// C library does in the "C" numeric locale; only a length (vin_length)
-// may also be written with a decimal comma. The library expects that
+// C library does in the "C" numeric locale. The library expects that
 // locale, in which every program starts; a program that speaks another
 // language keeps it, and shows its numbers in that language's signs
 // through set_number_signs.
@@ -97,24 +96,36 @@ std::size_t show_number_signs(char* text, std::size_t size);
 // any other answer replaces (its first VIN_TEXT_MAX characters); dflt is unused.
 void vin(const char* name, void* dest, const char* spec, double dflt, const char* units);
 
-// Asks for a length as vin does with the spec "lf", and reads the answer as
-// a machinist writes a length: a decimal number whose point may be a comma
-// (one with two separators, 1,234.5, is none), or a fraction: A/B, or W A/B
-// with blanks or one hyphen between W and A/B (an optional sign first; W, A
-// and B unsigned decimal integers of any length, B not zero), as the exact
-// quotient rounded once to double. A unit may follow, with or without a
-// blank, in any letter case (mm, millimetre, millimetres, millimeter,
-// millimeters, in, inch, inches, or "), when a blank or the end of the
-// answer follows it; the length is converted from it into millimetres when
-// millimetres is set, into inches otherwise. Whatever else follows is
-// ignored; a length beyond the double range is an infinity.
-void vin_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
+// What any reader of a value of its own needs: the answer line as vin
+// reads it, and the decimal numbers vin reads.
 
-// Reads a length from the start of text as vin_length reads an answer,
-// after white space. Returns how many characters it took, its unit
-// included, and writes the value; returns 0 and writes nothing when text
-// does not start with a length.
-std::size_t scan_length(const char* text, bool millimetres, double* value);
+// The most characters of an answer line that vin keeps; the rest of a
+// longer line is read and dropped.
+constexpr std::size_t VIN_LINE_MAX = 4095;
+
+// An answer line: the text up to the line feed, without it or a carriage
+// return just before it, NUL bytes included in length; cut when the line
+// went on past the VIN_LINE_MAX characters kept.
+struct AnswerLine {
+  const char* text;
+  std::size_t length;
+  bool cut;
+};
+
+// Reads a value from an answer line into *value; false when it holds none.
+using ReadAnswer = bool (*)(const AnswerLine& line, void* context, double* value);
+
+// Asks as vin does with the spec "lf", and reads the answer with read,
+// handing it context: the default when the answer is missing at end of
+// input or read finds no value in it.
+void vin_read(const char* name, double* dest, double dflt, const char* units, ReadAnswer read, void* context);
+
+// The length of the decimal number at the start of s as vin reads one: a
+// sign, digits with an optional full stop (one digit at least), then an
+// exponent when digits follow its letter; zero when s starts with none.
+// *read is how far the scan looked: past the number when it stopped inside
+// an exponent's letter or sign.
+std::size_t decimal_number_length(const char* s, std::size_t* read);
 
 }  // namespace valio
 

@@ -10,13 +10,14 @@
 #include <random>
 #include <string>
 
+#include "calc/length.h"
 #include "console.h"
 #include "fraction.h"
 #include "valio/valio.h"
 
 namespace {
 
-using valio::detail::read_fraction;
+using calc::detail::read_fraction;
 
 TEST(Fraction, WhatIsReadAsOne) {
   const std::string tenths = "1" + std::string(399, '0') + "/1" + std::string(400, '0');
@@ -29,8 +30,12 @@ TEST(Fraction, WhatIsReadAsOne) {
       {"1 \t 9/16 in", 8, 1.5625}, {"-3/8", 4, -0.375}, {"+3/8", 4, 0.375}, {" \t9/32", 6, 0.28125},
       {"-1 1/2", 6, -1.5}, {"0/7", 3, 0.0}, {"-0/7", 4, -0.0}, {"007/010", 7, 0.7}, {"0 3/4", 5, 0.75},
       {"1/2/3", 3, 0.5}, {"3/4e2", 3, 0.75}, {"1 1/2 3/4", 5, 1.5}, {tenths, tenths.size(), 0.1},
+      // blanks around the stroke, and any Unicode space as a blank
+      {"1 /2", 4, 0.5}, {"1/ 2", 4, 0.5}, {"9 / 32", 6, 0.28125}, {"1 9 / 16", 8, 1.5625}, {"1 9 /16", 7, 1.5625},
+      {"1-9 / 16", 8, 1.5625}, {"9\t/\t32", 6, 0.28125}, {"1\u00a09/16", 7, 1.5625}, {"9\u2009/\u200932", 10, 0.28125},
+      {"\u30001\u30009/16", 11, 1.5625}, {"\u202f3/8", 6, 0.375},
       // not fractions: read as any other number would be
-      {"1/0", 0, 0}, {"1 1/0", 0, 0}, {"1.5/2", 0, 0}, {"1 /2", 0, 0}, {"1/ 2", 0, 0}, {"/2", 0, 0},
+      {"1/0", 0, 0}, {"1 1/0", 0, 0}, {"1.5/2", 0, 0}, {"1 / 0", 0, 0}, {"1 2 /", 0, 0}, {"/2", 0, 0},
       {"1/", 0, 0}, {"1 2", 0, 0}, {"1--1/2", 0, 0}, {"1 - 1/2", 0, 0}, {"1 -1/2", 0, 0}, {"- 1/2", 0, 0},
       {"1.5 1/2", 0, 0}, {"", 0, 0}, {"abc", 0, 0}, {"0x1/2", 0, 0},
   };
@@ -136,12 +141,20 @@ TEST(Length, ReadsWhatAMachinistWrites) {
       {"2.5 inches", true, 10, 63.5}, {"1 INCH", true, 6, 25.4}, {"3 Millimetres", true, 13, 3},
       {"254 millimeters", false, 15, 10}, {"1 millimetre", false, 12, 1 / 25.4}, {"1 millimeter", false, 12, 1 / 25.4},
       {"1 mm", true, 4, 1}, {"1 in", false, 4, 1}, {"1\t\"", false, 3, 1},
-      // a unit word counts only when a blank or the end follows it
-      {"3 mmm", false, 1, 3}, {"3 inn", true, 1, 3}, {"3 mm.", false, 1, 3}, {"2 i", false, 1, 2},
+      // a unit word counts only when a blank, a punctuation mark or the end follows it
+      {"3 mmm", false, 1, 3}, {"3 inn", true, 1, 3}, {"2 i", false, 1, 2}, {"3 mm2", false, 1, 3},
+      {"3 mm.", false, 4, 3 / 25.4}, {"1 in.", true, 4, 25.4}, {"25.4 mm,", false, 7, 1}, {"3/8\").", false, 4, 0.375},
+      {"1 inch;", true, 6, 25.4}, {"2 in)", true, 4, 50.8},
+      // any Unicode space is a blank, before the number and before the unit
+      {"25.4\u00a0mm", false, 8, 1}, {"1\u2002in", true, 6, 25.4}, {"\u00a0\u00a01/8\u3000in", true, 12, 3.175},
+      {"2\u205fmm", false, 6, 2 / 25.4}, {"2\u1680mm", false, 6, 2 / 25.4}, {"2\u200bmm", false, 1, 2},
+      // thou and cm, in any case, with a blank or none
+      {"3 thou", false, 6, 0.003}, {"3thou", true, 5, 0.0762}, {"3 THOU", false, 6, 0.003}, {"2.5 cm", true, 6, 25},
+      {"2.5cm", false, 5, 25 / 25.4}, {"2.5 CM", true, 6, 25}, {"1/2 Thou", false, 8, 0.0005}, {"3 thous", false, 1, 3},
   };
   for (const auto& c : cases) {
     double got = -7;
-    EXPECT_EQ(valio::scan_length(c.text, c.millimetres, &got), c.length) << c.text;
+    EXPECT_EQ(calc::scan_length(c.text, c.millimetres, &got), c.length) << c.text;
     EXPECT_DOUBLE_EQ(got, c.length ? c.want : -7) << c.text;
   }
 }
@@ -155,9 +168,42 @@ TEST(Length, TheQuestionReadsLengthsWhereVinReadsNumbers) {
   const double want[] = {1.5625, 0.125, 3.175, 2.5, 1, 0.125, 1.0 / 3.0, 1, 0.125, 0.125};
   for (double w : want) {
     double v = -1;
-    valio::vin_length("Width", &v, 0.125, "in", false);
+    calc::ask_for_length("Width", &v, 0.125, "in", false);
     EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
     EXPECT_DOUBLE_EQ(v, w);
+  }
+}
+
+// Where the reader cuts a line, what it kept may be the start of a longer
+// length: a fraction whose stroke or denominator was cut off is no answer,
+// nor is a number whose unit word was, nor one that runs into a character
+// the cut splits. Each line keeps its text up to the stroke | and drops
+// what follows.
+TEST(Length, ALengthCutShortByTheLineIsNoAnswer) {
+  const struct {
+    const char* kept;
+    const char* dropped;
+    double want;  // 0.125: the default
+  } cases[] = {
+      {"1 9", "/16", 0.125},   {"1 9 ", "/ 16", 0.125}, {"9 ", "/ 32", 0.125}, {"9 /", " 32", 0.125},
+      {"9/", "32", 0.125},     {"1-9", "/16", 0.125},   {"1 9/1", "6", 0.125}, {"2.5 m", "m", 0.125},
+      // the cut splits a Unicode space: what it kept of one is no blank
+      {"25.4\xc2", "\xa0mm", 0.125}, {"1\xe2\x80", "\xaf" "9/16", 0.125}, {"1 in\xe3", "\x80\x80", 0.125},
+      // what follows cannot change what was kept
+      {"1 9/16 x", "yz", 1.5625}, {"0.5 x", "yz", 0.5}, {"2.5 mm ", "thick", 2.5 / 25.4}, {"1.5 /", "2", 1.5},
+      {"3/8 \xc3\xa9", "x", 0.375}, {"0.5 \xc3", "\xa9", 0.5}, {"0.5 \xa9", "\xa9", 0.5},
+  };
+  std::string input;
+  for (const auto& c : cases) {
+    const std::string kept(c.kept);
+    input += std::string(valio::VIN_LINE_MAX - kept.size(), ' ') + kept + c.dropped + "\n";
+  }
+  testing_support::Console console(input);
+  for (const auto& c : cases) {
+    double v = -1;
+    calc::ask_for_length("Width", &v, 0.125, "in", false);
+    EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
+    EXPECT_DOUBLE_EQ(v, c.want) << c.kept << "|" << c.dropped;
   }
 }
 
