@@ -4,7 +4,9 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "valio/valio.h"
 
@@ -39,6 +41,17 @@ void copy_sign(char* sign, std::size_t size, const char* from, const char* other
   std::snprintf(sign, size, "%s", length > 0 && length < size ? from : otherwise);
 }
 
+// Whether the environment leaves the category whose variable is name in
+// the C locale: LC_ALL, else the category's own variable, else LANG, the
+// first of them set, names C or POSIX, or none is set.
+bool c_by_environment(const char* name) {
+  for (const char* variable : {"LC_ALL", name, "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') return same(value, "C") || same(value, "POSIX");
+  }
+  return true;
+}
+
 }  // namespace
 
 NumberSigns number_signs(const char* point, const char* group) {
@@ -55,9 +68,10 @@ bool shows_c_numbers(const char* locale) {
 }
 
 void start_language() {
+  // In the C locale there is nothing to translate and no number to show
+  // otherwise: the run stays as every program starts, and costs no more.
+  if (c_by_environment("LC_CTYPE") && c_by_environment("LC_NUMERIC") && c_by_environment("LC_MESSAGES")) return;
   const char* const all = std::setlocale(LC_ALL, "");
-  // Nothing to translate and no number to show otherwise: the run stays as
-  // every program starts.
   if (all == nullptr || same(all, "C")) return;
   const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
   if (numeric != nullptr && !shows_c_numbers(numeric)) {
