@@ -51,6 +51,7 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
     case TubeOutcome::sized: break;
   }
   calc::add_line(out, "");
+  // TRANSLATORS: a result line, "<label> = 1.3115 in".
   calc::add_printed_length(out, _("Diameter of required tube"), tube.diameter, units);
   if (no_eccentric(d, e)) out->last_line = kNoEccentric;
   draw_stock(&out->drawing, d, e);
@@ -63,6 +64,8 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
     case OffsetOutcome::overflow: out->overflow = true; break;
     case OffsetOutcome::too_small: calc::add_line(out, _("Tube is smaller than the parent stock.")); break;
     case OffsetOutcome::sized:
+      // TRANSLATORS: a result line, "<label> = 0.2500 in": the largest offset
+      // the tube allows.
       calc::add_offset(out, _("Largest eccentric offset"), offset.offset, units);
       if (no_eccentric(d, offset.offset)) out->last_line = kNoEccentric;
       draw_stock(&out->drawing, d, offset.offset);

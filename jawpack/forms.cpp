@@ -92,6 +92,8 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
     case Outcome::falls_through: calc::add_line(out, _(kFallsThrough)); break;
     case Outcome::packed:
       calc::add_line(out, "");
+      // TRANSLATORS: a result line, "<label> = 0.4006 in": the thickness of
+      // the packing to put under jaw 1.
       calc::add_printed_length(out, _("Required Packing Size"), packing.size, units);
       break;
   }
@@ -105,6 +107,8 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
     case Outcome::overflow: out->overflow = true; break;
     case Outcome::falls_through: calc::add_line(out, _(kFallsThrough)); break;
     case Outcome::packed:
+      // TRANSLATORS: a result line, "<label> = 0.2812 in": the offset the
+      // packing gives.
       calc::add_offset(out, _("Eccentric offset"), offset.offset, units);
       draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
                  "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
@@ -125,6 +129,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       break;
     case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
     case CorrectionOutcome::reading_past_limit:
+      // TRANSLATORS: the reading typed is more than any packing under jaw 1
+      // can give with these jaws and this work.
       calc::add_line(out, _("Dial indicator reading is past what these jaws can hold."));
       break;
     case CorrectionOutcome::other_jaws: {
@@ -132,6 +138,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // Left in, the trial packing would hold the work off by more than
       // the offset wanted; out, a thickness that shows as zero is the
       // whole correction.
+      // TRANSLATORS: an instruction to the machinist: the correction goes under
+      // the other two jaws instead.
       calc::add_line(out, _("Take the trial packing out from under jaw 1."));
       if (!calc::shows_as_zero(c.size, units)) {
         calc::add_length(out, _("Packing under each of the other two jaws"), c.size, units);
@@ -152,6 +160,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
     }
     case CorrectionOutcome::corrected:
       calc::add_line(out, "");
+      // TRANSLATORS: a result line, "<label> = 0.4152 in": the packing to put
+      // in instead of the trial one.
       calc::add_length(out, _("Corrected Packing Size"), c.size, units);
       draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
                  "The chuck from the front: the corrected packing under jaw 1, the trial packing outlined, and "
@@ -168,8 +178,12 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
     case TrueUpOutcome::packed: break;
   }
   calc::add_line(out, "");
+  // TRANSLATORS: result lines, "<label> = 0.0030 in": the packing under
+  // each jaw that brings the work to centre.
   const char* const labels[] = {_("Packing under jaw 1"), _("Packing under jaw 2"), _("Packing under jaw 3")};
   for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], t.packing[j], units);
+  // TRANSLATORS: a result line: the total indicator runout the three
+  // readings show, before any packing is put in.
   calc::add_length(out, _("Runout before packing"), t.runout, units);
   calc::Drawing* drawing = &out->drawing;
   drawing->kind = calc::DrawingKind::centring;
