@@ -19,6 +19,7 @@ program_bin=$build/jawpack/jawpack
 baseline_bin=$build/bench/bench_baseline
 
 answers=$'\n\n\n'
+export LC_ALL=C  # the baseline speaks the C locale's English
 count() {  # instructions of one run of $1 on the default answers
   valgrind --tool=callgrind --callgrind-out-file="$work/out.%p" "$1" <<<"$answers" \
     >"$work/stdout" 2>"$work/stderr"

@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "calc/language.h"
 #include "calc/length.h"
 #include "tube.h"
 
@@ -9,14 +10,21 @@ namespace {
 using calc::kMillimetresPerInch;
 using calc::Quantity;
 
-const calc::Question kStockDiameter = {Quantity::stock_diameter, "Diameter of parent stock", 1.0, 1.0 * kMillimetresPerInch};
-const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.1, 0.1 * kMillimetresPerInch};
-const calc::Question kTube = {Quantity::tube, "Diameter of tube", 1.3115, 33.312};
-const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.05, 1.0};
-const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.0};
-const calc::Question kStep = {Quantity::step, "Step", 0.05, 1.0};
+// TRANSLATORS: the questions are asked as "<question> [1 in] ? ". The
+// parent stock is the round bar the eccentric is turned from; the tube's
+// diameter is what the program works out.
+const calc::Question kStockDiameter = {Quantity::stock_diameter, N_("Diameter of parent stock"), 1.0, 1.0 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), 0.1, 0.1 * kMillimetresPerInch};
+const calc::Question kTube = {Quantity::tube, N_("Diameter of tube"), 1.3115, 33.312};
+// TRANSLATORS: the range of a table of offsets: its first offset, its
+// last, and the step from one row to the next.
+const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), 0.05, 1.0};
+const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.0};
+const calc::Question kStep = {Quantity::step, N_("Step"), 0.05, 1.0};
 
-constexpr const char* kNoEccentric = "No eccentric of that offset can be turned from this stock.";
+// TRANSLATORS: the offset is the stock's radius or more, so no eccentric
+// is left inside the stock.
+constexpr const char* kNoEccentric = N_("No eccentric of that offset can be turned from this stock.");
 
 // Whether an offset, not below zero, leaves no eccentric inside the stock:
 // one of the stock's radius or more.
@@ -42,7 +50,8 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
     case TubeOutcome::sized: break;
   }
   calc::add_line(out, "");
-  calc::add_printed_length(out, "Diameter of required tube", tube.diameter, units);
+  // TRANSLATORS: a result line, "<label> = 1.3115 in".
+  calc::add_printed_length(out, _("Diameter of required tube"), tube.diameter, units);
   if (no_eccentric(d, e)) out->last_line = kNoEccentric;
   draw_stock(&out->drawing, d, e);
 }
@@ -52,9 +61,11 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
   const Offset offset = offset_for_tube(d, a[Quantity::tube]);
   switch (offset.outcome) {
     case OffsetOutcome::overflow: out->overflow = true; break;
-    case OffsetOutcome::too_small: calc::add_line(out, "Tube is smaller than the parent stock."); break;
+    case OffsetOutcome::too_small: calc::add_line(out, _("Tube is smaller than the parent stock.")); break;
     case OffsetOutcome::sized:
-      calc::add_offset(out, "Largest eccentric offset", offset.offset, units);
+      // TRANSLATORS: a result line, "<label> = 0.2500 in": the largest offset
+      // the tube allows.
+      calc::add_offset(out, _("Largest eccentric offset"), offset.offset, units);
       if (no_eccentric(d, offset.offset)) out->last_line = kNoEccentric;
       draw_stock(&out->drawing, d, offset.offset);
       break;
@@ -63,7 +74,9 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
 
 calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double d = a[Quantity::stock_diameter];
-  if (no_eccentric(d, offset)) return {calc::Cell::Kind::words, 0.0, "no eccentric"};
+  // TRANSLATORS: a table's row in place of the tube and the reading: no
+  // eccentric of this offset is left inside the stock. Keep it short.
+  if (no_eccentric(d, offset)) return {calc::Cell::Kind::words, 0.0, N_("no eccentric")};
   const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
     case TubeOutcome::sized:
@@ -76,24 +89,33 @@ calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawi
 
 // Where the dial goes for the swing the eccentric's set-up shows.
 const char kSwing[] =
-    "The dial indicator reading is the total swing of the dial over one turn of the\n"
-    "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
-    "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
-    "is turned, runs true and shows no swing.\n";
+    // TRANSLATORS: lines of at most 79 columns, under "How to measure". The
+    // eccentric runs true while it is turned; the parent stock around it swings.
+    N_("The dial indicator reading is the total swing of the dial over one turn of the\n"
+       "chuck by hand, with its plunger on the parent stock's surface and aimed through\n"
+       "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
+       "is turned, runs true and shows no swing.\n");
 
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, calc::ResultLines{tube_answer}, nullptr},
-    {calc::Mode::reverse, "reverse", 'r', "ask for a tube diameter and give the largest offset it allows",
+    {calc::Mode::reverse, "reverse", 'r', N_("ask for a tube diameter and give the largest offset it allows"),
      {kStockDiameter, kTube}, 2, calc::ResultLines{offset_answer}, kSwing},
-    {calc::Mode::table, "table", 't', "give the tube diameter for each offset of a range",
-     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, calc::TableColumn{"Tube", tube_cell}, kSwing},
+    // TRANSLATORS: each help text is one line of at most 61 columns, after
+    // the option. The header of the table's middle column, the tube's
+    // diameter for each offset, stands before the unit in brackets: keep
+    // it short.
+    {calc::Mode::table, "table", 't', N_("give the tube diameter for each offset of a range"),
+     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, calc::TableColumn{N_("Tube"), tube_cell}, kSwing},
 };
 
 const calc::Program kProgram = {
     "ecctube",
-    "TUBE SIZE FOR TURNING ECCENTRICS",
-    "Work out the diameter of tube needed to turn an eccentric of a required offset\n"
-    "from parent stock.",
+    // TRANSLATORS: the title, printed first; capitals as a heading.
+    N_("TUBE SIZE FOR TURNING ECCENTRICS"),
+    // TRANSLATORS: what --help says the program does, in lines of at
+    // most 79 columns.
+    N_("Work out the diameter of tube needed to turn an eccentric of a required offset\n"
+       "from parent stock."),
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

@@ -90,6 +90,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
+  // In the longest signs a language may set, the same text but for the
+  // number's point and commas, and no error the C signs had not.
+  const char* const point = "\xF0\x9F\x94\xB8";
+  const char* const group = "\xF0\x9F\x94\xB9";
+  valio::set_number_signs(point, group);
+  const std::string signed_out = printed([&] { valio::vpr("", value, spec.c_str()); });
+  valio::set_number_signs(".", ",");
+  if (out.find('\xF0') == std::string::npos) {
+    std::string back;
+    for (std::size_t i = 0; i < signed_out.size(); ++i) {
+      if (signed_out.compare(i, 4, point) == 0 || signed_out.compare(i, 4, group) == 0) {
+        back += signed_out.compare(i, 4, point) == 0 ? '.' : ',';
+        i += 3;
+      } else {
+        back += signed_out[i];
+      }
+    }
+    check(back == out, "the text in other signs is not the same text", spec, signed_out);
+  }
   std::free(value);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "calc/language.h"
 #include "calc/length.h"
 #include "packing.h"
 
@@ -9,24 +10,40 @@ namespace {
 using calc::kMillimetresPerInch;
 using calc::Quantity;
 
-constexpr const char* kFallsThrough = "Work will fall through unpacked jaws.";
+// TRANSLATORS: the offset is so large that the two lower jaws no longer
+// push the work onto the packing under the top jaw: it is not held.
+constexpr const char* kFallsThrough = N_("Work will fall through unpacked jaws.");
 
-const calc::Question kJawWidth = {Quantity::jaw_width, "Width of chuck jaws", 0.125, 0.125 * kMillimetresPerInch};
-const calc::Question kWorkDiameter = {Quantity::work_diameter, "Diameter of workpiece", 1.5625, 1.5625 * kMillimetresPerInch};
-const calc::Question kOffset = {Quantity::offset, "Required eccentric offset", 0.28125, 0.28125 * kMillimetresPerInch};
-const calc::Question kPacking = {Quantity::packing, "Packing size", 0.4006, 10.175};
-const calc::Question kFirstOffset = {Quantity::first_offset, "First offset", 0.03125, 0.5};
-const calc::Question kLastOffset = {Quantity::last_offset, "Last offset", 0.5, 12.5};
-const calc::Question kStep = {Quantity::step, "Step", 0.03125, 0.5};
-const calc::Question kPackingUsed = {Quantity::packing_used, "Packing used", 0.4006, 10.175};
+// TRANSLATORS: the questions are asked as "<question> [0.125 in] ? ";
+// each names a length of the set-up, in the trade's words.
+const calc::Question kJawWidth = {Quantity::jaw_width, N_("Width of chuck jaws"), 0.125, 0.125 * kMillimetresPerInch};
+const calc::Question kWorkDiameter = {Quantity::work_diameter, N_("Diameter of workpiece"), 1.5625, 1.5625 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), 0.28125, 0.28125 * kMillimetresPerInch};
+// TRANSLATORS: the thickness of the packing piece put under jaw 1.
+const calc::Question kPacking = {Quantity::packing, N_("Packing size"), 0.4006, 10.175};
+// TRANSLATORS: the range of a table of offsets: its first offset, its
+// last, and the step from one row to the next.
+const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), 0.03125, 0.5};
+const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.5};
+const calc::Question kStep = {Quantity::step, N_("Step"), 0.03125, 0.5};
+// TRANSLATORS: the thickness of the trial packing that was put in.
+const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), 0.4006, 10.175};
 // How to take the readings, in short, before the first dial question.
 const calc::Question kReading = {
-    Quantity::reading, "Dial indicator reading", 0.5625, 14.2875,
-    "Dial: plunger on the work through the axis; read the whole swing over one turn."};
-const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, "Dial reading at jaw 1", 0.0, 0.0,
-                                        "Dial: plunger on the work at each jaw in turn; high where the work stands out."},
-                                       {Quantity::jaw_reading_2, "Dial reading at jaw 2", 0.0, 0.0},
-                                       {Quantity::jaw_reading_3, "Dial reading at jaw 3", 0.0, 0.0}};
+    // TRANSLATORS: the total swing of the dial indicator over one turn.
+    Quantity::reading, N_("Dial indicator reading"), 0.5625, 14.2875,
+    // TRANSLATORS: one line of at most 79 columns, printed before the dial
+    // question: where the plunger goes, and that the whole swing is read.
+    N_("Dial: plunger on the work through the axis; read the whole swing over one turn.")};
+// TRANSLATORS: the dial indicator's reading with its plunger on the work
+// in line with jaw 1, 2 or 3.
+const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), 0.0, 0.0,
+                                        // TRANSLATORS: one line of at most 79 columns, printed before
+                                        // the three dial questions: the reading is higher where the work
+                                        // stands out towards the dial.
+                                        N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
+                                       {Quantity::jaw_reading_2, N_("Dial reading at jaw 2"), 0.0, 0.0},
+                                       {Quantity::jaw_reading_3, N_("Dial reading at jaw 3"), 0.0, 0.0}};
 
 // The chuck holding work of radius r at offset e away from jaw 1, with
 // packing p under jaw 1 and the three jaws closed to the same distance.
@@ -68,10 +85,12 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
   const Packing packing = packing_size(w, d, e);
   switch (packing.outcome) {
     case Outcome::overflow: out->overflow = true; return;
-    case Outcome::falls_through: calc::add_line(out, kFallsThrough); break;
+    case Outcome::falls_through: calc::add_line(out, _(kFallsThrough)); break;
     case Outcome::packed:
       calc::add_line(out, "");
-      calc::add_printed_length(out, "Required Packing Size", packing.size, units);
+      // TRANSLATORS: a result line, "<label> = 0.4006 in": the thickness of
+      // the packing to put under jaw 1.
+      calc::add_printed_length(out, _("Required Packing Size"), packing.size, units);
       break;
   }
   draw_set_up(&out->drawing, w, d, e, packing);
@@ -82,9 +101,11 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
   const Offset offset = offset_for_packing(w, d, p);
   switch (offset.outcome) {
     case Outcome::overflow: out->overflow = true; break;
-    case Outcome::falls_through: calc::add_line(out, kFallsThrough); break;
+    case Outcome::falls_through: calc::add_line(out, _(kFallsThrough)); break;
     case Outcome::packed:
-      calc::add_offset(out, "Eccentric offset", offset.offset, units);
+      // TRANSLATORS: a result line, "<label> = 0.2812 in": the offset the
+      // packing gives.
+      calc::add_offset(out, _("Eccentric offset"), offset.offset, units);
       draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
                  "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
                  "off the chuck's axis by the offset it gives");
@@ -99,21 +120,25 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
   switch (c.outcome) {
     case CorrectionOutcome::overflow: out->overflow = true; break;
     case CorrectionOutcome::falls_through:
-      calc::add_line(out, kFallsThrough);
+      calc::add_line(out, _(kFallsThrough));
       draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
       break;
-    case CorrectionOutcome::negative_reading: calc::add_line(out, calc::kNegativeReading); break;
+    case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
     case CorrectionOutcome::reading_past_limit:
-      calc::add_line(out, "Dial indicator reading is past what these jaws can hold.");
+      // TRANSLATORS: the reading typed is more than any packing under jaw 1
+      // can give with these jaws and this work.
+      calc::add_line(out, _("Dial indicator reading is past what these jaws can hold."));
       break;
     case CorrectionOutcome::other_jaws: {
       calc::add_line(out, "");
       // Left in, the trial packing would hold the work off by more than
       // the offset wanted; out, a thickness that shows as zero is the
       // whole correction.
-      calc::add_line(out, "Take the trial packing out from under jaw 1.");
+      // TRANSLATORS: an instruction to the machinist: the correction goes under
+      // the other two jaws instead.
+      calc::add_line(out, _("Take the trial packing out from under jaw 1."));
       if (!calc::shows_as_zero(c.size, units)) {
-        calc::add_length(out, "Packing under each of the other two jaws", c.size, units);
+        calc::add_length(out, _("Packing under each of the other two jaws"), c.size, units);
       }
       // Jaw 1 bare on the work at the offset wanted; jaws 2 and 3 as far
       // out as the packing the formula gives and the packing under them.
@@ -130,7 +155,9 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
     }
     case CorrectionOutcome::corrected: {
       calc::add_line(out, "");
-      calc::add_length(out, "Corrected Packing Size", c.size, units);
+      // TRANSLATORS: a result line, "<label> = 0.4152 in": the packing to put
+      // in instead of the trial one.
+      calc::add_length(out, _("Corrected Packing Size"), c.size, units);
       // Jaws 2 and 3 where the formula's packing puts them for the offset
       // wanted; jaw 1 out from them by the chuck's error, which the
       // corrected packing takes up, so that all three hold the work.
@@ -152,9 +179,13 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
     case TrueUpOutcome::packed: break;
   }
   calc::add_line(out, "");
-  const char* const labels[] = {"Packing under jaw 1", "Packing under jaw 2", "Packing under jaw 3"};
+  // TRANSLATORS: result lines, "<label> = 0.0030 in": the packing under
+  // each jaw that brings the work to centre.
+  const char* const labels[] = {_("Packing under jaw 1"), _("Packing under jaw 2"), _("Packing under jaw 3")};
   for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], t.packing[j], units);
-  calc::add_length(out, "Runout before packing", t.runout, units);
+  // TRANSLATORS: a result line: the total indicator runout the three
+  // readings show, before any packing is put in.
+  calc::add_length(out, _("Runout before packing"), t.runout, units);
   calc::Drawing* drawing = &out->drawing;
   calc::Centring& centring = drawing->set_up.emplace<calc::Centring>();
   for (int j = 0; j < 3; ++j) centring.packing[j] = t.packing[j];
@@ -170,7 +201,10 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
     case Outcome::packed:
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
       return {calc::Cell::Kind::length, packing.size, nullptr};
-    case Outcome::falls_through: return {calc::Cell::Kind::words, 0.0, "falls through"};
+    case Outcome::falls_through:
+      // TRANSLATORS: a table's row in place of the packing: the work falls
+      // through the jaws at this offset. Keep it short.
+      return {calc::Cell::Kind::words, 0.0, N_("falls through")};
     case Outcome::overflow: break;
   }
   return {calc::Cell::Kind::overflow, 0.0, nullptr};
@@ -178,37 +212,48 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
 
 // Where the dial goes for a swing over one turn, and for a reading at each jaw.
 const char kSwing[] =
-    "Set the dial indicator's plunger on the work's surface, square to it and aimed\n"
-    "through the chuck's axis, and turn the chuck slowly by hand through one whole\n"
-    "turn. The dial indicator reading is the total swing of the needle, from its\n"
-    "lowest to its highest: twice the offset.\n";
+    // TRANSLATORS: lines of at most 79 columns, under "How to measure": where
+    // the dial indicator's plunger goes and what is read, for a swing over one
+    // turn.
+    N_("Set the dial indicator's plunger on the work's surface, square to it and aimed\n"
+       "through the chuck's axis, and turn the chuck slowly by hand through one whole\n"
+       "turn. The dial indicator reading is the total swing of the needle, from its\n"
+       "lowest to its highest: twice the offset.\n");
 const char kAtEachJaw[] =
-    "Set the plunger on the work in line with jaw 1, aimed through the axis, and\n"
-    "turn the chuck by hand from jaw to jaw, writing down the reading in line with\n"
-    "each. The reading must rise where the work stands out towards the dial (the\n"
-    "plunger pushed in): the packing then goes under the jaws that read high. If\n"
-    "your dial reads the other way, change the signs first: with them reversed the\n"
-    "packings double the error instead of taking it out.\n";
+    // TRANSLATORS: lines of at most 79 columns, under "How to measure": the
+    // reading at each jaw must rise where the work stands out towards the dial.
+    N_("Set the plunger on the work in line with jaw 1, aimed through the axis, and\n"
+       "turn the chuck by hand from jaw to jaw, writing down the reading in line with\n"
+       "each. The reading must rise where the work stands out towards the dial (the\n"
+       "plunger pushed in): the packing then goes under the jaws that read high. If\n"
+       "your dial reads the other way, change the signs first: with them reversed the\n"
+       "packings double the error instead of taking it out.\n");
 
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
      calc::ResultLines{packing_answer}, nullptr},
-    {calc::Mode::reverse, "reverse", 'r', "give the offset at which a packing size holds the work",
+    {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
      {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
-    {calc::Mode::table, "table", 't', "give the packing for each offset of a range",
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{"Packing", packing_cell},
+    // TRANSLATORS: each help text is one line of at most 61 columns, after
+    // the option. The header of the table's middle column, the packing for
+    // each offset, stands before the unit in brackets: keep it short.
+    {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"),
+     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{N_("Packing"), packing_cell},
      kSwing},
-    {calc::Mode::correct, "correct", 'c', "correct a trial packing from the dial reading it gave",
+    {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
      {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, calc::ResultLines{correction_answer}, kSwing},
-    {calc::Mode::true_up, "true-up", 'u', "give the packing under each jaw that brings work to centre",
+    {calc::Mode::true_up, "true-up", 'u', N_("give the packing under each jaw that brings work to centre"),
      {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}, kAtEachJaw},
 };
 
 const calc::Program kProgram = {
     "jawpack",
-    "THREE JAW ECCENTRIC PACKING CALCULATION",
-    "Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
-    "work is held off centre.",
+    // TRANSLATORS: the title, printed first; capitals as a heading.
+    N_("THREE JAW ECCENTRIC PACKING CALCULATION"),
+    // TRANSLATORS: what --help says the program does, in lines of at
+    // most 79 columns.
+    N_("Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
+       "work is held off centre."),
     kForms,
     sizeof kForms / sizeof kForms[0],
 };

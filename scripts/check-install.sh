@@ -2,8 +2,8 @@
 # Installs the programs into a temporary prefix and builds the Debian
 # package, then checks what each holds: both programs, which run their
 # default dialogues, both manual pages, which render with no warning and
-# whose examples print what they show, the copyright file and the
-# changelog. The package must pass lintian with no
+# whose examples print what they show, the catalog of each language, which
+# the programs find there, the copyright file and the changelog. The package must pass lintian with no
 # error or warning, and both of its programs hardening-check.
 #   bash scripts/check-install.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -13,6 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "check-install: $*" >&2; exit 1; }
+# The programs speak English here but where a check names a language.
+export LC_ALL=C
 
 doc=share/doc/eccentric-calculators
 # check_tree ROOT: the installed files under ROOT, and what they do
@@ -26,6 +28,16 @@ check_tree() {
     fail "the installed jawpack does not give the default result"
   [ "$("$root/bin/ecctube" </dev/null | tail -n 1)" = "Diameter of required tube = 1.3115 in" ] ||
     fail "the installed ecctube does not give the default result"
+  for lang in $(grep -v '^#' "$top/po/LINGUAS"); do
+    [ -f "$root/share/locale/$lang/LC_MESSAGES/eccentric-calculators.mo" ] || fail "no $lang catalog under $root"
+  done
+  # the programs read the catalogs installed beside them
+  if locale -a | grep -qx de_DE.utf8; then
+    [ "$(LC_ALL=de_DE.UTF-8 "$root/bin/jawpack" </dev/null | tail -n 1)" = "Erforderliche Beilagendicke = 0,4006 in" ] ||
+      fail "the installed jawpack does not speak German in de_DE.UTF-8"
+  else
+    echo "check-install: no de_DE.UTF-8 locale, so the German dialogue is not checked" >&2
+  fi
   for page in jawpack ecctube; do
     MANWIDTH=80 man --warnings -P cat -l "$root/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err"
     [ ! -s "$work/$page.err" ] || { cat "$work/$page.err" >&2; fail "$page.1 renders with warnings"; }
@@ -60,7 +72,7 @@ for page in jawpack ecctube; do
   check_examples "$work/prefix/bin" "$top/$page/$page.1"
 done
 echo "manual pages: every example that ends in tail prints what the page shows"
-echo "install: both programs, their manual pages, copyright and changelog ok"
+echo "install: both programs, their manual pages, catalogs, copyright and changelog ok"
 
 (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls -t "$build"/*.deb | head -n 1)

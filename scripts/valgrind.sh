@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs both programs under valgrind's memcheck over the hostile-input table
-# and the runs of every option, and fails on any error or leak; prints how
-# many runs it checked.
+# Runs both programs under valgrind's memcheck over the hostile-input table,
+# the runs of every option and the dialogues in each language, and fails on
+# any error or leak; prints how many runs it checked.
 #   bash scripts/valgrind.sh [BUILD_DIR]   (default: build, already built)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,8 @@ trap 'rm -rf "$logs"' EXIT
 export VALIO_TEST_WRAPPER="valgrind --quiet --error-exitcode=99 --leak-check=full \
 --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
 --log-file=$logs/memcheck.%p.log"
-"$build/tests/programs/program_tests" --gtest_filter='HostileInput.*:Options.*' --gtest_brief=1
+LC_ALL=C "$build/tests/programs/program_tests" --gtest_filter='HostileInput.*:Options.*' --gtest_brief=1
+"$build/tests/language/language_tests" --gtest_filter='*Languages.*' --gtest_brief=1
 
 runs=$(ls "$logs" | wc -l)
 [ "$runs" -gt 0 ] || { echo "valgrind: no run was checked" >&2; exit 1; }

@@ -49,6 +49,9 @@ function bindEccentricCore(module) {
     fieldState: fn('ec_field_state', 'number', ['number']),
     fieldMessage: fn('ec_field_message', 'string', ['number']),
     lines: fn('ec_lines', 'string', []),
+    // the language of the lines, cells and numbers from now on: one of the
+    // catalogs' ("de", "zh_CN") or "en"; false for one it has not
+    setLanguage: (language) => fn('ec_set_language', 'number', ['string'])(language) === 1,
     alert: fn('ec_alert', 'string', []),
     summary: fn('ec_summary', 'string', []),
     tableTitle: fn('ec_table_title', 'string', []),

@@ -8,14 +8,8 @@
 
 #include "web/calculators.h"
 #include "web/core.h"
+#include "web/export.h"
 #include "web/names.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define CORE_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
-#else
-#define CORE_EXPORT extern "C"
-#endif
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/language.h"
+#include "valio/valio.h"
+
 namespace calc {
 namespace {
 
@@ -33,11 +36,9 @@ void add_line(Answer* answer, const char* line) {
 
 int format_length(char* text, std::size_t size, double value, int decimals) {
   const int length = std::snprintf(text, size, "%.*f", decimals, value);
-  if (length > 0 && static_cast<std::size_t>(length) < size && text[0] == '-' && zero_digits(text + 1)) {
-    std::memmove(text, text + 1, static_cast<std::size_t>(length));
-    return length - 1;
-  }
-  return length;
+  if (length <= 0 || static_cast<std::size_t>(length) >= size) return length;
+  if (text[0] == '-' && zero_digits(text + 1)) std::memmove(text, text + 1, static_cast<std::size_t>(length));
+  return static_cast<int>(valio::show_number_signs(text, size));
 }
 
 void add_length(Answer* answer, const char* label, double value, const Units& units) {
@@ -55,8 +56,12 @@ void add_printed_length(Answer* answer, const char* label, double value, const U
     answer->overflow = true;
     return;
   }
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = %.*f %s\n", label, units.decimals, value,
-                             units.name));
+  // as the standard formatted output shows it, minus sign and all, in the
+  // language's decimal sign
+  char number[kAnswerSize];
+  std::snprintf(number, sizeof number, "%.*f", units.decimals, value);
+  valio::show_number_signs(number, sizeof number);
+  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = %s %s\n", label, number, units.name));
 }
 
 bool shows_as_zero(double value, const Units& units) {
@@ -73,7 +78,7 @@ void add_offset(Answer* answer, const char* label, double offset, const Units& u
   }
   add_line(answer, "");
   add_length(answer, label, offset, units);
-  add_length(answer, "Dial indicator reading", reading, units);
+  add_length(answer, _("Dial indicator reading"), reading, units);
 }
 
 }  // namespace calc

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calc/language.h"
+
 namespace calc {
 
 Units units_of(const Options& options) {
@@ -39,10 +41,13 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out) {
     const Question& q = form.questions[i];
     if (!(answers[q.quantity] < 0.0)) continue;
     if (q.quantity == Quantity::reading) {
-      add_line(out, kNegativeReading);
+      add_line(out, _(kNegativeReading));
     } else if (is_size(q.quantity)) {
-      char line[128];
-      std::snprintf(line, sizeof line, "%s is never below zero.", q.text);
+      // a question and the sentence around it, each a message of one line
+      char line[2 * kMostLabelBytes + 1];
+      // TRANSLATORS: %s is a question as it is asked, "Width of chuck
+      // jaws": that length was typed below zero, which no size can be.
+      std::snprintf(line, sizeof line, _("%s is never below zero."), _(q.text));
       add_line(out, line);
     } else {
       continue;
@@ -60,7 +65,7 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
   } else if (add_refusals(form, answers, out) == 0) {
     lines.answer(answers, units, out);
   }
-  if (out->last_line != nullptr) add_line(out, out->last_line);
+  if (out->last_line != nullptr) add_line(out, _(out->last_line));
 }
 
 const Form& form_of(const Program& program, Mode mode) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/language.h"
 #include "calc/length.h"
 #include "calc/table.h"
 
@@ -11,7 +12,8 @@ namespace calc {
 
 void overflow_stop(const char* program) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: floating-point overflow\n", program);
+  // TRANSLATORS: %s is the program's name, jawpack or ecctube.
+  std::fprintf(stderr, _("%s: floating-point overflow\n"), program);
   std::exit(1);
 }
 
@@ -21,9 +23,9 @@ void require_finite(const char* program, double value) {
 
 double ask_length(const char* program, const Question& question, const Units& units) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
-  if (question.before != nullptr) std::puts(question.before);
+  if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;
-  ask_for_length(question.text, &value, dflt, units.name, units.millimetres);
+  ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   return value;
 }
@@ -49,7 +51,8 @@ void print_table(const char* program, const Form& form, const TableColumn& table
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", program, count.why);
+    // TRANSLATORS: the program's name, then why its table has no rows.
+    std::fprintf(stderr, _("%s: %s\n"), program, _(count.why));
     std::exit(2);
   }
   Layout layout = start_layout(range, count, units, table.middle);
@@ -69,9 +72,10 @@ void print_table(const char* program, const Form& form, const TableColumn& table
 }  // namespace
 
 int run(int argc, char** argv, const Program& program) {
+  start_language();
   const Options options = parse_options(argc, argv, program);
   const Units units = units_of(options);
-  std::puts(program.title);
+  std::puts(_(program.title));
   std::putchar('\n');
   const Form& form = form_of(program, options.mode);
   Lengths answers;
@@ -94,7 +98,8 @@ int finish(const char* program) {
   const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
   const bool closed = std::fclose(stdout) == 0;
   if (written && closed) return 0;
-  std::fprintf(stderr, "%s: write error on standard output\n", program);
+  // TRANSLATORS: %s is the program's name, jawpack or ecctube.
+  std::fprintf(stderr, _("%s: write error on standard output\n"), program);
   return 1;
 }
 

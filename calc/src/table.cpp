@@ -4,10 +4,14 @@
 #include "calc/answer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
+
+#include "calc/language.h"
 
 namespace calc {
 namespace {
@@ -25,7 +29,32 @@ double steps_of(const Range& range) {
 
 void compose_length(char* cell, double value, int decimals) { format_length(cell, kCellSize, value, decimals); }
 
-int width_of(const char* text) { return static_cast<int>(std::strlen(text)); }
+// The columns a text takes on the screen in the locale's character set: a
+// Chinese or Japanese character two, an accented letter one; a byte that
+// begins no character of the set one, as in the C locale every byte.
+int width_of(const char* text) {
+  std::mbstate_t state{};
+  int columns = 0;
+  for (const char* p = text; *p != '\0';) {
+    wchar_t c;
+    const std::size_t n = std::mbrtowc(&c, p, MB_LEN_MAX, &state);
+    if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2) || n == 0) {
+      state = std::mbstate_t{};
+      ++columns;
+      ++p;
+      continue;
+    }
+    const int w = wcwidth(c);
+    columns += w < 0 ? 1 : w;
+    p += n;
+  }
+  return columns;
+}
+
+// Prints text right-aligned in a column of width columns.
+void print_cell(const char* text, int width) {
+  std::printf("%*s%s", std::max(width - width_of(text), 0), "", text);
+}
 
 void widen(const Row& row, Layout* layout) {
   layout->widths[0] = std::max(layout->widths[0], width_of(row.offset));
@@ -37,13 +66,17 @@ void widen(const Row& row, Layout* layout) {
 
 RowCount count_rows(const Range& range) {
   using Fault = RowCount::Fault;
-  if (!(range.step > 0.0)) return {0, false, "the step must be greater than zero", Fault::step};
-  if (range.last < range.first) return {0, false, "the last offset is below the first", Fault::last_offset};
+  // TRANSLATORS: why a table has no rows, after the program's name and a
+  // colon; the step is the one between the offsets of its rows.
+  if (!(range.step > 0.0)) return {0, false, N_("the step must be greater than zero"), Fault::step};
+  if (range.last < range.first) return {0, false, N_("the last offset is below the first"), Fault::last_offset};
   const double steps = steps_of(range);
   const double nearest = std::round(steps);
   const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
-  if (!(rows <= kMostRows)) return {0, false, "the table would have more than " CALC_MOST_ROWS_TEXT " rows", Fault::step};
+  // The most rows in words, whole for the catalogs: CALC_MOST_ROWS_TEXT.
+  static_assert(kMostRows == 1000, "the table's message names its most rows");
+  if (!(rows <= kMostRows)) return {0, false, N_("the table would have more than 1000 rows"), Fault::step};
   // A step far beyond the range reaches no later row: the one row is the
   // first offset, whatever the last.
   return {static_cast<int>(rows), whole && rows > 1.0, "", Fault::none};
@@ -78,7 +111,7 @@ bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
     case Cell::Kind::overflow: return false;
     case Cell::Kind::words:
       // no reading exists for a set-up that cannot be held
-      std::snprintf(row->middle, kCellSize, "%s", cell.text);
+      std::snprintf(row->middle, kCellSize, "%s", _(cell.text));
       row->indicator[0] = '\0';
       break;
     case Cell::Kind::length: {
@@ -98,9 +131,13 @@ Layout start_layout(const Range& range, const RowCount& count, const Units& unit
   Layout layout{};
   layout.units = units;
   layout.offset_decimals = offset_decimals(range, count, units);
-  std::snprintf(layout.header.offset, kCellSize, "Offset (%s)", units.name);
-  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", middle, units.name);
-  std::snprintf(layout.header.indicator, kCellSize, "Indicator (%s)", units.name);
+  // TRANSLATORS: a column's header, over the offsets; %s is the unit, in
+  // or mm. Keep it short: the column is as wide as it.
+  std::snprintf(layout.header.offset, kCellSize, _("Offset (%s)"), units.name);
+  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", _(middle), units.name);
+  // TRANSLATORS: a column's header, over the dial indicator readings; %s
+  // is the unit. Keep it short: the column is as wide as it.
+  std::snprintf(layout.header.indicator, kCellSize, _("Indicator (%s)"), units.name);
   widen(layout.header, &layout);
   return layout;
 }
@@ -111,12 +148,14 @@ void print_header(const Layout& layout) {
 }
 
 void print_row(const Layout& layout, const Row& row) {
-  if (row.indicator[0] == '\0') {
-    std::printf("%*s  %*s\n", layout.widths[0], row.offset, layout.widths[1], row.middle);
-    return;
+  print_cell(row.offset, layout.widths[0]);
+  std::fputs("  ", stdout);
+  print_cell(row.middle, layout.widths[1]);
+  if (row.indicator[0] != '\0') {
+    std::fputs("  ", stdout);
+    print_cell(row.indicator, layout.widths[2]);
   }
-  std::printf("%*s  %*s  %*s\n", layout.widths[0], row.offset, layout.widths[1], row.middle, layout.widths[2],
-              row.indicator);
+  std::putchar('\n');
 }
 
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "notation.h"
+#include "signs.h"
 #include "text.h"
 #include "valio/valio.h"
 
@@ -32,9 +33,14 @@ constexpr std::size_t kLongestSpec = kFormatSize - 2;
 // decimals, then the spec's trailing text; or a caller's text of VIN_TEXT_MAX
 // characters inside the spec's own text.
 constexpr std::size_t kIntegerDigits = DBL_MAX_10_EXP + 1;
-constexpr std::size_t kWidestNumber = 1 + kIntegerDigits + (kIntegerDigits - 1) / 3 + 1 + kNoFittingDecimals;
+constexpr std::size_t kCommas = (kIntegerDigits - 1) / 3;
+constexpr std::size_t kWidestNumber = 1 + kIntegerDigits + kCommas + 1 + kNoFittingDecimals;
 constexpr std::size_t kTextSize =
     (kWidestNumber > VIN_TEXT_MAX ? kWidestNumber : VIN_TEXT_MAX) + kFormatSize + 1;
+
+// The text shown: the fitted text with its number's commas and point in the
+// signs set, each of up to NUMBER_SIGN_MAX bytes.
+constexpr std::size_t kShownSize = kTextSize + (kCommas + 1) * (NUMBER_SIGN_MAX - 1);
 
 using detail::is_digit;
 
@@ -230,13 +236,15 @@ int compose_floating(char* text, std::size_t size, const void* ptr, const char* 
   }
   if (!fits(n, size) || std::strpbrk(text, "eE") == nullptr) return n;
   *engineering = true;
+  *span = {0, std::strlen(trailing)};  // the caller's text before the number is gone
   return static_cast<int>(detail::engineering_form(text, size, v, as_float, trailing));
 }
 
-// Composes the text vpr shows; its length, or -1 when the spec names no
-// class, cannot show the value, or the text would not fit.
+// Composes the text vpr shows, in the C locale's signs, and where the number
+// stands in it; its length, or -1 when the spec names no class, cannot show
+// the value, or the text would not fit.
 int compose_value(char* text, std::size_t size, const void* ptr, const char* spec,
-                  std::int8_t cls) {
+                  std::int8_t cls, Span* number) {
   if (cls < VC_CHAR || cls > VC_DOUBLE || std::strlen(spec) > kLongestSpec) return -1;
   char format[kFormatSize];
   if (std::strchr(spec, '%') != nullptr) {
@@ -258,6 +266,7 @@ int compose_value(char* text, std::size_t size, const void* ptr, const char* spe
     span = {printed_text(nullptr, format, c.start), printed_text(nullptr, c.end)};
   }
   if (!fits(n, size)) return -1;
+  *number = span;
   if (cls >= VC_INT && !engineering) {
     const std::size_t length = static_cast<std::size_t>(n);
     const std::size_t grouped = detail::group_digits(text, size, length, span.lead, length - span.tail);
@@ -305,10 +314,17 @@ int ndp(const void* ptr, const char* spec) {
 
 void vpr(const char* name, const void* ptr, const char* spec) {
   const std::int8_t cls = cf(spec);
-  char text[kTextSize];
-  if (compose_value(text, sizeof text, ptr, spec, cls) < 0) {
+  char text[kShownSize];
+  Span number{0, 0};
+  const int n = compose_value(text, kTextSize, ptr, spec, cls, &number);
+  if (n < 0) {
     std::fputs("vpr ERROR\n", stdout);
     return;
+  }
+  // A character or a text is no number, and shows as the caller wrote it.
+  if (cls >= VC_INT) {
+    const std::size_t length = static_cast<std::size_t>(n);
+    detail::show_signs(text, sizeof text, length, number.lead, length - number.tail);
   }
   if (name[0] != '\0') {
     std::fputs(name, stdout);

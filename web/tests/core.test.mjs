@@ -2,6 +2,7 @@
 // messages it composes are those the console programs print for the same
 // answers, and its questions and defaults are theirs.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { cases, describe, pageAlerts, questions } from './cases.mjs';
 import { loadCore } from './core.mjs';
@@ -442,4 +443,34 @@ test('lengths an SVG cannot hold are not drawn, and say so', () => {
   }
   const d = drawing({ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1e35', '0.28125'] });
   assert.equal(d.kind, 'chuck');
+});
+
+test('in each language of the catalogs the core answers as the console does in its locale', (t) => {
+  const locales = { de: 'de_DE.UTF-8', fr: 'fr_FR.UTF-8', es: 'es_ES.UTF-8', zh_CN: 'zh_CN.UTF-8', ja: 'ja_JP.UTF-8' };
+  const generated = execFileSync('locale', ['-a'], { encoding: 'utf8' }).split('\n');
+  const missing = Object.values(locales).filter((l) => !generated.includes(l.replace('UTF-8', 'utf8')));
+  if (missing.length > 0) {
+    t.skip(`locales ${missing.join(', ')} are not generated: scripts/test.sh generates them as root`);
+    return;
+  }
+  const saved = process.env.LC_ALL;
+  try {
+    for (const [language, locale] of Object.entries(locales)) {
+      assert.ok(core.setLanguage(language), language);
+      process.env.LC_ALL = locale;
+      let compared = 0;
+      for (const c of cases) {
+        const want = consoleAnswer(c);
+        if (want.alert) continue;  // the page words its alerts its own way
+        assert.deepEqual(coreAnswer(core, c), want, `${language}: ${describe(c)}`);
+        ++compared;
+      }
+      assert.ok(compared > 20, language);
+    }
+  } finally {
+    process.env.LC_ALL = saved;
+    assert.ok(core.setLanguage('en'));
+  }
+  assert.equal(core.setLanguage('xx'), false);
+  assert.ok(core.setLanguage('en'));
 });

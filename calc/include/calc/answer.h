@@ -7,15 +7,20 @@
 
 #include "calc/drawing.h"
 #include "calc/options.h"
+#include "valio/valio.h"
 
 namespace calc {
 
+// The most bytes of a label or a sentence of a result line, in any
+// language.
+constexpr std::size_t kMostLabelBytes = 255;
+
 // Room for the result lines of any question: at most five lines, each a
-// label or a sentence of at most 48 characters and a length as wide as the
-// double range allows (a sign, 309 digits, a point, the decimals) with its
-// unit.
-constexpr std::size_t kAnswerSize = 2048;
-static_assert(kAnswerSize >= 5 * (48 + 3 + 1 + 309 + 1 + 4 + 3 + 1) + 1, "five of the longest lines");
+// label or a sentence and a length as wide as the double range allows (a
+// sign, 309 digits, a decimal sign, the decimals) with its unit.
+constexpr std::size_t kAnswerSize = 4096;
+static_assert(kAnswerSize >= 5 * (kMostLabelBytes + 3 + 1 + 309 + valio::NUMBER_SIGN_MAX + 4 + 3 + 1) + 1,
+              "five of the longest lines");
 
 struct Answer {
   bool overflow = false;   // a value is beyond the double range: show no line
@@ -39,7 +44,9 @@ void add_length(Answer* answer, const char* label, double value, const Units& un
 void add_printed_length(Answer* answer, const char* label, double value, const Units& units);
 
 // Formats value in fixed notation with decimals into text of size bytes,
-// with no minus sign when it shows as zero; returns what snprintf returns.
+// with no minus sign when it shows as zero, in the decimal sign of the
+// run's language; returns its length, or size or more when it does not
+// fit.
 int format_length(char* text, std::size_t size, double value, int decimals);
 
 // Whether value shows as zero with the units' decimals.

@@ -7,6 +7,7 @@
 
 #include "calc/answer.h"
 #include "calc/drawing.h"
+#include "calc/language.h"
 #include "calc/options.h"
 #include "calc/table.h"
 
@@ -91,7 +92,7 @@ Range range_of(const Lengths& answers);
 bool is_size(Quantity quantity);
 
 // The line that refuses a dial reading below zero.
-constexpr const char* kNegativeReading = "A dial indicator reading is never below zero.";
+constexpr const char* kNegativeReading = N_("A dial indicator reading is never below zero.");
 
 // Appends a line for each answer of the form below zero that cannot be, in
 // the order asked: "<question> is never below zero." for a size, and

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "calc/options.h"
+#include "valio/valio.h"
 
 namespace calc {
 
@@ -61,9 +62,9 @@ struct Cell {
 
 // A cell: a length in fixed notation as wide as the double range allows,
 // or a cell's words.
-constexpr std::size_t kCellSize = 320;
-static_assert(kCellSize >= 1 + (DBL_MAX_10_EXP + 1) + 1 + kMostDecimals + 1,
-              "a sign, the 309 digits of the largest double, a point, the most decimals and the terminator");
+constexpr std::size_t kCellSize = 330;
+static_assert(kCellSize >= 1 + (DBL_MAX_10_EXP + 1) + valio::NUMBER_SIGN_MAX + kMostDecimals + 1,
+              "a sign, the 309 digits of the largest double, a decimal sign, the most decimals and the terminator");
 
 struct Row {
   char offset[kCellSize];
@@ -75,7 +76,7 @@ struct Row {
 struct Layout {
   Units units;
   int offset_decimals;
-  int widths[3];  // of the widest cell of each column, its header included
+  int widths[3];  // in columns on the screen, of the widest cell of each column, its header included
   Row header;
 };
 

@@ -8,7 +8,9 @@
 // Numbers are read and written with a full stop before their decimals and
 // no other separators than the commas this library puts in itself, as the
 // C library does in the "C" numeric locale. The library expects that
-// locale, in which every program starts; the calculators never change it.
+// locale, in which every program starts; a program that speaks another
+// language keeps it, and shows its numbers in that language's signs
+// through set_number_signs.
 #ifndef VALIO_VALIO_H
 #define VALIO_VALIO_H
 
@@ -69,6 +71,21 @@ int ndp(const void* ptr, const char* spec);
 // A spec that names no class, a format that cannot show the value, or a text
 // that would not fit prints "vpr ERROR" as a line and nothing else.
 void vpr(const char* name, const void* ptr, const char* spec);
+
+// The most bytes of a sign set by set_number_signs: one UTF-8 character.
+constexpr std::size_t NUMBER_SIGN_MAX = 4;
+
+// Sets the signs vpr, and vin with it, show a number with in place of the
+// full stop before its decimals and the comma between its groups of
+// digits: a language's own, "," and "." for German. Each is one to
+// NUMBER_SIGN_MAX bytes; otherwise nothing changes and false is returned.
+// Every program starts with "." and ","; reading never depends on them.
+bool set_number_signs(const char* point, const char* group);
+
+// Rewrites the number text, written with "." and "," as vpr composes it
+// before showing it, in the signs set, within a buffer of size bytes.
+// Returns the new length; when that is not below size, text is unchanged.
+std::size_t show_number_signs(char* text, std::size_t size);
 
 // Asks for one value: prints "name [default units] ? ", flushes standard
 // output, reads one line from standard input and stores the answer, or the

@@ -1,0 +1,49 @@
+// The language a calculator speaks: its messages from the catalogs of the
+// user's locale, and its numbers in that locale's decimal sign.
+#ifndef CALC_LANGUAGE_H
+#define CALC_LANGUAGE_H
+
+#include <libintl.h>
+
+#include "valio/valio.h"
+
+namespace calc {
+
+// Takes the locale from the environment for everything but the reading of
+// numbers, which stays in the C locale's; shows numbers in the decimal
+// sign and digit grouping of the user's numeric locale unless it is C,
+// POSIX or English, whose numbers are shown as in C; and opens the
+// catalogs installed beside the program (share/locale beside its bin/).
+void start_language();
+
+// The signs numbers are shown with in a locale whose decimal sign is point
+// and whose thousands separator is group (empty for none): point, or "."
+// when it is empty or longer than valio takes; group, or the other of "."
+// and "," when it is empty, longer or the same as the point.
+struct NumberSigns {
+  char point[valio::NUMBER_SIGN_MAX + 1];
+  char group[valio::NUMBER_SIGN_MAX + 1];
+};
+NumberSigns number_signs(const char* point, const char* group);
+
+// Whether the locale named so (as setlocale names it) speaks English or
+// is C or POSIX, whose numbers are shown as in C.
+bool shows_c_numbers(const char* locale);
+
+}  // namespace calc
+
+// Marks a text kept in a table for translation where it is shown.
+#define N_(text) text
+#ifdef __EMSCRIPTEN__
+namespace calc {
+// The page reads no catalog of the C library's: the core's own table of
+// them gives a message in the page's language (web/language.cpp).
+__attribute__((format_arg(1))) const char* page_text(const char* message);
+}  // namespace calc
+#define _(text) ::calc::page_text(text)
+#else
+// A message in the language of the run; the text itself in C and English.
+#define _(text) gettext(text)
+#endif
+
+#endif  // CALC_LANGUAGE_H

@@ -1,0 +1,52 @@
+// Which locales show numbers as in C, and the signs a locale's numbers are
+// shown with.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/language.h"
+
+namespace {
+
+TEST(Language, CPosixAndEnglishShowNumbersAsInC) {
+  struct Case {
+    const char* locale;
+    bool c_numbers;
+  };
+  const Case cases[] = {
+      {"C", true},         {"POSIX", true},          {"C.UTF-8", true},      {"en", true},
+      {"en_US.UTF-8", true}, {"en_DK.UTF-8", true},  {"en_IN@latin", true},  {"de_DE.UTF-8", false},
+      {"fr_FR", false},    {"eo", false},            {"english", false},     {"CS_CZ", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(calc::shows_c_numbers(c.locale), c.c_numbers) << c.locale;
+}
+
+TEST(Language, SignsAreTheLocalesOrTheOnesThatCannotBeMistaken) {
+  struct Case {
+    const char* point;
+    const char* group;
+    const char* want_point;
+    const char* want_group;
+  };
+  const Case cases[] = {
+      {",", ".", ",", "."},
+      {",", "\u202f", ",", "\u202f"},  // French: a narrow no-break space
+      {".", ",", ".", ","},
+      // no separator of groups: the other of point and comma, so that no
+      // number reads two ways
+      {",", "", ",", "."},
+      {".", "", ".", ","},
+      {",", ",", ",", "."},
+      // a sign longer than four bytes: the C locale's
+      {"12345", "", ".", ","},
+      {"", "", ".", ","},
+      {"\u066b", "\u066c", "\u066b", "\u066c"},
+  };
+  for (const Case& c : cases) {
+    const calc::NumberSigns signs = calc::number_signs(c.point, c.group);
+    EXPECT_STREQ(signs.point, c.want_point) << c.point << " " << c.group;
+    EXPECT_STREQ(signs.group, c.want_group) << c.point << " " << c.group;
+  }
+}
+
+}  // namespace
