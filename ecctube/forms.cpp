@@ -35,10 +35,11 @@ bool no_eccentric(double stock_diameter, double offset) { return offset >= 0.0 &
 void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
   const double r = 0.5 * stock_diameter;
   const bool none = no_eccentric(stock_diameter, offset);
-  d->description = none ? "The parent stock and the offset from its centre. No eccentric is drawn: an offset of "
-                          "the stock's radius or more leaves none inside it"
-                        : "The parent stock and, inside it, the largest eccentric of the offset, its centre the "
-                          "offset from the stock's";
+  // TRANSLATORS: what the page's drawing shows, the start of its name.
+  d->description = none ? N_("The parent stock and the offset from its centre. No eccentric is drawn: an offset of "
+                             "the stock's radius or more leaves none inside it")
+                        : N_("The parent stock and, inside it, the largest eccentric of the offset, its centre the "
+                             "offset from the stock's");
   d->set_up = calc::Tube{r, none ? std::nullopt : std::optional<double>(r - offset), offset};
 }
 
@@ -98,10 +99,11 @@ const char kSwing[] =
 
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, calc::ResultLines{tube_answer}, nullptr},
+    // TRANSLATORS: (console only) each option's help is one line of at
+    // most 61 columns, after the option.
     {calc::Mode::reverse, "reverse", 'r', N_("ask for a tube diameter and give the largest offset it allows"),
      {kStockDiameter, kTube}, 2, calc::ResultLines{offset_answer}, kSwing},
-    // TRANSLATORS: each help text is one line of at most 61 columns, after
-    // the option. The header of the table's middle column, the tube's
+    // TRANSLATORS: (console only) an option's help, as above. The header of the table's middle column, the tube's
     // diameter for each offset, stands before the unit in brackets: keep
     // it short.
     {calc::Mode::table, "table", 't', N_("give the tube diameter for each offset of a range"),
@@ -110,9 +112,10 @@ const calc::Form kForms[] = {
 
 const calc::Program kProgram = {
     "ecctube",
-    // TRANSLATORS: the title, printed first; capitals as a heading.
+    // TRANSLATORS: (console only) the title, printed first; capitals as a
+    // heading.
     N_("TUBE SIZE FOR TURNING ECCENTRICS"),
-    // TRANSLATORS: what --help says the program does, in lines of at
+    // TRANSLATORS: (console only) what --help says the program does, in lines of at
     // most 79 columns.
     N_("Work out the diameter of tube needed to turn an eccentric of a required offset\n"
        "from parent stock."),

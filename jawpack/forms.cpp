@@ -32,13 +32,14 @@ const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"),
 const calc::Question kReading = {
     // TRANSLATORS: the total swing of the dial indicator over one turn.
     Quantity::reading, N_("Dial indicator reading"), 0.5625, 14.2875,
-    // TRANSLATORS: one line of at most 79 columns, printed before the dial
+    // TRANSLATORS: (console only) one line of at most 79 columns, printed before the dial
     // question: where the plunger goes, and that the whole swing is read.
     N_("Dial: plunger on the work through the axis; read the whole swing over one turn.")};
 // TRANSLATORS: the dial indicator's reading with its plunger on the work
 // in line with jaw 1, 2 or 3.
 const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), 0.0, 0.0,
-                                        // TRANSLATORS: one line of at most 79 columns, printed before
+                                        // TRANSLATORS: (console only) one line of at most 79 columns,
+                                        // printed before
                                         // the three dial questions: the reading is higher where the work
                                         // stands out towards the dial.
                                         N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
@@ -65,8 +66,11 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
   const double r = 0.5 * diameter;
   if (packing.outcome == Outcome::packed) {
     draw_chuck(d, w, r, e, packing.size,
-               "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
-               "off the chuck's axis by the offset");
+               // TRANSLATORS: what the page's drawing shows, the start of its
+               // name: the chuck seen from the front, with its jaws, packing
+               // and work.
+               N_("The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
+                  "off the chuck's axis by the offset"));
     return;
   }
   if (packing.outcome != Outcome::falls_through) return;
@@ -107,8 +111,8 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
       // packing gives.
       calc::add_offset(out, _("Eccentric offset"), offset.offset, units);
       draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
-                 "The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
-                 "off the chuck's axis by the offset it gives");
+                 N_("The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
+                    "off the chuck's axis by the offset it gives"));
       break;
   }
 }
@@ -145,8 +149,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // Jaw 1 so stands proud of the other two by the chuck's error, as
       // with the corrected packing.
       calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, 0.0,
-                                      "The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing "
-                                      "the work towards jaw 1, and the work at the offset wanted");
+                                      N_("The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing "
+                                         "the work towards jaw 1, and the work at the offset wanted"));
       for (int j = 1; j < 3; ++j) {
         chuck->face[j] += c.wanted + c.size;
         chuck->packing[j] = c.size;
@@ -162,8 +166,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // wanted; jaw 1 out from them by the chuck's error, which the
       // corrected packing takes up, so that all three hold the work.
       calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
-                                      "The chuck from the front: the corrected packing under jaw 1, the trial "
-                                      "packing outlined, and the work at the offset wanted");
+                                      N_("The chuck from the front: the corrected packing under jaw 1, the trial "
+                                         "packing outlined, and the work at the offset wanted"));
       const double r = 0.5 * d;
       chuck->face[1] = chuck->face[2] = r - e + c.wanted;
       if (trial >= 0.0) chuck->trial = trial;
@@ -190,8 +194,8 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
   calc::Centring& centring = drawing->set_up.emplace<calc::Centring>();
   for (int j = 0; j < 3; ++j) centring.packing[j] = t.packing[j];
   drawing->description =
-      "The chuck from the front: jaws 1, 2 and 3, each with its packing drawn thicker than it is, and the work "
-      "brought onto the axis";
+      N_("The chuck from the front: jaws 1, 2 and 3, each with its packing drawn thicker than it is, and the work "
+         "brought onto the axis");
 }
 
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
@@ -232,25 +236,29 @@ const char kAtEachJaw[] =
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
      calc::ResultLines{packing_answer}, nullptr},
+    // TRANSLATORS: (console only) each option's help is one line of at
+    // most 61 columns, after the option.
     {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
      {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
-    // TRANSLATORS: each help text is one line of at most 61 columns, after
-    // the option. The header of the table's middle column, the packing for
+    // TRANSLATORS: (console only) an option's help, as above. The header of the table's middle column, the packing for
     // each offset, stands before the unit in brackets: keep it short.
     {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"),
      {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{N_("Packing"), packing_cell},
      kSwing},
+    // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
      {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, calc::ResultLines{correction_answer}, kSwing},
+    // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::true_up, "true-up", 'u', N_("give the packing under each jaw that brings work to centre"),
      {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}, kAtEachJaw},
 };
 
 const calc::Program kProgram = {
     "jawpack",
-    // TRANSLATORS: the title, printed first; capitals as a heading.
+    // TRANSLATORS: (console only) the title, printed first; capitals as a
+    // heading.
     N_("THREE JAW ECCENTRIC PACKING CALCULATION"),
-    // TRANSLATORS: what --help says the program does, in lines of at
+    // TRANSLATORS: (console only) what --help says the program does, in lines of at
     // most 79 columns.
     N_("Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
        "work is held off centre."),

@@ -22,8 +22,10 @@ needs=(
 )
 web=${VALIO_WEB_TESTS:-1}
 if [ "$web" != 0 ]; then
-  needs+=("emscripten:emcc" "node-terser:/usr/share/nodejs/terser/package.json" "chromium:chromium" "nodejs:node"
-          "npm:npm" "poppler-utils:pdftotext" "python3:python3")
+  needs+=("emscripten:emcc" "node-terser:/usr/share/nodejs/terser/package.json" "zopfli:zopfli" "chromium:chromium" "nodejs:node"
+          "npm:npm" "poppler-utils:pdftotext" "python3:python3"
+          # the Chinese and Japanese glyphs of the page's tests and screenshots
+          "fonts-noto-cjk:/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
 fi
 # shellcheck source=scripts/packages.sh
 source "$top/scripts/packages.sh"

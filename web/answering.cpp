@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/language.h"
 #include "web/core.h"
 
 namespace web {
@@ -52,9 +53,13 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
   }
 }
 
-constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up to draw";
+// TRANSLATORS: in place of the page's drawing, and as its name.
+constexpr const char* kNoSetUp = N_("No drawing: there is no set-up to show for these values");
+constexpr const char* kBelowZero = N_("No drawing: a length below zero is no set-up to draw");
 
-constexpr const char* kTooLarge = "These lengths are too large to compute with: make the marked ones smaller.";
+// TRANSLATORS: the page's alert when the answer is beyond the numbers the
+// calculator holds; the fields that cause it are marked.
+constexpr const char* kTooLarge = N_("These lengths are too large to compute with: make the marked ones smaller.");
 
 // Marks the question that asks for quantity with state.
 void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldState state) {
@@ -96,11 +101,17 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
   bool jaws = false;
   for (int i = 0; i < form.question_count; ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
   if (jaws) {
-    std::snprintf(page->table_title, sizeof page->table_title, "Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s",
+    // TRANSLATORS: a packing table's caption: the jaws' width, the work's
+    // diameter, and the first and last offsets, each with its unit.
+    std::snprintf(page->table_title, sizeof page->table_title,
+                  _("Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s"),
                   field_text(values[Quantity::jaw_width], a, sizeof a), unit,
                   field_text(values[Quantity::work_diameter], b, sizeof b), unit, first, last, unit);
   } else {
-    std::snprintf(page->table_title, sizeof page->table_title, "Tube for %s %s parent stock, offsets %s to %s %s",
+    // TRANSLATORS: a tube table's caption: the parent stock's diameter, and
+    // the first and last offsets, each with its unit.
+    std::snprintf(page->table_title, sizeof page->table_title,
+                  _("Tube for %s %s parent stock, offsets %s to %s %s"),
                   field_text(values[Quantity::stock_diameter], a, sizeof a), unit, first, last, unit);
   }
 }
@@ -144,7 +155,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
       calc::format_length(cells.middle, sizeof cells.middle, cell.value, page->units.decimals);
     } else if (!calc::compose_row(offset, cell, &page->layout, &cells)) {
       mark_too_large(page, form, values);
-      std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
+      std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
       return Status::alert;
     }
     if (row.kind() != calc::DrawingKind::none) {
@@ -155,18 +166,24 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   page->rows = count.rows;
   composed = {&form, range, page->units.millimetres, count.rows};
   describe_table(page, form, values);
-  std::snprintf(page->table_summary, sizeof page->table_summary, "%s: %d %s.", page->table_title, count.rows,
-                count.rows == 1 ? "row" : "rows");
+  // TRANSLATORS: what a table's answer says: its caption, and how many
+  // rows it has (always one or more).
+  if (count.rows == 1) std::snprintf(page->table_summary, sizeof page->table_summary, _("%s: 1 row."), page->table_title);
+  else std::snprintf(page->table_summary, sizeof page->table_summary, _("%s: %d rows."), page->table_title, count.rows);
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
     calc::format_length(number, sizeof number, shown, page->units.decimals);
     const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
-    const char* which = last.kind() == calc::DrawingKind::chuck ? "the last the jaws hold"
-                        : last_row                              ? "the last of the table"
-                                                                : "the last that leaves an eccentric";
-    std::snprintf(page->row_words, sizeof page->row_words, "The row at offset %s %s, %s. ", number, page->units.name,
-                  which);
+    // TRANSLATORS: the start of a table's drawing's name: the row it shows,
+    // by its offset and unit; the last row whose work the jaws hold, the
+    // table's last row, or the last whose offset leaves an eccentric inside
+    // the stock.
+    std::snprintf(page->row_words, sizeof page->row_words,
+                  last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
+                  : last_row                              ? _("The row at offset %s %s, the last of the table. ")
+                                                          : _("The row at offset %s %s, the last that leaves an eccentric. "),
+                  number, page->units.name);
   }
   return Status::lines;
 }
@@ -182,7 +199,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   page->row_words[0] = '\0';
   page->units = units;
   page->drawing = calc::Drawing{};
-  page->sketch.not_drawn = "No drawing: there is no set-up to show for these values";
+  page->sketch.not_drawn = kNoSetUp;
   if (form == nullptr) return Status::invalid_fields;
   calc::Lengths values;
   bool all_read = true;
@@ -201,7 +218,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
     if (page->answer.overflow) {
       page->answer = calc::Answer{};
       mark_too_large(page, *form, values);
-      std::snprintf(page->alert, sizeof page->alert, "%s", kTooLarge);
+      std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
       status = Status::alert;
     }
   } else if (const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form->gives)) {

@@ -3,11 +3,11 @@
 // and its Content-Security-Policy naming each of them by its hash; and
 // beside it, what a served copy needs to install as an app.
 //   node web/assemble.mjs CORE_JS CORE_WASM OUT_HTML
+import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
 
@@ -32,9 +32,11 @@ let page = read(path.join(here, 'page.html'));
 const parts = {
   '/*@STYLE@*/': shrinkStyle(read(path.join(here, 'page.css'))),
   // the core's WebAssembly, gzipped and in base64, which the page inflates
-  // with the browser's own DecompressionStream: a third of its size raw
+  // with the browser's own DecompressionStream: a third of its size raw.
+  // Debian's zopfli writes a gzip stream a fifteenth smaller than zlib's
+  // best, which keeps the page and its catalogs under 100 KB.
   '/*@CORE@*/': inlineScript(await shrink(corePath)) +
-    `\nconst ECCENTRIC_CORE_WASM = '${zlib.gzipSync(fs.readFileSync(wasmPath), { level: 9 }).toString('base64')}';`,
+    `\nconst ECCENTRIC_CORE_WASM = '${execFileSync('zopfli', ['-c', '--i15', wasmPath]).toString('base64')}';`,
   '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
   '/*@SCRIPT@*/': inlineScript(await shrink(path.join(here, 'page.js'))),
 };

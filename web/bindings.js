@@ -18,13 +18,24 @@ function bindEccentricCore(module) {
     const bytes = bytesOf(text);
     setFieldText(field, bytes > limit ? '' : text, bytes);
   };
-  return {
+  const readList = () => JSON.parse(fn('ec_page_list', 'string', [])());
+  const readWords = () => JSON.parse(fn('ec_words', 'string', [])());
+  const speak = fn('ec_set_language', 'number', ['string']);
+  const core = {
     names: JSON.parse(fn('ec_names', 'string', [])()),
-    list: JSON.parse(fn('ec_page_list', 'string', [])()),
+    // the calculators, questions, groups and keys, and the page's own
+    // words, in the language spoken
+    list: readList(),
+    words: readWords(),
+    // the languages spoken: [name, name in itself, tag for <html lang>]
+    languages: JSON.parse(fn('ec_languages', 'string', [])()),
     forms: fn('ec_forms', 'number', ['number']),
     formMode: fn('ec_form_mode', 'number', ['number', 'number']),
     questions: fn('ec_questions', 'number', ['number', 'number']),
+    // a question's own English text, which a link keeps its field by, and
+    // its words in the language spoken
     question: fn('ec_question', 'string', ['number', 'number', 'number']),
+    questionWords: fn('ec_question_words', 'string', ['number', 'number', 'number']),
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
     unit: fn('ec_unit', 'string', ['number']),
     dial: fn('ec_dial', 'string', ['number', 'number']),
@@ -49,9 +60,14 @@ function bindEccentricCore(module) {
     fieldState: fn('ec_field_state', 'number', ['number']),
     fieldMessage: fn('ec_field_message', 'string', ['number']),
     lines: fn('ec_lines', 'string', []),
-    // the language of the lines, cells and numbers from now on: one of the
+    // the language of every word and number from now on: one of the
     // catalogs' ("de", "zh_CN") or "en"; false for one it has not
-    setLanguage: (language) => fn('ec_set_language', 'number', ['string'])(language) === 1,
+    setLanguage: (language) => {
+      const spoken = speak(language) === 1;
+      core.list = readList();
+      core.words = readWords();
+      return spoken;
+    },
     alert: fn('ec_alert', 'string', []),
     summary: fn('ec_summary', 'string', []),
     tableTitle: fn('ec_table_title', 'string', []),
@@ -64,4 +80,5 @@ function bindEccentricCore(module) {
     sketch: fn('ec_sketch', 'string', []),
     description: fn('ec_drawing_description', 'string', []),
   };
+  return core;
 }

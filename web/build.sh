@@ -14,7 +14,8 @@ out=${WEB_BUILD_DIR:-$top/build-web}
 
 # shellcheck source=scripts/packages.sh
 source "$top/scripts/packages.sh"
-require_packages web/build.sh "emscripten:emcc" "nodejs:node" "node-terser:/usr/share/nodejs/terser/package.json"
+require_packages web/build.sh "emscripten:emcc" "nodejs:node" "node-terser:/usr/share/nodejs/terser/package.json" \
+  "zopfli:zopfli"
 # Debian's emcc finds its JavaScript modules (acorn) there, and the page's
 # assembly Debian's terser.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

@@ -2,6 +2,7 @@
 // page builds its form from.
 #include "web/calculators.h"
 
+#include "calc/language.h"
 #include "ecctube/forms.h"
 #include "jawpack/forms.h"
 
@@ -14,25 +15,29 @@ using calc::Quantity;
 constexpr int at(Quantity q) { return static_cast<int>(q); }
 
 // The boxes of the packing's lengths, and of the tube's.
-constexpr const char* kRange = "The range";
+// TRANSLATORS: the page's headings of the boxes its lengths are grouped
+// in: the range of a table's offsets, the chuck's jaws, the work held, the
+// packing, the trial packing and its reading, the dial's readings at the
+// jaws, the parent stock, the eccentric and the tube.
+constexpr const char* kRange = N_("The range");
 struct Groups {
   const char* of[at(Quantity::count)];
 };
 constexpr Groups packing_groups() {
   Groups g{};
-  g.of[at(Quantity::jaw_width)] = "The chuck";
-  g.of[at(Quantity::work_diameter)] = g.of[at(Quantity::offset)] = "The work";
-  g.of[at(Quantity::packing)] = "The packing";
-  g.of[at(Quantity::packing_used)] = g.of[at(Quantity::reading)] = "The trial";
-  g.of[at(Quantity::jaw_reading_1)] = g.of[at(Quantity::jaw_reading_2)] = g.of[at(Quantity::jaw_reading_3)] = "The dial";
+  g.of[at(Quantity::jaw_width)] = N_("The chuck");
+  g.of[at(Quantity::work_diameter)] = g.of[at(Quantity::offset)] = N_("The work");
+  g.of[at(Quantity::packing)] = N_("The packing");
+  g.of[at(Quantity::packing_used)] = g.of[at(Quantity::reading)] = N_("The trial");
+  g.of[at(Quantity::jaw_reading_1)] = g.of[at(Quantity::jaw_reading_2)] = g.of[at(Quantity::jaw_reading_3)] = N_("The dial");
   g.of[at(Quantity::first_offset)] = g.of[at(Quantity::last_offset)] = g.of[at(Quantity::step)] = kRange;
   return g;
 }
 constexpr Groups tube_groups() {
   Groups g{};
-  g.of[at(Quantity::stock_diameter)] = "The stock";
-  g.of[at(Quantity::offset)] = "The eccentric";
-  g.of[at(Quantity::tube)] = "The tube";
+  g.of[at(Quantity::stock_diameter)] = N_("The stock");
+  g.of[at(Quantity::offset)] = N_("The eccentric");
+  g.of[at(Quantity::tube)] = N_("The tube");
   g.of[at(Quantity::first_offset)] = g.of[at(Quantity::last_offset)] = g.of[at(Quantity::step)] = kRange;
   return g;
 }
@@ -46,23 +51,65 @@ PageCalculator calculator(const char* key, const char* name, const calc::Program
   return c;
 }
 
+// TRANSLATORS: the page's choices of question, each a short heading: the
+// packing for an offset wanted, the offset a packing gives, a table of
+// offsets, correcting a trial packing from its dial reading, and packing
+// each jaw to bring work to centre.
 const PageQuestion kPackingQuestions[] = {
-    {"packing", "Packing for an offset", Mode::dialogue}, {"offset", "Offset from a packing", Mode::reverse},
-    {"table", "Table", Mode::table},                      {"correct", "Correct a trial packing", Mode::correct},
-    {"centre", "Bring work to centre", Mode::true_up},
+    {"packing", N_("Packing for an offset"), Mode::dialogue}, {"offset", N_("Offset from a packing"), Mode::reverse},
+    {"table", N_("Table"), Mode::table},                      {"correct", N_("Correct a trial packing"), Mode::correct},
+    {"centre", N_("Bring work to centre"), Mode::true_up},
 };
+// TRANSLATORS: the page's choices of question for the tube: its diameter
+// for an offset, and the largest offset a tube allows.
 const PageQuestion kTubeQuestions[] = {
-    {"tube", "Tube for an offset", Mode::dialogue},
-    {"offset", "Largest offset for a tube", Mode::reverse},
-    {"table", "Table", Mode::table},
+    {"tube", N_("Tube for an offset"), Mode::dialogue},
+    {"offset", N_("Largest offset for a tube"), Mode::reverse},
+    {"table", N_("Table"), Mode::table},
+};
+
+// TRANSLATORS: the page's own words, around the calculators: its title,
+// its headings and choices, the hint under its lengths, the names of its
+// drawing and of the row of keys under a field, and the heading over where
+// the dial goes.
+const PageWord kWords[] = {
+    {"title", N_("Eccentric-turning calculators")},
+    {"answer", N_("Answer")},
+    {"calculator", N_("Calculator")},
+    {"question", N_("Question")},
+    {"units", N_("Units")},
+    {"inches", N_("Inches")},
+    {"millimetres", N_("Millimetres")},
+    {"language", N_("Language")},
+    {"lengths_in", N_("Lengths in inches")},
+    {"lengths_mm", N_("Lengths in millimetres")},
+    // TRANSLATORS: the page reads a length the same in every language,
+    // with a point or a comma: keep the examples as they are.
+    {"hint", N_("Type a length as a decimal (0.125, or 3,175 with a decimal comma), as a fraction (1/8 or 1 9/16), "
+                "or with its unit (25 mm or 1/8 in).")},
+    {"drawing", N_("Drawing")},
+    {"more_keys", N_("More keys")},
+    {"measure", N_("How to measure")},
+    {"no_answer", N_("No drawing: there is no answer to show")},
+    // TRANSLATORS: the line a printed card starts with: %s is the
+    // calculator, %s the question, as the page's choices name them.
+    {"card_in", N_("%s: %s, lengths in inches")},
+    {"card_mm", N_("%s: %s, lengths in millimetres")},
 };
 
 }  // namespace
 
+const PageWord* page_words(int* count) {
+  *count = static_cast<int>(sizeof kWords / sizeof kWords[0]);
+  return kWords;
+}
+
 const PageCalculator* page_calculators(int* count) {
+  // TRANSLATORS: the page's choices of calculator: the packing under one
+  // jaw of a three-jaw chuck, and the tube an eccentric is turned in.
   static const PageCalculator calculators[] = {
-      calculator("packing", "Packing under one jaw", jawpack::program, kPackingQuestions, packing_groups()),
-      calculator("tube", "Tube for an eccentric", ecctube::program, kTubeQuestions, tube_groups()),
+      calculator("packing", N_("Packing under one jaw"), jawpack::program, kPackingQuestions, packing_groups()),
+      calculator("tube", N_("Tube for an eccentric"), ecctube::program, kTubeQuestions, tube_groups()),
   };
   *count = static_cast<int>(sizeof calculators / sizeof calculators[0]);
   return calculators;

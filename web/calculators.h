@@ -31,6 +31,21 @@ struct PageCalculator {
 // Every calculator of the page, in the order it offers them.
 const PageCalculator* page_calculators(int* count);
 
+// One of the page's own words, those of its headings, choices and hints
+// around the calculators': the key the script finds it by, and its
+// English text, a message of the catalogs.
+struct PageWord {
+  const char* key;
+  const char* text;
+};
+
+// The page's own words.
+const PageWord* page_words(int* count);
+
+// Composes into out the JSON object of the page's own words, each in the
+// language spoken, by key.
+const char* compose_words(char* out, std::size_t size);
+
 // Composes into out the JSON of the page's calculators, each with its
 // program's name, its questions (with the form each asks and the option
 // that asks it on the console) and its groups, and the keys under a field.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/language.h"
 #include "web/calculators.h"
 #include "web/core.h"
 #include "web/export.h"
@@ -18,7 +19,8 @@ using web::Status;
 
 web::Page page;
 char names_json[2048];  // the names ec_names gives, composed once
-char page_list_json[4096];  // the page's calculators as ec_page_list gives them
+char page_list_json[8192];  // the page's calculators as ec_page_list gives them
+char words_json[4096];  // the page's own words as ec_words gives them
 // A column of the table as ec_column gives it: each cell, shorter than a
 // cell's size, and its newline.
 char column_cells[calc::kMostRows * calc::kCellSize + 1];
@@ -60,6 +62,10 @@ CORE_EXPORT const char* ec_names() {
 // lengths, and the keys under a field, as JSON (see web::compose_page_list).
 CORE_EXPORT const char* ec_page_list() { return web::compose_page_list(page_list_json, sizeof page_list_json); }
 
+// The page's own words, its headings, choices and hints, as JSON by key
+// (see web::page_words), in the language spoken.
+CORE_EXPORT const char* ec_words() { return web::compose_words(words_json, sizeof words_json); }
+
 CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_count; }
 
 CORE_EXPORT int ec_form_mode(int calculator, int form) {
@@ -72,9 +78,17 @@ CORE_EXPORT int ec_questions(int calculator, int form) {
   return f != nullptr ? f->question_count : 0;
 }
 
+// A question's own text, in English whatever the language: the name a link
+// keeps its field by.
 CORE_EXPORT const char* ec_question(int calculator, int form, int question) {
   const calc::Form* f = form_at(calculator, form);
   return f != nullptr && question >= 0 && question < f->question_count ? f->questions[question].text : "";
+}
+
+// A question as the page asks it, in the language spoken.
+CORE_EXPORT const char* ec_question_words(int calculator, int form, int question) {
+  const char* text = ec_question(calculator, form, question);
+  return text[0] != '\0' ? _(text) : "";
 }
 
 // What a question asks for (see ec_names' quantities).
@@ -96,7 +110,7 @@ CORE_EXPORT const char* ec_default(int calculator, int form, int question, int m
 // own lines as --help prints them; empty for a form with no reading.
 CORE_EXPORT const char* ec_dial(int calculator, int form) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr && f->dial != nullptr ? f->dial : "";
+  return f != nullptr && f->dial != nullptr ? _(f->dial) : "";
 }
 
 CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
@@ -228,7 +242,7 @@ CORE_EXPORT const char* ec_set_up() { return web::set_up_json(page.drawing, page
 CORE_EXPORT const char* ec_sketch() {
   return web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
 }
-// The drawing's words, or why nothing is drawn.
+// The drawing's words, or why nothing is drawn, in the language spoken.
 CORE_EXPORT const char* ec_drawing_description() {
-  return page.sketch.not_drawn != nullptr ? page.sketch.not_drawn : page.sketch.words;
+  return page.sketch.not_drawn != nullptr ? _(page.sketch.not_drawn) : page.sketch.words;
 }

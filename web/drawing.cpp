@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "calc/answer.h"
+#include "calc/language.h"
 #include "web/core.h"
 #include "web/sketch.h"
 
@@ -63,10 +64,32 @@ void take_in(Box* box, const Box& other) {
 double width(const Box& b) { return b.right - b.left; }
 double height(const Box& b) { return b.bottom - b.top; }
 
-// The characters of a text in UTF-8.
+// Whether the character of code point c takes two columns of a fixed-width
+// face: the wide characters of Chinese, Japanese and Korean, and their
+// full-width signs.
+bool wide(unsigned c) {
+  return (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf && c != 0x303f) || (c >= 0xac00 && c <= 0xd7a3) ||
+         (c >= 0xf900 && c <= 0xfaff) || (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
+         (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x20000 && c <= 0x3fffd);
+}
+
+// The columns a text in UTF-8 takes in a fixed-width face: one for each
+// character, two for a wide one.
 int characters(const char* text) {
   int n = 0;
-  for (const char* c = text; *c != '\0'; ++c) n += (static_cast<unsigned char>(*c) & 0xc0) != 0x80;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != '\0';) {
+    int length = *c < 0x80 ? 1 : *c >= 0xf0 ? 4 : *c >= 0xe0 ? 3 : *c >= 0xc0 ? 2 : 1;
+    unsigned code = length == 1 ? *c : *c & (0x7fu >> length);
+    for (int i = 1; i < length; ++i) {
+      if ((c[i] & 0xc0) != 0x80) {
+        length = i;
+        break;
+      }
+      code = (code << 6) | (c[i] & 0x3fu);
+    }
+    n += wide(code) ? 2 : 1;
+    c += length;
+  }
   return n;
 }
 
@@ -292,6 +315,14 @@ struct Thin {
   Point at;
 };
 
+// TRANSLATORS: in place of the page's drawing, and as its name.
+constexpr const char* kNotToScale = N_("No drawing: these lengths cannot be drawn to scale");
+constexpr const char* kTooLargeToDraw = N_("No drawing: these lengths are too large to draw");
+// TRANSLATORS: a label on the drawing: the chuck's axis.
+constexpr const char* kChuckAxis = N_("chuck axis");
+// The sign before a diameter's length, the same in every language.
+constexpr const char* kDiameter = "\u00d8 ";
+
 // The chuck as drawn: the jaws' width and depth, the work's radius and
 // offset, and each jaw's face and packing.
 struct Jaws {
@@ -340,7 +371,7 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
     to_scale = to_scale && c.packing[j] >= 0.0;
   }
   if (!to_scale) {
-    s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
+    s->not_drawn = kNotToScale;
     return {};
   }
   c.depth = 0.6 * std::fmax(c.r, 0.5 * c.w);
@@ -371,12 +402,15 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   const double top = -(c.face[0] + c.depth);
   dimension(l, "label jaw", "jaw_width", {-0.5 * c.w, top}, {0.5 * c.w, top}, {0.0, -g / 14.0}, "", c.w,
             {{0.0, -1.0}});
-  dimension(l, "label work", "diameter", {-c.r, c.e + c.r}, {c.r, c.e + c.r}, {0.0, g / 10.0}, "\u00d8 ", 2.0 * c.r,
+  dimension(l, "label work", "diameter", {-c.r, c.e + c.r}, {c.r, c.e + c.r}, {0.0, g / 10.0}, kDiameter, 2.0 * c.r,
             {{0.0, 1.0}});
   dimension(l, "label dimension", "offset", {0.0, 0.0}, {0.0, c.e}, {g / 8.0, 0.0}, "", c.e, {{1.0, 0.0}});
   if (c.falls) {
     // beyond the offset's words, on the same side
-    dimension(l, "label dimension", "limit", {0.0, 0.0}, {0.0, limit}, {g / 8.0 + 0.55 * g, 0.0}, "limit ", limit,
+    dimension(l, "label dimension", "limit", {0.0, 0.0}, {0.0, limit}, {g / 8.0 + 0.55 * g, 0.0},
+              // TRANSLATORS: a label before a length: the largest offset the
+              // jaws hold the work at.
+              _("limit "), limit,
               {{1.0, 0.0}});
   }
   Thin thin{};
@@ -394,14 +428,18 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   char words[kShapeText];
   if (corrects && !calc::shows_as_zero(error, *l->units)) {
     dimension(l, "label jaw", "error", {-0.5 * c.w, -c.face[0]}, {-0.5 * c.w, -c.face[1]}, {-g / 8.0, 0.0},
-              error < 0.0 ? "jaw 1 proud " : "jaw 1 back ", std::fabs(error), {{-1.0, -1.0}, {-1.0, 0.0}});
+              // TRANSLATORS: a label before a length: jaw 1 stands nearer the
+              // axis than the other two by it, or farther out.
+              error < 0.0 ? _("jaw 1 proud ") : _("jaw 1 back "), std::fabs(error), {{-1.0, -1.0}, {-1.0, 0.0}});
   }
   if (tried) {
-    length_text(*l, words, sizeof words, "trial ", trial);
+    // TRANSLATORS: a label before a length: the trial packing's.
+    length_text(*l, words, sizeof words, _("trial "), trial);
     label(l, "label trial", "trial", words, {-0.5 * c.w, -(surface + 0.5 * trial)}, {{-1.0, 0.0}, {-1.0, 1.0}});
   }
-  label(l, "label axis", "axis", "chuck axis", {-g / 20.0, 0.0}, {{-1.0, 0.0}, {-1.0, -1.0}});
-  label(l, "label work", "work", "work centre", {-g / 30.0, c.e}, {{-1.0, 0.0}, {-1.0, 1.0}});
+  label(l, "label axis", "axis", _(kChuckAxis), {-g / 20.0, 0.0}, {{-1.0, 0.0}, {-1.0, -1.0}});
+  // TRANSLATORS: a label on the drawing: the work's centre.
+  label(l, "label work", "work", _("work centre"), {-g / 30.0, c.e}, {{-1.0, 0.0}, {-1.0, 1.0}});
   number_jaws(l, c);
   place_labels(l);
   if (thin.name == nullptr && c.e > 0.0) thin = {"offset", c.e, {0.0, 0.5 * c.e}};
@@ -411,30 +449,46 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   const double p = under_one ? c.packing[0] : c.packing[1];
   length_text(*l, packing, sizeof packing, "", p);
   length_text(*l, offset, sizeof offset, "", c.e);
-  length_text(*l, diameter, sizeof diameter, "\u00d8 ", 2.0 * c.r);
+  length_text(*l, diameter, sizeof diameter, kDiameter, 2.0 * c.r);
   length_text(*l, jaws, sizeof jaws, "", c.w);
+  description = _(description);
   char text[sizeof s->words];
   if (c.falls) {
     char most[kShapeText];
     length_text(*l, most, sizeof most, "", limit);
+    // TRANSLATORS: the name of the drawing of work that falls through: %s
+    // is what it shows, then the largest offset the jaws hold, the offset,
+    // the work's diameter and the jaws' width, each with its unit.
     std::snprintf(text, sizeof text,
-                  "%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
-                  "where the work would be, work %s, jaws %s wide.",
+                  _("%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
+                    "where the work would be, work %s, jaws %s wide."),
                   description, most, offset, diameter, jaws);
+  } else if (p > 0.0) {
+    // TRANSLATORS: the name of the drawing of the chuck: %s is what it
+    // shows, then the packing, the offset, the work's diameter and the
+    // jaws' width, each with its unit.
+    std::snprintf(text, sizeof text, _("%s. Packing %s, offset %s, work %s, jaws %s wide."), description,
+                  packing, offset, diameter, jaws);
   } else {
-    std::snprintf(text, sizeof text, "%s. Packing %s, offset %s, work %s, jaws %s wide.", description,
-                  p > 0.0 ? packing : "none", offset, diameter, jaws);
+    // TRANSLATORS: as "%s. Packing %s, ...", with no packing.
+    std::snprintf(text, sizeof text, _("%s. Packing none, offset %s, work %s, jaws %s wide."), description,
+                  offset, diameter, jaws);
   }
   say(s, text);
   if (tried) {
     length_text(*l, words, sizeof words, "", trial);
-    std::snprintf(text, sizeof text, " Trial packing %s.", words);
+    // TRANSLATORS: a sentence of the drawing's name, after another.
+    std::snprintf(text, sizeof text, _(" Trial packing %s."), words);
     say(s, text);
   }
   if (corrects && !calc::shows_as_zero(error, *l->units)) {
     length_text(*l, words, sizeof words, "", std::fabs(error));
-    std::snprintf(text, sizeof text, " The chuck's error: jaw 1 stands %s %s the other two.", words,
-                  error < 0.0 ? "proud of" : "back from");
+    // TRANSLATORS: a sentence of the drawing's name, after another: jaw 1
+    // stands nearer the axis than the other two by the length, or farther.
+    std::snprintf(text, sizeof text,
+                  error < 0.0 ? _(" The chuck's error: jaw 1 stands %s proud of the other two.")
+                              : _(" The chuck's error: jaw 1 stands %s back from the other two."),
+                  words);
     say(s, text);
   }
   return thin;
@@ -446,7 +500,7 @@ Thin lay_out_tube(Layout* l, const calc::Tube& d, const char* description) {
   const bool eccentric = d.eccentric_radius.has_value();
   const double inner = eccentric ? *d.eccentric_radius : 0.0;
   if (!(r > 0.0 && e >= 0.0 && (!eccentric || inner > 0.0))) {
-    s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
+    s->not_drawn = kNotToScale;
     return {};
   }
   circle(l, "stock", "stock", {0.0, 0.0}, r);
@@ -461,31 +515,41 @@ Thin lay_out_tube(Layout* l, const calc::Tube& d, const char* description) {
   const double g = l->size;
   centre_mark(l, "stock", {0.0, 0.0}, g / 20.0);
   if (eccentric) centre_mark(l, "eccentric", {e, 0.0}, g / 30.0);
-  dimension(l, "label stock", "diameter", {-r, 0.0}, {r, 0.0}, {0.0, -(r + g / 10.0)}, "\u00d8 ", 2.0 * r,
+  dimension(l, "label stock", "diameter", {-r, 0.0}, {r, 0.0}, {0.0, -(r + g / 10.0)}, kDiameter, 2.0 * r,
             {{0.0, -1.0}});
   if (eccentric) {
     dimension(l, "label eccentric", "eccentric_diameter", {e - inner, 0.0}, {e + inner, 0.0}, {0.0, r + g / 10.0},
-              "eccentric \u00d8 ", 2.0 * inner, {{0.0, 1.0}});
+              // TRANSLATORS: a label before a length: the eccentric's diameter.
+              _("eccentric \u00d8 "), 2.0 * inner, {{0.0, 1.0}});
   }
   dimension(l, "label dimension", "offset", {0.0, 0.0}, {e, 0.0}, {0.0, g / 6.0}, "", e, {{0.0, 1.0}, {1.0, 1.0}});
-  label(l, "label stock", "stock", "stock centre", {-g / 40.0, -g / 40.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
+  // TRANSLATORS: labels on the drawing: the parent stock's centre, and
+  // the eccentric's.
+  label(l, "label stock", "stock", _("stock centre"), {-g / 40.0, -g / 40.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
   if (eccentric) {
-    label(l, "label eccentric", "eccentric", "eccentric centre", {e + g / 40.0, -g / 40.0}, {{1.0, -1.0}, {1.0, 0.0}});
+    label(l, "label eccentric", "eccentric", _("eccentric centre"), {e + g / 40.0, -g / 40.0},
+          {{1.0, -1.0}, {1.0, 0.0}});
   } else {
     // why the eccentric is missing, by the offset's end
-    label(l, "label eccentric", "no_eccentric", "no eccentric: offset \u2265 stock radius", {e, -g / 40.0},
+    // TRANSLATORS: a label by the offset's end: the offset is the stock's
+    // radius or more, so there is no eccentric.
+    label(l, "label eccentric", "no_eccentric", _("no eccentric: offset \u2265 stock radius"), {e, -g / 40.0},
           {{1.0, -1.0}, {0.0, -1.0}, {-1.0, -1.0}});
   }
   place_labels(l);
   char stock[kShapeText], eccentric_words[kShapeText], offset[kShapeText], text[sizeof s->words];
-  length_text(*l, stock, sizeof stock, "\u00d8 ", 2.0 * r);
+  length_text(*l, stock, sizeof stock, kDiameter, 2.0 * r);
   length_text(*l, offset, sizeof offset, "", e);
+  description = _(description);
   if (eccentric) {
-    length_text(*l, eccentric_words, sizeof eccentric_words, "\u00d8 ", 2.0 * inner);
-    std::snprintf(text, sizeof text, "%s. Stock %s, eccentric %s, offset %s.", description, stock, eccentric_words,
-                  offset);
+    length_text(*l, eccentric_words, sizeof eccentric_words, kDiameter, 2.0 * inner);
+    // TRANSLATORS: the name of the drawing of the tube: %s is what it
+    // shows, then the stock's diameter, the eccentric's and the offset.
+    std::snprintf(text, sizeof text, _("%s. Stock %s, eccentric %s, offset %s."), description, stock,
+                  eccentric_words, offset);
   } else {
-    std::snprintf(text, sizeof text, "%s. Stock %s, offset %s.", description, stock, offset);
+    // TRANSLATORS: as "%s. Stock %s, ...", with no eccentric.
+    std::snprintf(text, sizeof text, _("%s. Stock %s, offset %s."), description, stock, offset);
   }
   say(s, text);
   // the offset when it is thin; with no eccentric, a stock small beside it
@@ -506,7 +570,7 @@ void lay_out_centring(Layout* l, const calc::Centring& d, const char* descriptio
   c.depth = 0.5;
   for (int j = 0; j < 3; ++j) {
     if (!(p[j] >= 0.0)) {
-      s->not_drawn = "No drawing: these lengths cannot be drawn to scale";
+      s->not_drawn = kNotToScale;
       return;
     }
     c.packing[j] = thickest > 0.0 ? 0.2 * (p[j] / thickest) : 0.0;
@@ -515,7 +579,7 @@ void lay_out_centring(Layout* l, const calc::Centring& d, const char* descriptio
   draw_chuck(l, c, "work");
   start(l);
   centre_mark(l, "axis", {0.0, 0.0}, l->size / 20.0);
-  label(l, "label axis", "axis", "chuck axis", {-l->size / 20.0, 0.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
+  label(l, "label axis", "axis", _(kChuckAxis), {-l->size / 20.0, 0.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
   number_jaws(l, c);
   place_labels(l);
   char words[3][kShapeText];
@@ -530,8 +594,10 @@ void lay_out_centring(Layout* l, const calc::Centring& d, const char* descriptio
   }
   place_labels(l);
   char text[sizeof s->words];
-  std::snprintf(text, sizeof text, "%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.", description, words[0],
-                words[1], words[2]);
+  // TRANSLATORS: the name of the drawing of work brought to centre: %s
+  // is what it shows, then the packing under jaws 1, 2 and 3.
+  std::snprintf(text, sizeof text, _("%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s."), _(description),
+                words[0], words[1], words[2]);
   say(s, text);
 }
 
@@ -640,10 +706,11 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
     lay_out_centring(&l, *centring, d.description);
   } else {
-    out->not_drawn = "No drawing: there is no set-up to show for these values";
+    out->not_drawn = N_("No drawing: there is no set-up to show for these values");
   }
-  if (out->not_drawn == nullptr && !(l.size <= kMostDrawn)) out->not_drawn = "No drawing: these lengths are too large to draw";
-  if (out->not_drawn == nullptr && !(l.size >= kLeastSize)) out->not_drawn = "No drawing: these lengths are too small to draw";
+  if (out->not_drawn == nullptr && !(l.size <= kMostDrawn)) out->not_drawn = kTooLargeToDraw;
+  // TRANSLATORS: in place of the page's drawing, and as its name.
+  if (out->not_drawn == nullptr && !(l.size >= kLeastSize)) out->not_drawn = N_("No drawing: these lengths are too small to draw");
   if (out->not_drawn != nullptr) {
     out->shapes.count = 0;
     return;
@@ -658,9 +725,12 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   const double pixels = thin.length / across * kLeastPixels;
   const double f = thin.name != nullptr && pixels < kThinnest ? detail_factor(pixels) : 0.0;
   if (f > kMostDetail) {
-    char text[kShapeText + 64];
-    std::snprintf(text, sizeof text, " The %s is too thin to show even enlarged.", thin.name);
-    say(out, text);
+    const bool packing = std::strcmp(thin.name, "packing") == 0, offset = std::strcmp(thin.name, "offset") == 0;
+    // TRANSLATORS: a sentence of the drawing's name, after another, on its
+    // thin part: the packing, the offset or the parent stock.
+    say(out, packing  ? _(" The packing is too thin to show even enlarged.")
+             : offset ? _(" The offset is too thin to show even enlarged.")
+                      : _(" The stock is too thin to show even enlarged."));
   } else if (f > 0.0) {
     const bool right = width(all) <= height(all);
     const double gap = 2.0 * margin;
@@ -669,14 +739,23 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
     Shape* frame = polygon(&l, "detail-frame", "detail",
                            {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}});
     keep_clear(&l, frame);
-    char words[32];
-    std::snprintf(words, sizeof words, "detail x %g", f);
+    char words[kShapeText];
+    // TRANSLATORS: the label under the frame of a detail view; %g is how
+    // many times it is enlarged.
+    std::snprintf(words, sizeof words, _("detail x %g"), f);
     label(&l, "label detail-frame", "detail", words, {left + 0.5 * side, top + side}, {{0.0, 1.0}});
     place_labels(&l);
     out->detail = f;
     lay_out_detail(&l, thin, f);
-    char text[kShapeText + 64];
-    std::snprintf(text, sizeof text, " The %s is shown enlarged %g times in the detail.", thin.name, f);
+    char text[kShapeText + 128];
+    const bool packing = std::strcmp(thin.name, "packing") == 0, offset = std::strcmp(thin.name, "offset") == 0;
+    // TRANSLATORS: a sentence of the drawing's name, after another, on its
+    // thin part; %g is how many times the detail view enlarges it.
+    std::snprintf(text, sizeof text,
+                  packing  ? _(" The packing is shown enlarged %g times in the detail.")
+                  : offset ? _(" The offset is shown enlarged %g times in the detail.")
+                           : _(" The stock is shown enlarged %g times in the detail."),
+                  f);
     say(out, text);
     for (int i = out->shapes.count - 2; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
   }
@@ -684,7 +763,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   to_view_scale(out);
   out->pixel = std::fmax(width(out->view), height(out->view)) / kLeastPixels;
   if (l.full || !drawable(*out)) {
-    out->not_drawn = "No drawing: these lengths are too large to draw";
+    out->not_drawn = kTooLargeToDraw;
     out->shapes.count = 0;
     out->detail_shapes.count = 0;
     out->detail = 0.0;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/language.h"
 #include "calc/length.h"
+#include "valio/valio.h"
 #include "web/core.h"
 
 namespace web {
@@ -18,17 +20,19 @@ bool is_control(char c) {
 
 const char* field_text(double value, char* out, std::size_t size) {
   // below a thousandth, in six significant digits, so that no length but
-  // zero shows as zero
+  // zero shows as zero; composed in the C locale's point and shown in the
+  // language's decimal sign, never grouped, so that it reads back the same
   if (value != 0.0 && std::fabs(value) < 1e-3) {
     std::snprintf(out, size, "%.6g", value);
-    return out;
+  } else {
+    std::snprintf(out, size, "%.6f", value);
+    char* end = out + std::strlen(out);
+    while (end > out && end[-1] == '0') --end;
+    if (end > out && end[-1] == '.') --end;
+    *end = '\0';
+    if (std::strcmp(out, "-0") == 0) std::snprintf(out, size, "0");
   }
-  calc::format_length(out, size, value, 6);
-  char* end = out + std::strlen(out);
-  while (end > out && end[-1] == '0') --end;
-  if (end > out && end[-1] == '.') --end;
-  *end = '\0';
-  if (std::strcmp(out, "-0") == 0) std::snprintf(out, size, "0");
+  valio::show_number_signs(out, size);
   return out;
 }
 
@@ -57,21 +61,35 @@ void set_field(Field* field, const char* text, int bytes) {
   field->text[length] = '\0';
 }
 
-const char* message_of(FieldState state) {
+namespace {
+
+// TRANSLATORS: the page's messages under a field that cannot be computed
+// with, and in its alert. Lengths are read the same in every language, so
+// the examples may keep their point and comma.
+const char* message_text(FieldState state) {
+  static_assert(calc::kMostRows == 1000, "the step's message names the table's most rows");
   switch (state) {
     case FieldState::ok: break;
-    case FieldState::empty: return "Enter a length.";
-    case FieldState::not_a_number: return "Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.";
-    case FieldState::beyond_range: return "Too large: beyond the range of numbers the calculator holds.";
-    case FieldState::too_long: return "Too long to be a length.";
-    case FieldState::too_large: return "Too large to compute with.";
-    case FieldState::step_not_positive: return "The step must be greater than zero.";
-    case FieldState::step_too_small: return "Too small a step: the table would have more than " CALC_MOST_ROWS_TEXT " rows.";
-    case FieldState::below_first: return "The last offset is below the first.";
-    case FieldState::below_zero: return "Never below zero.";
-    case FieldState::no_eccentric: return "No eccentric of that offset can be turned from this stock.";
+    case FieldState::empty: return N_("Enter a length.");
+    case FieldState::not_a_number: return N_("Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.");
+    case FieldState::beyond_range: return N_("Too large: beyond the range of numbers the calculator holds.");
+    case FieldState::too_long: return N_("Too long to be a length.");
+    case FieldState::too_large: return N_("Too large to compute with.");
+    case FieldState::step_not_positive: return N_("The step must be greater than zero.");
+    case FieldState::step_too_small: return N_("Too small a step: the table would have more than 1000 rows.");
+    case FieldState::below_first: return N_("The last offset is below the first.");
+    // TRANSLATORS: under a size or a dial reading typed below zero.
+    case FieldState::below_zero: return N_("Never below zero.");
+    case FieldState::no_eccentric: return N_("No eccentric of that offset can be turned from this stock.");
   }
-  return "";
+  return nullptr;
+}
+
+}  // namespace
+
+const char* message_of(FieldState state) {
+  const char* text = message_text(state);
+  return text != nullptr ? _(text) : "";
 }
 
 }  // namespace web

@@ -2,6 +2,8 @@
 // from the programs' own catalogs, and the decimal sign and grouping of its
 // numbers, as the console shows them in that language's locale.
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "calc/language.h"
@@ -10,30 +12,31 @@
 
 namespace {
 
-struct Message {
-  const char* id;
-  const char* text;
-};
-
 struct Catalog {
   const char* language;  // as in po/LINGUAS: "de", "zh_CN"
-  const Message* messages;
-  std::size_t count;
+  const char* texts;  // of each message in the order of kIds, each ended by a NUL
 };
 
 #include "catalogs.inc"  // made by web/catalogs.mjs from po/
 
-// The signs the C library's locale of each language writes numbers with:
-// what the console shows in de_DE, fr_FR, es_ES, zh_CN and ja_JP, and the
-// page's tests compare with it.
+// Each language as the page offers it: its name in itself, its tag for
+// <html lang>, and the signs the C library's locale of it writes numbers
+// with: what the console shows in de_DE, fr_FR, es_ES, zh_CN and ja_JP, and
+// the page's tests compare with it.
 struct Signs {
   const char* language;
+  const char* name;
+  const char* tag;
   const char* point;
   const char* group;
 };
 constexpr Signs kSigns[] = {
-    {"de", ",", "."}, {"fr", ",", "\u202f"}, {"es", ",", "."}, {"zh_CN", ".", ","}, {"ja", ".", ","},
+    {"de", "Deutsch", "de", ",", "."},   {"fr", "Fran\u00e7ais", "fr", ",", "\u202f"},
+    {"es", "Espa\u00f1ol", "es", ",", "."}, {"zh_CN", "\u7b80\u4f53\u4e2d\u6587", "zh-CN", ".", ","},
+    {"ja", "\u65e5\u672c\u8a9e", "ja", ".", ","},
 };
+
+char languages_json[512];  // the languages as ec_languages gives them
 
 const Catalog* speaking = nullptr;  // none: English, as the sources write it
 
@@ -43,8 +46,14 @@ namespace calc {
 
 const char* page_text(const char* message) {
   if (speaking == nullptr) return message;
-  for (std::size_t i = 0; i < speaking->count; ++i) {
-    if (std::strcmp(speaking->messages[i].id, message) == 0) return speaking->messages[i].text;
+  // the 32-bit FNV-1a hash of the message, as web/catalogs.mjs reckons it
+  std::uint32_t hash = 0x811c9dc5u;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(message); *c != '\0'; ++c) {
+    hash = (hash ^ *c) * 0x01000193u;
+  }
+  const char* text = speaking->texts;
+  for (std::size_t i = 0; i < kMessages; ++i, text += std::strlen(text) + 1) {
+    if (kIds[i] == hash) return text[0] != '\0' ? text : message;
   }
   return message;
 }
@@ -63,4 +72,25 @@ CORE_EXPORT int ec_set_language(const char* language) {
     if (std::strcmp(signs.language, language) == 0) valio::set_number_signs(signs.point, signs.group);
   }
   return speaking != nullptr || std::strcmp(language, "en") == 0;
+}
+
+// The languages the page speaks, English first, as JSON: for each, its
+// name for ec_set_language, its name in itself and its tag for <html lang>,
+// [["en","English","en"],["de","Deutsch","de"],...].
+CORE_EXPORT const char* ec_languages() {
+  std::size_t used = 0;
+  used += static_cast<std::size_t>(std::snprintf(languages_json, sizeof languages_json, "[[\"en\",\"English\",\"en\"]"));
+  for (const Catalog& catalog : kCatalogs) {
+    const Signs* own = nullptr;
+    for (const Signs& signs : kSigns) {
+      if (std::strcmp(signs.language, catalog.language) == 0) own = &signs;
+    }
+    const int n = std::snprintf(languages_json + used, sizeof languages_json - used, ",[\"%s\",\"%s\",\"%s\"]",
+                                catalog.language, own != nullptr ? own->name : catalog.language,
+                                own != nullptr ? own->tag : catalog.language);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof languages_json - used) break;
+    used += static_cast<std::size_t>(n);
+  }
+  std::snprintf(languages_json + used, sizeof languages_json - used, "]");
+  return languages_json;
 }

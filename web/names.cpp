@@ -6,6 +6,7 @@
 
 #include "calc/drawing.h"
 #include "calc/form.h"
+#include "calc/language.h"
 #include "calc/options.h"
 #include "web/calculators.h"
 #include "web/core.h"
@@ -48,14 +49,24 @@ void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
   append_list(c, key, names, N);
 }
 
-// Appends "key":"text", each a JSON string of the page's own words, which
-// hold no quote or backslash.
+// Appends text as a JSON string: a catalog's words may hold a quote or a
+// backslash, and no control character but the line feed.
+void append_quoted(Composer* c, const char* text) {
+  append(c, "\"");
+  for (const char* p = text; *p != '\0'; ++p) {
+    const bool escaped = *p == '"' || *p == '\\' || *p == '\n';
+    const char piece[3] = {escaped ? '\\' : *p, *p == '\n' ? 'n' : *p, '\0'};
+    append(c, escaped ? piece : piece + 1);
+  }
+  append(c, "\"");
+}
+
+// Appends "key":"text".
 void append_text(Composer* c, const char* key, const char* text) {
   append(c, "\"");
   append(c, key);
-  append(c, "\":\"");
-  append(c, text);
-  append(c, "\"");
+  append(c, "\":");
+  append_quoted(c, text);
 }
 
 }  // namespace
@@ -73,7 +84,7 @@ const char* compose_page_list(char* out, std::size_t size) {
     append(&c, i ? ",{" : "{");
     append_text(&c, "key", calculator.key);
     append(&c, ",");
-    append_text(&c, "name", calculator.name);
+    append_text(&c, "name", _(calculator.name));
     append(&c, ",");
     append_text(&c, "program", program.name);
     append(&c, ",\"questions\":[");
@@ -83,7 +94,7 @@ const char* compose_page_list(char* out, std::size_t size) {
       append(&c, q ? ",{" : "{");
       append_text(&c, "key", question.key);
       append(&c, ",");
-      append_text(&c, "name", question.name);
+      append_text(&c, "name", _(question.name));
       append(&c, ",");
       append_text(&c, "mode", modes[static_cast<int>(question.mode)]);
       append(&c, ",");
@@ -95,14 +106,18 @@ const char* compose_page_list(char* out, std::size_t size) {
     append(&c, "],\"groups\":[");
     for (int q = 0; q < static_cast<int>(calc::Quantity::count); ++q) {
       append(&c, q ? ",\"" : "\"");
-      append(&c, calculator.groups[q] != nullptr ? calculator.groups[q] : "");
+      append(&c, calculator.groups[q] != nullptr ? _(calculator.groups[q]) : "");
       append(&c, "\"");
     }
     append(&c, "]}");
   }
   // The keys a phone's decimal keypad lacks, each with its name: the
   // fraction's stroke, the space before its fraction, and the units.
-  append(&c, "],\"keys\":[[\"/\",\"/\"],[\" \",\"Space\"]");
+  append(&c, "],\"keys\":[[\"/\",\"/\"],[\" \",");
+  // TRANSLATORS: the name a screen reader gives the page's key that types
+  // a space, as between a whole number and its fraction.
+  append_quoted(&c, _("Space"));
+  append(&c, "]");
   for (const bool millimetres : {true, false}) {
     const char* unit = calc::units_of({calc::Mode::dialogue, millimetres}).name;
     append(&c, ",[\"");
@@ -112,6 +127,19 @@ const char* compose_page_list(char* out, std::size_t size) {
     append(&c, "\"]");
   }
   append(&c, "]}");
+  return out;
+}
+
+const char* compose_words(char* out, std::size_t size) {
+  Composer c{out, size, 0};
+  int count = 0;
+  const PageWord* words = page_words(&count);
+  append(&c, "{");
+  for (int i = 0; i < count; ++i) {
+    if (i) append(&c, ",");
+    append_text(&c, words[i].key, _(words[i].text));
+  }
+  append(&c, "}");
   return out;
 }
 

@@ -1,9 +1,10 @@
-// The page's script: it keeps one state (calculator, question, units and
-// the fields' text), mirrors it in the URL's fragment, hands the fields'
-// text to the C++ core and shows what the core composed. It computes and
-// formats no number itself and places no shape: the drawing is the core's
-// list of shapes, and every number it shares with the core (modes, states,
-// drawing kinds and slots) it reads by name from the core's own list.
+// The page's script: it keeps one state (calculator, question, units,
+// language and the fields' text), mirrors it in the URL's fragment, hands
+// the fields' text to the C++ core and shows what the core composed, in
+// the words the core gives in the language spoken. It computes and formats
+// no number itself and places no shape: the drawing is the core's list of
+// shapes, and every number it shares with the core (modes, states, drawing
+// kinds and slots) it reads by name from the core's own list.
 'use strict';
 
 (function () {
@@ -16,6 +17,7 @@
   let names = null;
   let state = null;
   let built = '';  // which calculator, question and units the fields were built for
+  let spoken = '';  // the language the page's words are in
 
   const $ = (id) => document.getElementById(id);
   const millimetres = (units) => (units === 'mm' ? 1 : 0);
@@ -98,7 +100,7 @@
   // The keys of a link the page reads, spelt as it writes them, each to
   // its first value. Only those are decoded, so that a long link opens in
   // a time that grows with its length and little more.
-  const LINK_KEY = /^(?:calc|question|units)=|^(?:[a-z]+\.)?[fu]\./;
+  const LINK_KEY = /^(?:calc|question|units|lang)=|^(?:[a-z]+\.)?[fu]\./;
   function linkKeys(hash) {
     const decoded = (text) => {
       try {
@@ -121,8 +123,9 @@
   // The state a link names. A key the page does not know, and a field it
   // cannot read, are dropped.
   function stateFromFragment(hash) {
-    const s = { calc: 'packing', question: 'packing', units: 'in', fields: new Map() };
+    const s = { calc: 'packing', question: 'packing', units: 'in', lang: browserLanguage(), fields: new Map() };
     const given = linkKeys(hash);
+    if (core.languages.some(([name]) => name === given.get('lang'))) s.lang = given.get('lang');
     if (calculators.has(given.get('calc'))) s.calc = given.get('calc');
     const questions = calculatorOf(s).questions;
     s.question = questions.some((q) => q.key === given.get('question')) ? given.get('question') : questions[0].key;
@@ -149,6 +152,7 @@
     params.set('calc', s.calc);
     params.set('question', s.question);
     params.set('units', s.units);
+    params.set('lang', s.lang);
     // every field typed, in either calculator: the one shown first
     const shownFirst = ([key]) => (keyParts(key)[0] === s.calc ? 0 : 1);
     const entries = [...s.fields].sort((a, b) => shownFirst(a) - shownFirst(b));
@@ -160,6 +164,50 @@
       if (entry.units !== s.units) params.set(prefix + 'u.' + text, entry.units);
     }
     return '#' + params.toString();
+  }
+
+  // --- the language ---
+
+  // The first of the browser's languages the page speaks, else English: a
+  // language's tag names it with any region ("de-AT"), and Chinese, whose
+  // catalog is of its simplified script, as "zh", "zh-Hans..." or "zh-SG".
+  function browserLanguage() {
+    const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+    for (const wish of wanted) {
+      const tag = String(wish).toLowerCase();
+      for (const [name, , own] of core.languages) {
+        const ours = own.toLowerCase(), primary = ours.split('-')[0];
+        if (tag === ours || tag.startsWith(ours + '-')) return name;
+        if (ours !== primary && (tag === primary || tag.startsWith(primary + '-hans') || tag === primary + '-sg')) return name;
+      }
+    }
+    return 'en';
+  }
+
+  // A catalog's text with its %s filled in order, or as %1$s, %2$s name.
+  function format(text, ...values) {
+    let next = 0;
+    return text.replace(/%(?:(\d)\$)?s/g, (_, n) => String(n ? values[n - 1] : values[next++]));
+  }
+
+  // Speaks language from now on: the core's words and numbers, the page's
+  // own words, the choices and the fields, rebuilt in it.
+  function speak(language) {
+    core.setLanguage(language);
+    spoken = language;
+    const [, , tag] = core.languages.find(([name]) => name === language) || ['en', 'English', 'en'];
+    document.documentElement.lang = tag;
+    $('language').value = language;
+    for (const element of document.querySelectorAll('[data-word]')) setText(element, core.words[element.dataset.word]);
+    for (const element of document.querySelectorAll('[data-label-word]')) {
+      setAttributes(element, { 'aria-label': core.words[element.dataset.labelWord] });
+    }
+    calculators = new Map(core.list.calculators.map((c) => [c.key, c]));
+    asked.clear();
+    buildChoices($('calculators'), 'calc', calculators.values());
+    built = '';
+    shownChoices = '';
+    shownSketch = '';
   }
 
   // --- drawing ---
@@ -280,7 +328,7 @@
     keys.className = 'keys';
     keys.hidden = true;
     keys.setAttribute('role', 'group');
-    keys.setAttribute('aria-label', 'More keys');
+    keys.setAttribute('aria-label', core.words.more_keys);
     for (const [text, name] of core.list.keys) {
       const key = document.createElement('button');
       key.type = 'button';
@@ -321,7 +369,7 @@
       field.className = 'field';
       const label = document.createElement('label');
       label.htmlFor = 'field-' + i;
-      label.textContent = text;
+      label.textContent = core.questionWords(calculator, form, i);
       const input = document.createElement('input');
       input.id = 'field-' + i;
       input.type = 'text';
@@ -348,7 +396,7 @@
       const details = document.createElement('details');
       details.className = 'measure';
       const summary = document.createElement('summary');
-      summary.textContent = 'How to measure';
+      summary.textContent = core.words.measure;
       const words = document.createElement('p');
       words.textContent = measure.replace(/\n(?!$)/g, ' ').trim();
       details.append(summary, words);
@@ -456,7 +504,7 @@
     if (shown) {
       renderDrawing();
     } else {
-      clearDrawing('No drawing: there is no answer to show');
+      clearDrawing(core.words.no_answer);
     }
   }
 
@@ -464,13 +512,18 @@
   // units, which Back undoes, while typing only keeps the link up to date.
   let shownChoices = '';
   function render(s, step = false) {
+    if (s.lang !== spoken) speak(s.lang);
     const key = `${s.calc}/${s.question}/${s.units}`;
-    if (!built.startsWith(s.calc + '/')) buildQuestions(s);
+    if (!built.startsWith(s.calc + '/')) {
+      buildQuestions(s);
+      shownChoices = '';  // the new buttons have none checked
+    }
     if (key !== built) {
       buildFields(s);
-      $('lengths-legend').textContent = 'Lengths in ' + (s.units === 'mm' ? 'millimetres' : 'inches');
-      $('what').textContent = `${calculatorOf(s).name}: ` +
-        `${questionOf(s).name}, lengths in ${s.units === 'mm' ? 'millimetres' : 'inches'}`;
+      const words = core.words;
+      $('lengths-legend').textContent = s.units === 'mm' ? words.lengths_mm : words.lengths_in;
+      $('what').textContent = format(s.units === 'mm' ? words.card_mm : words.card_in, calculatorOf(s).name,
+                                     questionOf(s).name);
       built = key;
     }
     // a keystroke changes no choice
@@ -515,6 +568,8 @@
     } else if (target.name === 'units' && target.value !== state.units) {
       // a typed field keeps its text and its units; it shows in the new ones
       state = { ...state, units: target.value === 'mm' ? 'mm' : 'in' };
+    } else if (target.id === 'language' && target.value !== state.lang) {
+      state = { ...state, lang: target.value };
     } else {
       return;
     }
@@ -549,7 +604,8 @@
     core = bindEccentricCore(module);
     names = core.names;
     calculators = new Map(core.list.calculators.map((c) => [c.key, c]));
-    buildChoices($('calculators'), 'calc', calculators.values());
+    const choice = $('language');
+    for (const [name, own, tag] of core.languages) choice.appendChild(new Option(own, name)).lang = tag;
     state = stateFromFragment(location.hash);
     const form = $('calculator');
     form.addEventListener('change', onChange);

@@ -66,9 +66,11 @@ void widen(const Row& row, Layout* layout) {
 
 RowCount count_rows(const Range& range) {
   using Fault = RowCount::Fault;
-  // TRANSLATORS: why a table has no rows, after the program's name and a
-  // colon; the step is the one between the offsets of its rows.
+  // TRANSLATORS: (console only) why a table has no rows, after the
+  // program's name and a colon; the step is the one between the offsets of
+  // its rows.
   if (!(range.step > 0.0)) return {0, false, N_("the step must be greater than zero"), Fault::step};
+  // TRANSLATORS: (console only) as "the step must be greater than zero".
   if (range.last < range.first) return {0, false, N_("the last offset is below the first"), Fault::last_offset};
   const double steps = steps_of(range);
   const double nearest = std::round(steps);
@@ -76,6 +78,7 @@ RowCount count_rows(const Range& range) {
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
   // The most rows in words, whole for the catalogs: CALC_MOST_ROWS_TEXT.
   static_assert(kMostRows == 1000, "the table's message names its most rows");
+  // TRANSLATORS: (console only) as "the step must be greater than zero".
   if (!(rows <= kMostRows)) return {0, false, N_("the table would have more than 1000 rows"), Fault::step};
   // A step far beyond the range reaches no later row: the one row is the
   // first offset, whatever the last.

@@ -474,3 +474,46 @@ test('in each language of the catalogs the core answers as the console does in i
   assert.equal(core.setLanguage('xx'), false);
   assert.ok(core.setLanguage('en'));
 });
+
+test('in every language of the catalogs the page\'s words are its own, and a length reads as in English', () => {
+  const packing = core.names.calculators.jawpack;
+  const english = { words: core.words, list: JSON.stringify(core.list), dial: core.dial(packing, 1) };
+  assert.deepEqual(core.languages.map(([name]) => name), ['en', 'de', 'es', 'fr', 'ja', 'zh_CN']);
+  const c = { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.28125'] };
+  const withComma = { ...c, fields: ['0,125', '1,5625', '0,28125'] };
+  try {
+    for (const [language, , tag] of core.languages.slice(1)) {
+      assert.ok(core.setLanguage(language), language);
+      const point = ['de', 'es', 'fr'].includes(language) ? ',' : '.';
+      // every word there, nearly all in words of the language's own
+      const keys = Object.keys(english.words);
+      assert.deepEqual(Object.keys(core.words), keys, language);
+      for (const key of keys) assert.notEqual(core.words[key], '', `${language}: ${key}`);
+      const own = keys.filter((key) => core.words[key] !== english.words[key]);
+      assert.ok(own.length >= keys.length - 1, `${language}: ${keys.filter((key) => !own.includes(key))}`);
+      assert.notEqual(JSON.stringify(core.list), english.list, language);
+      for (const calculator of core.list.calculators) assert.notEqual(calculator.name, '', language);
+      assert.notEqual(core.dial(packing, 1), english.dial, language);
+      assert.notEqual(core.questionWords(packing, 0, 0), core.question(packing, 0, 0), language);
+      assert.equal(core.question(packing, 0, 0), 'Width of chuck jaws', `${language}: a link's key stays English`);
+      assert.match(tag, /^[a-z]{2}(-[A-Z]{2})?$/);
+      // numbers shown in the language's sign, never grouped; read back the same
+      assert.equal(core.dflt(packing, 0, 0, 0), `0${point}125`, language);
+      assert.equal(core.convert('100', 0), `2540`, language);
+      assert.equal(core.convert('1.5', 0), `38${point}1`, language);
+      assert.equal(core.read(`38${point}1`, 1), core.names.states.ok, language);
+      assert.deepEqual(coreAnswer(core, withComma), coreAnswer(core, c), language);
+      assert.match(coreAnswer(core, c).lines, new RegExp(`= 0\\${point}4006 in$`), language);
+      // a field's message and the drawing's name in it too
+      core.setField(0, 'abc');
+      core.compute(calculatorOf(core, c), formOf(core, c), 0);
+      assert.notEqual(core.fieldMessage(0), 'Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.', language);
+      compute(core, c);
+      assert.ok(!core.description().startsWith('The chuck'), `${language}: ${core.description()}`);
+    }
+  } finally {
+    assert.ok(core.setLanguage('en'));
+  }
+  assert.deepEqual(core.words, english.words);
+  assert.equal(core.dflt(packing, 0, 0, 0), '0.125');
+});

@@ -13,18 +13,21 @@ function programPath(name) {
   return path.join(build, name, name);
 }
 
-function run(c, input) {
+// Runs the case's program, in the locale named (LC_ALL) or the caller's.
+function run(c, input, locale) {
   const q = questions[c.calc];
   const args = [...q[c.question], ...(c.units === 'mm' ? ['--mm'] : [])];
-  const result = spawnSync(programPath(q.program), args, { input, encoding: 'utf8' });
+  const env = locale ? { ...process.env, LC_ALL: locale } : process.env;
+  const result = spawnSync(programPath(q.program), args, { input, encoding: 'utf8', env });
   if (result.error) throw result.error;
   return result;
 }
 
 // { lines } for result lines, { rows } (the header first) for a table, or
-// { alert } for a run that ends with a message.
-export function consoleAnswer(c) {
-  const result = run(c, c.fields.join('\n') + '\n');
+// { alert } for a run that ends with a message; in the locale named, when
+// one is (de_DE.UTF-8), or the caller's.
+export function consoleAnswer(c, locale) {
+  const result = run(c, c.fields.join('\n') + '\n', locale);
   if (result.status !== 0) {
     const message = result.stderr.trim();
     return { alert: message.slice(message.indexOf(': ') + 2) };

@@ -347,14 +347,14 @@ test('a link keeps only the keys the page knows, and a field too long to read st
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.5');
   await expect(page.getByRole('status')).toHaveText(consoleAnswer(
     { calc: 'packing', question: 'packing', units: 'mm', fields: ['0.5', '39.6875', '7.14375'] }).lines);
-  await expect(page).toHaveURL(/#calc=packing&question=packing&units=mm&f\.Width\+of\+chuck\+jaws=0\.5$/);
+  await expect(page).toHaveURL(/#calc=packing&question=packing&units=mm&lang=en&f\.Width\+of\+chuck\+jaws=0\.5$/);
   // keys of no calculator or question are dropped, never echoed back
   await page.goto('about:blank');
   seen = await open(page, `#calc=packing&question=packing&units=in&zz=1&f.Colour=red&${width}=0.25&tube.${width}=3` +
                           `&tube.f.Diameter%20of%20parent%20stock=2&lathe.f.Step=2&${width}=0.75`);
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.25');
   await page.getByLabel('Required eccentric offset').fill('0.2');
-  const kept = '#calc=packing&question=packing&units=in&f.Width+of+chuck+jaws=0.25&f.Required+eccentric+offset=0.2' +
+  const kept = '#calc=packing&question=packing&units=in&lang=en&f.Width+of+chuck+jaws=0.25&f.Required+eccentric+offset=0.2' +
     '&tube.f.Diameter+of+parent+stock=2';
   await expect.poll(() => new URL(page.url()).hash).toBe(kept);
   // too long to be a length: marked, kept in its box through other edits and a unit switch, not in the link
@@ -1120,6 +1120,113 @@ test('screenshots: the desktop, the phone with the answer in view and its keyboa
   for (const file of ['page-card.png', 'page-table-print.png']) expect(fs.statSync(path.join(docs, file)).size).toBeGreaterThan(1000);
 });
 
+// --- the page in the languages of the catalogs ---
+
+// Whether the locales the console is compared in are generated (test.sh
+// generates them as root).
+const generated = execFileSync('locale', ['-a'], { encoding: 'utf8' }).split('\n');
+const haveLocale = (locale) => generated.includes(locale.replace('UTF-8', 'utf8'));
+
+// Each browser language the tests open the page in: the page's language,
+// its tag, its title, the console's locale of it and its decimal sign.
+const spoken = [
+  ['en-GB', 'en', 'en', 'Eccentric-turning calculators', 'C', '.'],
+  ['de-DE', 'de', 'de', 'Rechner für das Exzenterdrehen', 'de_DE.UTF-8', ','],
+  ['zh-CN', 'zh_CN', 'zh-CN', '偏心车削计算器', 'zh_CN.UTF-8', '.'],
+  ['fr-CA', 'fr', 'fr', 'Calculateurs pour le tournage d\'excentriques', 'fr_FR.UTF-8', ','],
+  ['ja', 'ja', 'ja', '偏心削り計算', 'ja_JP.UTF-8', '.'],
+];
+for (const [locale, language, tag, title, consoleLocale, point] of spoken) {
+  test.describe(`a browser in ${locale}`, () => {
+    test.use({ locale });
+    test(`opens the page in ${language}: its words, its numbers, its lines as the console's in ${consoleLocale}`, async ({ page }) => {
+      test.skip(consoleLocale !== 'C' && !haveLocale(consoleLocale), `the locale ${consoleLocale} is not generated`);
+      const seen = await open(page);
+      await expect(page.locator('html')).toHaveAttribute('lang', tag);
+      await expect(page.locator('h1')).toHaveText(title);
+      await expect(page).toHaveTitle(title);
+      await expect(page).toHaveURL(new RegExp(`&lang=${language}$`));
+      const inputs = page.locator('#fields input');
+      // the defaults in the language's decimal sign, the answer the console's
+      await expect(inputs.first()).toHaveValue(`0${point}125`);
+      const c = { calc: 'packing', question: 'correct', units: 'mm', fields: ['3.175', '39.6875', '7.14375', '10.175', '15'] };
+      await page.goto(pageUrl + `#calc=packing&question=correct&units=mm&lang=${language}&f.Dial%20indicator%20reading=15`);
+      await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+      await expect(page.getByRole('status')).toHaveText(consoleAnswer(c, consoleLocale).lines);
+      // a length reads the same with a point or a comma, in every language
+      for (const typed of ['3.175', '3,175']) {
+        await inputs.first().fill(typed);
+        await expect(page.getByRole('status')).toHaveText(consoleAnswer(c, consoleLocale).lines);
+      }
+      // the drawing's name, "How to measure" and a field's message in it too
+      const english = language === 'en';
+      const named = await page.locator('#drawing-title').textContent();
+      expect(named.startsWith('The chuck from the front'), named).toBe(english);
+      expect(await page.locator('.measure summary').textContent() === 'How to measure').toBe(english);
+      await inputs.first().fill('abc');
+      await expect(page.locator('#problem-0')).not.toHaveText('');
+      expect((await page.locator('#problem-0').textContent()).startsWith('Not a length')).toBe(english);
+      expect(seen.errors).toEqual([]);
+    });
+  });
+}
+
+test.describe('a choice of language', () => {
+  test.use({ locale: 'de-DE' });
+  test('changes the page at once, is kept in the link and is a step Back undoes', async ({ page }) => {
+    const seen = await open(page, '#calc=tube&question=tube&units=mm');
+    await expect(page.locator('html')).toHaveAttribute('lang', 'de');
+    const choice = page.getByRole('combobox', { name: 'Sprache' });
+    await expect(choice).toHaveValue('de');
+    const field = page.getByLabel('Durchmesser des Ausgangsmaterials');
+    await field.fill('30,5');
+    const german = await page.getByRole('status').textContent();
+    expect(german).toMatch(/\d,\d{3} mm/);
+    await choice.selectOption('zh_CN');
+    await expect(page.locator('html')).toHaveAttribute('lang', 'zh-CN');
+    await expect(page.locator('h1')).toHaveText('偏心车削计算器');
+    await expect(page).toHaveURL(/&lang=zh_CN/);
+    // what was typed stays, and reads the same; the answer in Chinese signs
+    await expect(page.getByLabel('坯料直径')).toHaveValue('30,5');
+    const chinese = await page.getByRole('status').textContent();
+    expect(chinese).toBe(consoleAnswer({ calc: 'tube', question: 'tube', units: 'mm', fields: ['30.5', '2.54'] },
+                                       haveLocale('zh_CN.UTF-8') ? 'zh_CN.UTF-8' : 'C').lines);
+    await expect(page.getByRole('radio', { name: '管材', exact: true })).toHaveCount(0);
+    await expect(page.getByRole('group', { name: '计算器' }).getByRole('radio', { name: '偏心件所需管材' })).toBeChecked();
+    await page.goBack();
+    await expect(page.locator('html')).toHaveAttribute('lang', 'de');
+    await expect(choice).toHaveValue('de');
+    await expect(page.getByRole('status')).toHaveText(german);
+    await page.goForward();
+    await expect(page.locator('html')).toHaveAttribute('lang', 'zh-CN');
+    // a link in English opens in English whatever the browser's language
+    await page.goto('about:blank');
+    await open(page, '#calc=packing&question=packing&units=in&lang=en');
+    await expect(page.locator('h1')).toHaveText('Eccentric-turning calculators');
+    await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+    expect(seen.errors).toEqual([]);
+  });
+});
+
+test('screenshots: the page in German and in Chinese', async ({ browser }) => {
+  const docs = path.join(top, 'docs');
+  for (const [file, locale, fragment] of [
+    ['page-german.png', 'de-DE', '#calc=packing&question=correct&units=mm'],
+    ['page-chinese.png', 'zh-CN', '#calc=packing&question=correct&units=mm'],
+    ['page-chinese-tube.png', 'zh-CN', '#calc=tube&question=tube&units=mm&f.Required%20eccentric%20offset=16'],
+    ['page-german-phone.png', 'de-DE', '#calc=packing&question=packing&units=mm'],
+  ]) {
+    const phone = file.includes('phone');
+    const context = await browser.newContext({ locale, viewport: phone ? { width: 360, height: 740 } : { width: 1280, height: 800 },
+                                               hasTouch: phone, isMobile: phone });
+    const page = await context.newPage();
+    await open(page, fragment);
+    await page.screenshot({ path: path.join(docs, file) });
+    await context.close();
+    expect(fs.statSync(path.join(docs, file)).size).toBeGreaterThan(1000);
+  }
+});
+
 // --- the drawing as the eye sees it: the core's layout, rendered ---
 test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   const fragment = (calc, question, units, fields) => {
@@ -1184,10 +1291,17 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   });
   const apart = (a, b) => a[2] <= b[0] + 0.01 || b[2] <= a[0] + 0.01 || a[3] <= b[1] + 0.01 || b[3] <= a[1] + 0.01;
 
+  // in English, light and dark, and in German and Chinese, whose labels
+  // are longer or of wide characters
+  const sweeps = [];
   for (const [width, height] of [[1280, 800], [360, 740]]) {
-    for (const colorScheme of ['light', 'dark']) {
-      test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}`, async ({ browser }) => {
-        const context = await browser.newContext({ viewport: { width, height }, colorScheme });
+    for (const colorScheme of ['light', 'dark']) sweeps.push([width, height, colorScheme, 'en-US']);
+    for (const locale of ['de-DE', 'zh-CN']) sweeps.push([width, height, 'light', locale]);
+  }
+  for (const [width, height, colorScheme, locale] of sweeps) {
+    {
+      test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}, ${locale}`, async ({ browser }) => {
+        const context = await browser.newContext({ viewport: { width, height }, colorScheme, locale });
         const page = await context.newPage();
         const seen = await open(page);
         let texts = 0;
