@@ -64,19 +64,18 @@ void take_in(Box* box, const Box& other) {
 double width(const Box& b) { return b.right - b.left; }
 double height(const Box& b) { return b.bottom - b.top; }
 
-// Whether the character of code point c takes two columns of a fixed-width
-// face: the wide characters of Chinese, Japanese and Korean, and their
-// full-width signs.
+// Whether the character of code point c is a wide one: of Chinese,
+// Japanese and Korean, and their full-width signs.
 bool wide(unsigned c) {
   return (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf && c != 0x303f) || (c >= 0xac00 && c <= 0xd7a3) ||
          (c >= 0xf900 && c <= 0xfaff) || (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
          (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x20000 && c <= 0x3fffd);
 }
 
-// The columns a text in UTF-8 takes in a fixed-width face: one for each
-// character, two for a wide one.
-int characters(const char* text) {
-  int n = 0;
+// How far across a text in UTF-8 runs, in its size: kAdvance for each
+// character, kWideAdvance for a wide one.
+double advance(const char* text) {
+  double n = 0.0;
   for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != '\0';) {
     int length = *c < 0x80 ? 1 : *c >= 0xf0 ? 4 : *c >= 0xe0 ? 3 : *c >= 0xc0 ? 2 : 1;
     unsigned code = length == 1 ? *c : *c & (0x7fu >> length);
@@ -87,7 +86,7 @@ int characters(const char* text) {
       }
       code = (code << 6) | (c[i] & 0x3fu);
     }
-    n += wide(code) ? 2 : 1;
+    n += wide(code) ? kWideAdvance : kAdvance;
     c += length;
   }
   return n;
@@ -201,7 +200,7 @@ void place(Layout* l, const Wanted& wanted) {
   if (s == nullptr) return;
   std::memcpy(s->text, wanted.text, sizeof s->text);
   const double size = l->text;
-  const double w = characters(s->text) * kAdvance * size, h = (kAscent + kDescent) * size;
+  const double w = advance(s->text) * size, h = (kAscent + kDescent) * size;
   const double gap = 0.3 * size, step = 0.4 * size;
   Box box{};
   for (int k = 0; k < 80; ++k) {
