@@ -15,6 +15,7 @@
 #include "calc/table.h"
 #include "ecctube/forms.h"
 #include "jawpack/forms.h"
+#include "valio/valio.h"
 #include "web/export.h"
 
 namespace {
@@ -128,12 +129,13 @@ calc::Units units_of(int millimetres) { return calc::units_of({calc::Mode::dialo
 // dropped, no digit grouping (a comma reads as the decimal point), and no
 // minus sign on a zero.
 const char* field_text(double value, char* out, std::size_t size) {
-  calc::format_length(out, size, value, 6);
+  calc::format_c_length(out, size, value, 6);
   char* end = out + std::strlen(out);
   while (end > out && end[-1] == '0') --end;
   if (end > out && end[-1] == '.') --end;
   *end = '\0';
   if (std::strcmp(out, "-0") == 0) std::snprintf(out, size, "0");
+  valio::show_number_signs(out, size);  // in the page's decimal sign, which a field reads too
   return out;
 }
 
