@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/answer.h"
 #include "calc/language.h"
 #include "calc/length.h"
 #include "valio/valio.h"
@@ -20,17 +21,17 @@ bool is_control(char c) {
 
 const char* field_text(double value, char* out, std::size_t size) {
   // below a thousandth, in six significant digits, so that no length but
-  // zero shows as zero; composed in the C locale's point and shown in the
-  // language's decimal sign, never grouped, so that it reads back the same
+  // zero shows as zero; otherwise with up to six decimals and no minus sign
+  // on a zero. Composed in the C locale's point and shown in the language's
+  // decimal sign, never grouped, so that it reads back the same.
   if (value != 0.0 && std::fabs(value) < 1e-3) {
     std::snprintf(out, size, "%.6g", value);
   } else {
-    std::snprintf(out, size, "%.6f", value);
+    calc::format_c_length(out, size, value, 6);
     char* end = out + std::strlen(out);
     while (end > out && end[-1] == '0') --end;
     if (end > out && end[-1] == '.') --end;
     *end = '\0';
-    if (std::strcmp(out, "-0") == 0) std::snprintf(out, size, "0");
   }
   valio::show_number_signs(out, size);
   return out;

@@ -34,10 +34,18 @@ void add_line(Answer* answer, const char* line) {
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s\n", line));
 }
 
-int format_length(char* text, std::size_t size, double value, int decimals) {
+int format_c_length(char* text, std::size_t size, double value, int decimals) {
   const int length = std::snprintf(text, size, "%.*f", decimals, value);
+  if (length > 0 && static_cast<std::size_t>(length) < size && text[0] == '-' && zero_digits(text + 1)) {
+    std::memmove(text, text + 1, static_cast<std::size_t>(length));
+    return length - 1;
+  }
+  return length;
+}
+
+int format_length(char* text, std::size_t size, double value, int decimals) {
+  const int length = format_c_length(text, size, value, decimals);
   if (length <= 0 || static_cast<std::size_t>(length) >= size) return length;
-  if (text[0] == '-' && zero_digits(text + 1)) std::memmove(text, text + 1, static_cast<std::size_t>(length));
   return static_cast<int>(valio::show_number_signs(text, size));
 }
 

@@ -466,6 +466,16 @@ test('in each language of the catalogs the core answers as the console does in i
         ++compared;
       }
       assert.ok(compared > 20, language);
+      // the questions' defaults in the language's decimal sign, as the console shows them
+      for (const [calc, question] of [['packing', 'packing'], ['packing', 'table'], ['tube', 'tube']]) {
+        for (const units of ['in', 'mm']) {
+          const c = { calc, question, units, fields: [] };
+          const calculator = calculatorOf(core, c), form = formOf(core, c);
+          const shown = [];
+          for (let i = 0; i < core.questions(calculator, form); ++i) shown.push(core.dflt(calculator, form, i, units === 'mm' ? 1 : 0));
+          assert.deepEqual(shown, consoleDefaults(c), `${language}: ${calc} ${question} ${units}`);
+        }
+      }
     }
   } finally {
     process.env.LC_ALL = saved;

@@ -49,6 +49,10 @@ void add_printed_length(Answer* answer, const char* label, double value, const U
 // fit.
 int format_length(char* text, std::size_t size, double value, int decimals);
 
+// format_length in the C locale's full stop, whatever the language, for a
+// text that is worked on further; returns what snprintf returns.
+int format_c_length(char* text, std::size_t size, double value, int decimals);
+
 // Whether value shows as zero with the units' decimals.
 bool shows_as_zero(double value, const Units& units);
 
