@@ -58,10 +58,17 @@ test('what cannot be computed names the field that keeps it from being', () => {
     [{ calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '-1.3e308'] }, [ok, ok, large]],
     [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '0.1'] }, [large, ok]],
     [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '1e155'] }, [large, large]],
+    // a huge length below zero is as large as one above it
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '-1e155'] }, [large, large]],
+    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1e155', '-2e155'] }, [ok, large]],
     [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1e155', '0.03125', '0.5', '0.03125'] },
      [ok, large, ok, ok, ok]],
     [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0', '0.1', '0.0001'] }, [ok, ok, ok, ok, small]],
     [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0', '0.1', '0'] }, [ok, ok, ok, ok, zero]],
+    // in millimetres each field is tried at its millimetre default: a step
+    // of 0.5 mm still overflows (a step of 0.03125 would give no rows at all)
+    [{ calc: 'packing', question: 'table', units: 'mm', fields: ['3.175', '1e155', '0', '100', '1'] },
+     [ok, large, ok, ok, ok]],
     [{ calc: 'tube', question: 'table', units: 'in', fields: ['1', '0.5', '0.25', '0.05'] }, [ok, ok, below, ok]],
   ];
   for (const [c, states] of marked) {
@@ -233,6 +240,8 @@ test('units convert as the console converts a length typed with its unit, in a s
     ['1e308', 0, '1e308 in'], ['1e307', 0, '1e307 in'],
     // no length but zero shows as zero, and a zero has no minus sign
     ['0.00001', 1, '3.93701e-07'], ['-0.00000001', 0, '-2.54e-07'], ['-0', 1, '0'],
+    // below a thousandth in six significant digits, not six decimals
+    ['0.01', 1, '0.000393701'],
     // the console's own conversion of the text typed, with its unit
     ['22/103', 0, '5.425243'], ['1e-300', 1, '3.93701e-302'],
   ];

@@ -334,6 +334,8 @@ std::vector<Question> sweep() {
         // come out from under jaw 1
         for (double reading : {1.6 * e, 2.0 * e, 2.4 * e, 3.0 * e}) both(kJawpack, calc::Mode::correct, {w, d, e, 1.5 * e, reading});
         both(kJawpack, calc::Mode::correct, {w, d, e, 0.0, 2.0 * e});
+        // trials that read long enough to need packing under jaws 2 and 3
+        for (double used : {0.0, 0.5 * e}) both(kJawpack, calc::Mode::correct, {w, d, e, used, 3.0 * e});
       }
       both(kJawpack, calc::Mode::table, {w, d, 0.01, limit * 1.2, limit / 7.0});
     }

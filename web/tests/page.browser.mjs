@@ -348,6 +348,12 @@ test('a link keeps only the keys the page knows, and a field too long to read st
   await expect(page.getByRole('status')).toHaveText(consoleAnswer(
     { calc: 'packing', question: 'packing', units: 'mm', fields: ['0.5', '39.6875', '7.14375'] }).lines);
   await expect(page).toHaveURL(/#calc=packing&question=packing&units=mm&lang=en&f\.Width\+of\+chuck\+jaws=0\.5$/);
+  // units the page does not name are inches, checked and linked as such
+  await page.goto('about:blank');
+  await open(page, '#calc=packing&question=packing&units=xx');
+  await expect(page.getByRole('radio', { name: 'Inches' })).toBeChecked();
+  await page.getByLabel('Required eccentric offset').fill('0.2');
+  await expect.poll(() => new URL(page.url()).hash).toMatch(/^#calc=packing&question=packing&units=in&/);
   // keys of no calculator or question are dropped, never echoed back
   await page.goto('about:blank');
   seen = await open(page, `#calc=packing&question=packing&units=in&zz=1&f.Colour=red&${width}=0.25&tube.${width}=3` +
@@ -487,6 +493,21 @@ test('the dial questions say how to measure', async ({ page }) => {
   await open(page, '#calc=tube&question=offset&units=in');
   await page.getByText('How to measure').click();
   await expect(page.getByRole('group', { name: /^Lengths/ })).toContainText(/plunger on the parent stock's surface.*shows no swing\./);
+});
+
+test('the lengths are grouped by what they measure, each group once', async ({ page }) => {
+  for (const [fragment, groups] of [
+    ['calc=packing&question=correct', [['The chuck', 'Width of chuck jaws'], ['The work', 'Diameter of workpiece', 'Required eccentric offset'],
+                                       ['The trial', 'Packing used', 'Dial indicator reading']]],
+    ['calc=packing&question=table', [['The chuck', 'Width of chuck jaws'], ['The work', 'Diameter of workpiece'],
+                                     ['The range', 'First offset', 'Last offset', 'Step']]],
+    ['calc=tube&question=table', [['The stock', 'Diameter of parent stock'], ['The range', 'First offset', 'Last offset', 'Step']]],
+  ]) {
+    await open(page, `#${fragment}&units=in`);
+    const shown = await page.locator('#fields fieldset').evaluateAll((sets) => sets.map((set) =>
+      [set.querySelector('legend').textContent, ...[...set.querySelectorAll('input')].map((input) => input.dataset.question)]));
+    expect(shown, fragment).toEqual(groups);
+  }
 });
 
 test('the page makes no request and logs nothing, opened from the file', async ({ page }) => {
@@ -1046,6 +1067,12 @@ test('every control works from the keyboard', async ({ page }) => {
   await page.keyboard.press('ControlOrMeta+a');
   await page.keyboard.type('33.312');
   await expect(page.getByRole('status')).toHaveText(/Largest eccentric offset = 2.540 mm/);
+  // the keys a phone's keypad lacks are for a touch screen: not with a keyboard or a mouse
+  const shownKeys = page.getByRole('group', { name: 'More keys' }).filter({ visible: true });
+  await expect(shownKeys).toHaveCount(0);
+  await page.getByLabel('Diameter of parent stock').click();
+  await expect(page.getByLabel('Diameter of parent stock')).toBeFocused();
+  await expect(shownKeys).toHaveCount(0);
 });
 
 test('at phone size nothing is cut off and nothing scrolls sideways', async ({ page }) => {
