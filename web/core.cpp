@@ -144,12 +144,11 @@ namespace {
 const char* with_unit(const web::Field& f, bool millimetres) {
   web::Field shown;
   if (f.too_long || f.has_nul) return f.text;
-  const std::size_t length = std::strlen(f.text);
   const char* unit = units_of(millimetres).name;
-  if (length + 1 + std::strlen(unit) >= web::kFieldSize) return f.text;
   char text[web::kFieldSize];
-  std::snprintf(text, sizeof text, "%s %s", f.text, unit);
-  web::set_field(&shown, text, static_cast<int>(std::strlen(text)));
+  const int written = std::snprintf(text, sizeof text, "%s %s", f.text, unit);
+  if (written < 0 || static_cast<std::size_t>(written) >= sizeof text) return f.text;
+  web::set_field(&shown, text, written);
   double value = 0.0;
   const FieldState state = web::read_field(shown, millimetres, &value);
   if (state != FieldState::ok && state != FieldState::beyond_range) return f.text;
