@@ -149,10 +149,12 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     calc::Drawing row;
     const calc::Cell cell = table.cell(values, offset, &row);
     calc::Row& cells = page->cells[i];
-    // a length beside a reading already composed: only the length is new
-    // (a keystroke composes no more than it changes)
+    // a length beside a reading already composed: only the length is new,
+    // and is composed when it is asked for (a keystroke composes no more
+    // than it changes and is shown)
+    page->middle_due[i].due = false;
     if (same_offsets && cell.kind == calc::Cell::Kind::length && cells.indicator[0] != '\0') {
-      calc::format_length(cells.middle, sizeof cells.middle, cell.value, page->units.decimals);
+      page->middle_due[i] = {true, cell.value};
     } else if (!calc::compose_row(offset, cell, &page->layout, &cells)) {
       mark_too_large(page, form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
@@ -233,6 +235,20 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
     show_drawing(page, page->answer.drawing);
   }
   return status;
+}
+
+const char* table_cell(Page* page, int row, int column) {
+  if (row < -1 || row >= page->rows || column < 0 || column > 2) return "";
+  if (row < 0) {
+    const calc::Row& header = page->layout.header;
+    return column == 0 ? header.offset : column == 1 ? header.middle : header.indicator;
+  }
+  calc::Row& cells = page->cells[row];
+  if (column == 1 && page->middle_due[row].due) {
+    calc::format_length(cells.middle, sizeof cells.middle, page->middle_due[row].value, page->units.decimals);
+    page->middle_due[row].due = false;
+  }
+  return column == 0 ? cells.offset : column == 1 ? cells.middle : cells.indicator;
 }
 
 }  // namespace web

@@ -18,6 +18,8 @@ function bindEccentricCore(module) {
     const bytes = bytesOf(text);
     setFieldText(field, bytes > limit ? '' : text, bytes);
   };
+  const columnOf = fn('ec_column', 'string', ['number', 'number', 'number']);
+  const rowCount = fn('ec_rows', 'number', []);
   const readList = () => JSON.parse(fn('ec_page_list', 'string', [])());
   const readWords = () => JSON.parse(fn('ec_words', 'string', [])());
   const speak = fn('ec_set_language', 'number', ['string']);
@@ -72,9 +74,10 @@ function bindEccentricCore(module) {
     summary: fn('ec_summary', 'string', []),
     tableTitle: fn('ec_table_title', 'string', []),
     questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
-    rows: fn('ec_rows', 'number', []),
+    rows: rowCount,
     cell: fn('ec_cell', 'string', ['number', 'number']),
-    column: fn('ec_column', 'string', ['number']),
+    // the cells of a column, of count rows from first (all by default)
+    column: (column, first = 0, count = rowCount()) => columnOf(column, first, count),
     drawingKind: fn('ec_drawing_kind', 'number', []),
     setUp: fn('ec_set_up', 'string', []),
     sketch: fn('ec_sketch', 'string', []),

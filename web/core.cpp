@@ -210,21 +210,18 @@ CORE_EXPORT const char* ec_summary() { return page.table_summary; }
 CORE_EXPORT const char* ec_table_title() { return page.table_title; }
 CORE_EXPORT int ec_rows() { return page.rows; }
 
-// A table's cell: row -1 is the header; column 0 the offset, 1 the middle
-// column, 2 the reading (empty where the work falls through).
-CORE_EXPORT const char* ec_cell(int row, int column) {
-  if (row < -1 || row >= page.rows || column < 0 || column > 2) return "";
-  const calc::Row& r = row < 0 ? page.layout.header : page.cells[row];
-  return column == 0 ? r.offset : column == 1 ? r.middle : r.indicator;
-}
+// A table's cell (see web::table_cell).
+CORE_EXPORT const char* ec_cell(int row, int column) { return web::table_cell(&page, row, column); }
 
-// A column of the table (as ec_cell numbers them) in one text, each row's
-// cell followed by a newline, so that the script reads a table in three
-// calls rather than one for each cell.
-CORE_EXPORT const char* ec_column(int column) {
+// The cells of count rows of a column of the table from row first (as
+// ec_cell numbers them) in one text, each cell followed by a newline, so
+// that the script reads the rows it shows in three calls rather than one
+// for each cell. Rows past the table are left out.
+CORE_EXPORT const char* ec_column(int column, int first, int count) {
   std::size_t used = 0;
-  for (int row = 0; row < page.rows; ++row) {
-    const char* cell = ec_cell(row, column);
+  const int from = first < 0 ? 0 : first;
+  for (int row = from; row < page.rows && row - from < count; ++row) {
+    const char* cell = web::table_cell(&page, row, column);
     const std::size_t length = std::strlen(cell);
     std::memcpy(column_cells + used, cell, length);
     used += length;

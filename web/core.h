@@ -65,6 +65,14 @@ struct Page {
   int rows;
   calc::Layout layout;
   calc::Row cells[calc::kMostRows];
+  // A middle cell whose length a keystroke changed, composed only when it
+  // is asked for (see table_cell): the script shows the rows in view at
+  // once and the rest when the page is idle, so that a keystroke formats
+  // tens of cells, not a thousand.
+  struct {
+    bool due;  // cells[row].middle is stale until value is composed into it
+    double value;
+  } middle_due[calc::kMostRows];
   // What the cells' offsets and readings were composed for, none when rows
   // is 0: a table of the same form, range and units keeps them, and a
   // keystroke in another field composes only its middle column.
@@ -114,6 +122,11 @@ const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size);
 // Reads every field of form in units and answers it, laying out its
 // drawing; a form of none reads as fields that hold no length.
 Status compute(Page* page, const calc::Form* form, const calc::Units& units);
+
+// The text of the table's cell at row (-1 the header) and column (0 the
+// offset, 1 the middle column, 2 the reading, empty where the work falls
+// through), composing a middle cell that is due; "" past the table.
+const char* table_cell(Page* page, int row, int column);
 
 }  // namespace web
 

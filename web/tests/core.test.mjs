@@ -137,6 +137,44 @@ test('a table says in words what it is for, and how many rows it has', () => {
   }
 });
 
+test('a keystroke on a table gives the console\'s rows, read whole, a block at a time or a cell at a time', () => {
+  // each set-up follows the last, as keystrokes do: the same offsets with
+  // another jaw or stock, a row that falls through, other offsets, and a
+  // single answer between two tables; one table is not read at all before
+  // the next, as when keystrokes come faster than rows out of view are set
+  const packing = (jaws, work, first = '0.3', last = '0.3999') =>
+    ({ calc: 'packing', question: 'table', units: 'in', fields: [jaws, work, first, last, '0.0001'] });
+  const steps = [
+    packing('0.125', '1.5625'), packing('0.25', '1.5625'), packing('0.25', '0.8'), packing('0.25', '1.5625'),
+    { calc: 'packing', question: 'packing', units: 'in', fields: ['0.25', '1.5625', '0.1'] },
+    packing('0.5', '1.5625'), { ...packing('0.75', '1.5625'), unread: true }, packing('0.75', '1.5625', '0.31'),
+    { calc: 'tube', question: 'table', units: 'mm', fields: ['25.4', '0.01', '10', '0.01'] },
+    { calc: 'tube', question: 'table', units: 'mm', fields: ['51', '0.01', '10', '0.01'] },
+  ];
+  const reads = [
+    () => [0, 1, 2].map((column) => core.column(column).split('\n').slice(0, -1)),
+    () => [0, 1, 2].map((column) => {
+      const cells = [];
+      for (let first = 0; first < core.rows(); first += 24) cells.push(...core.column(column, first, 24).split('\n').slice(0, -1));
+      return cells;
+    }),
+    () => [0, 1, 2].map((column) => Array.from({ length: core.rows() }, (_, r) => core.rows() - 1 - r)
+      .map((r) => core.cell(r, column)).reverse()),
+  ];
+  steps.forEach((c, i) => {
+    compute(core, c);
+    if (c.unread) return;
+    const want = consoleAnswer(c);
+    if (!want.rows) return;
+    const [offsets, middles, readings] = reads[i % reads.length]();
+    const rows = offsets.map((offset, r) => [offset, middles[r], readings[r]].filter((cell) => cell !== ''));
+    assert.deepEqual(rows, want.rows.slice(1), `${describe(c)}, read the ${['whole', 'block', 'cell'][i % reads.length]} way`);
+  });
+  // rows past the table are left out
+  assert.equal(core.column(1, core.rows() - 1, 24).split('\n').length, 2);
+  assert.equal(core.column(1, core.rows(), 24), '');
+});
+
 test('every question shows the console default in each unit', () => {
   let compared = 0;
   for (const calc of Object.keys(questions)) {
