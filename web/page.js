@@ -41,12 +41,18 @@
   }
 
   // The texts of the current form's questions, in order.
+  // (a question's own text is the same in every language, so kept)
+  const formTexts = new Map();
   function questionTexts(s) {
     const calculator = coreCalculator(s);
     const form = formIndex(s);
-    const texts = [];
-    for (let i = 0; i < core.questions(calculator, form); ++i) texts.push(core.question(calculator, form, i));
-    return texts;
+    const key = calculator + '/' + form;
+    if (!formTexts.has(key)) {
+      const texts = [];
+      for (let i = 0; i < core.questions(calculator, form); ++i) texts.push(core.question(calculator, form, i));
+      formTexts.set(key, texts);
+    }
+    return formTexts.get(key);
   }
 
   function defaultOf(s, i) {
@@ -404,77 +410,173 @@
     }
   }
 
-  // The table's cells as shown, by row, and each column's text as the
-  // core gave it: each keystroke sets only the texts that changed, in place.
+  // The table's cells as shown, by row, in blocks of rows. A keystroke
+  // sets at once only the cells of the blocks in view, each text in place
+  // where it changed, and those of the other blocks after the frame that
+  // shows it is painted, a few blocks a task; printing first sets them
+  // all. While some are still to be set, the table is aria-busy.
   let tableCells = [];
   const ROWS_A_BLOCK = 24;  // even, so that each block's stripes run on from the last
-  let tableColumns = ['', '', ''];
+  let tableVersion = 0;  // one more for each table the core composed
+  let blockVersions = [];  // the table each block's cells were set from
+  const blocksInView = new Set();
+  let blocksKnown = false;  // whether blocksInView holds every block made
+  let blockWatch = null;
+
+  function blockDue(block) {
+    return blockVersions[block] !== tableVersion;
+  }
+
+  function fillBlock(block) {
+    const first = block * ROWS_A_BLOCK, count = Math.min(ROWS_A_BLOCK, tableCells.length - first);
+    for (let c = 0; c < 3; ++c) {
+      const column = core.column(c, first, count).split('\n');
+      for (let r = 0; r < count; ++r) {
+        const shown = tableCells[first + r][c];
+        if (shown.text !== column[r]) shown.node.data = shown.text = column[r];
+      }
+    }
+    blockVersions[block] = tableVersion;
+  }
+
+  // Sets the cells of up to most blocks that are due; says whether any is
+  // still due after them.
+  function fillDue(most) {
+    let filled = 0, due = false;
+    for (let block = 0; block < blockVersions.length && !due; ++block) {
+      if (!blockDue(block)) continue;
+      if (filled === most) due = true;
+      else fillBlock(block), ++filled;
+    }
+    const table = $('table');
+    if (due) setAttributes(table, { 'aria-busy': 'true' });
+    else if (table.hasAttribute('aria-busy')) table.removeAttribute('aria-busy');
+    return due;
+  }
+
+  // The blocks still due, a block at a time while the page is idle
+  // between frames (a task each where the browser cannot tell when it is),
+  // so that they hold up no frame, nor any keystroke typed meanwhile.
+  const whenIdle = window.requestIdleCallback || ((work) => setTimeout(() => work({ timeRemaining: () => 0 }), 0));
+  let fillPending = false;
+  function fillLater() {
+    if (fillPending) return;
+    fillPending = true;
+    whenIdle(function step(deadline) {
+      let due;
+      do due = fillDue(1); while (due && deadline.timeRemaining() > 1);
+      if (due) whenIdle(step);
+      else fillPending = false;
+    });
+  }
+
+  // Which blocks are in view: a block scrolled into view while it is due
+  // is set at once.
+  function watchBlocks() {
+    blockWatch = new IntersectionObserver((entries) => {
+      blocksKnown = true;
+      const bodies = [...$('table').tBodies];
+      for (const entry of entries) {
+        const block = bodies.indexOf(entry.target);
+        if (block < 0) continue;
+        if (!entry.isIntersecting) {
+          blocksInView.delete(block);
+          continue;
+        }
+        blocksInView.add(block);
+        if (blockDue(block)) fillBlock(block);
+      }
+    });
+  }
 
   function renderTable(rows) {
     const box = $('table-box');
-    box.hidden = rows === 0;
+    const shown = !box.hidden;
+    if (box.hidden !== (rows === 0)) box.hidden = rows === 0;
     if (rows === 0) return;
+    ++tableVersion;
     const head = $('table').tHead.rows[0];
     while (head.cells.length < 3) head.appendChild(document.createElement('th')).scope = 'col';
-    for (let c = 0; c < 3; ++c) {
-      const text = core.cell(-1, c);
-      if (head.cells[c].textContent !== text) head.cells[c].textContent = text;
-    }
+    for (let c = 0; c < 3; ++c) setText(head.cells[c], core.cell(-1, c));
     // The rows in blocks of their own, each a body of the table, so that a
     // block out of view is neither laid out nor painted when a keystroke
     // changes its text, and the table lays out a few blocks, not every row.
     const table = $('table');
+    let built = !shown;
     while (tableCells.length > rows) {
-      const body = table.tBodies[Math.floor((tableCells.length - 1) / ROWS_A_BLOCK)];
+      const block = Math.floor((tableCells.length - 1) / ROWS_A_BLOCK);
+      const body = table.tBodies[block];
       body.deleteRow(-1);
-      if (body.rows.length === 0) body.remove();
+      if (body.rows.length === 0) {
+        blockWatch.unobserve(body);
+        body.remove();
+        blocksInView.delete(block);
+        blockVersions.length = block;
+      }
       tableCells.pop();
     }
     while (tableCells.length < rows) {
       const block = Math.floor(tableCells.length / ROWS_A_BLOCK);
       const body = table.tBodies[block] || table.createTBody();
+      if (body.rows.length === 0) {
+        blockWatch.observe(body);
+        blocksKnown = false;
+      }
       const row = body.insertRow();
       // each cell's one text node, whose data a keystroke sets in place
       tableCells.push([0, 1, 2].map(() => ({ node: row.insertCell().appendChild(document.createTextNode('')), text: '' })));
-      tableColumns = ['', '', ''];
+      blockVersions[block] = -1;
+      built = true;
     }
-    for (let c = 0; c < 3; ++c) {
-      const text = core.column(c);
-      if (text === tableColumns[c]) continue;
-      tableColumns[c] = text;
-      const column = text.split('\n');
-      for (let r = 0; r < rows; ++r) {
-        const shown = tableCells[r][c];
-        if (shown.text !== column[r]) shown.node.data = shown.text = column[r];
-      }
+    // a table just built or shown again, or whose blocks in view are not
+    // yet known, is set whole
+    if (built || !blocksKnown) {
+      fillDue(Infinity);
+      return;
     }
+    for (const block of blocksInView) fillBlock(block);
+    if (fillDue(0)) fillLater();
   }
 
   // The answer's lines, each a line of its own with its value and unit
   // kept together, so that a narrow screen breaks a line before its value
-  // and never between the number and its unit.
+  // and never between the number and its unit. Lines that say the same
+  // before their values as those shown keep their elements, and only the
+  // values that changed are set.
   let shownLines = '';
+  let shownParts = [];  // each line shown: its words before the value, and the value's element
   function showLines(lines) {
     if (lines === shownLines) return;
     shownLines = lines;
-    const parts = [];
-    lines.split('\n').filter((line) => line !== '').forEach((line, i) => {
+    const parts = lines.split('\n').filter((line) => line !== '').map((line) => {
+      const equals = line.lastIndexOf(' = ');
+      return equals < 0 ? [line, null] : [line.slice(0, equals + 3), line.slice(equals + 3)];
+    });
+    const same = parts.length === shownParts.length &&
+                 parts.every(([words, value], i) => words === shownParts[i][0] && (value === null) === !shownParts[i][1]);
+    if (same) {
+      parts.forEach(([, value], i) => value !== null && setText(shownParts[i][1], value));
+      return;
+    }
+    const nodes = [];
+    shownParts = parts.map(([words, value], i) => {
       const span = document.createElement('span');
       span.className = 'line';
-      const equals = line.lastIndexOf(' = ');
-      if (equals < 0) {
-        span.textContent = line;
+      let valueSpan = null;
+      if (value === null) {
+        span.textContent = words;
       } else {
-        const value = document.createElement('span');
-        value.className = 'value';
-        value.textContent = line.slice(equals + 3);
-        span.append(line.slice(0, equals + 3), value);
+        valueSpan = document.createElement('span');
+        valueSpan.className = 'value';
+        valueSpan.textContent = value;
+        span.append(words, valueSpan);
       }
-      parts.push(...(i ? ['\n', span] : [span]));
+      nodes.push(...(i ? ['\n', span] : [span]));
+      return [words, valueSpan];
     });
-    $('result').replaceChildren(...parts);
+    $('result').replaceChildren(...nodes);
     // an answer of several lines is set smaller on a phone
-    $('result').classList.toggle('lines', parts.length > 3);
+    $('result').classList.toggle('lines', nodes.length > 3);
   }
 
   function renderAnswer(s) {
@@ -534,26 +636,29 @@
       shownChoices = key;
     }
     renderAnswer(s);
-    keepLink(fragmentOf(s), step);
+    keepLink(s, step);
   }
 
   // The link follows a keystroke once its result is shown, since writing
   // the address takes as long as a keystroke's own work; a step, or a link
-  // followed, first settles the one pending.
+  // followed, first settles the one pending. A link is composed when it is
+  // written: the state pending is the newest.
   let pendingLink = null;
   function settleLink() {
-    if (pendingLink !== null && location.hash !== pendingLink) history.replaceState(null, '', pendingLink);
+    const fragment = pendingLink === null ? null : fragmentOf(pendingLink);
+    if (fragment !== null && location.hash !== fragment) history.replaceState(null, '', fragment);
     pendingLink = null;
   }
-  function keepLink(fragment, step) {
+  function keepLink(s, step) {
     if (step) {
       settleLink();
+      const fragment = fragmentOf(s);
       if (location.hash !== fragment) history.pushState(null, '', fragment);
       return;
     }
     // after the frame that shows the keystroke is painted
     if (pendingLink === null) requestAnimationFrame(() => setTimeout(settleLink, 0));
-    pendingLink = fragment;
+    pendingLink = s;
   }
 
   function onChange(event) {
@@ -607,6 +712,9 @@
     const choice = $('language');
     for (const [name, own, tag] of core.languages) choice.appendChild(new Option(own, name)).lang = tag;
     state = stateFromFragment(location.hash);
+    watchBlocks();
+    // a table prints every row as it stands
+    window.addEventListener('beforeprint', () => fillDue(Infinity));
     const form = $('calculator');
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);

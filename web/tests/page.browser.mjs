@@ -65,6 +65,8 @@ async function expectAnswer(page, c) {
     const count = `${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}`;
     await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.$`));
     await expect(table).toHaveAccessibleName((await status.textContent()).replace(/: \d+ rows?\.$/, ''));
+    // rows out of view are set once the page is idle; till then the table is busy
+    await expect(table).not.toHaveAttribute('aria-busy', 'true');
     const rows = await table.getByRole('row').evaluateAll((trs) =>
       trs.map((tr) => [...tr.cells].map((cell) => cell.textContent).filter((text) => text !== '')));
     expect(rows).toEqual(want.rows);
@@ -847,7 +849,8 @@ test('a table says what it is for, and its header stays in view while its rows s
 });
 
 test('a keystroke changes the table\'s text and the drawing in place, in blocks of rows', async ({ page }) => {
-  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
+  // offsets whose every packing changes with the jaws' width
+  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.3&f.Last%20offset=0.3999&f.Step=0.0001');
   const before = await page.evaluate(() => {
     window.kept = { cell: document.querySelector('#table tbody:last-of-type tr:last-child td:nth-child(2)'),
                     shape: document.querySelector('#drawing-body circle'), text: document.querySelector('#drawing-body text') };
@@ -855,7 +858,26 @@ test('a keystroke changes the table\'s text and the drawing in place, in blocks 
              r: window.kept.shape.getAttribute('r') };
   });
   expect(before.bodies).toBeGreaterThan(1);
-  await page.getByLabel('Width of chuck jaws').fill('0.25');
+  // the keystroke sets the rows in view at once, and the table is busy
+  // until the rest, out of view, are set too, once the page is idle (here
+  // kept from idling)
+  const typed = await page.getByLabel('Width of chuck jaws').evaluate((input) => {
+    window.busyLoop = setInterval(() => {
+      for (const end = performance.now() + 20; performance.now() < end;);
+    }, 0);
+    input.value = '0.25';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    const table = document.querySelector('#table');
+    return { busy: table.getAttribute('aria-busy'), first: table.tBodies[0].rows[0].cells[1].textContent,
+             last: window.kept.cell.textContent };
+  });
+  const wanted = consoleAnswer({ calc: 'packing', question: 'table', units: 'in', fields: ['0.25', '1.5625', '0.3', '0.3999', '0.0001'] }).rows;
+  expect(typed).toEqual({ busy: 'true', first: wanted[1][1], last: before.cell });
+  // a block scrolled into view is set as it comes into view
+  await page.getByRole('region', { name: /Packing under one jaw for/ }).evaluate((box) => box.scrollTo(0, box.scrollHeight));
+  await expect.poll(() => page.evaluate(() => window.kept.cell.textContent)).toBe(wanted.at(-1)[1]);
+  await page.evaluate(() => clearInterval(window.busyLoop));
+  await expect(page.getByRole('table')).not.toHaveAttribute('aria-busy', 'true');
   await expect(page.getByRole('status')).toHaveText(/0\.25 in jaws/);
   const after = await page.evaluate(() => ({
     connected: Object.values(window.kept).every((node) => node.isConnected),
@@ -867,8 +889,7 @@ test('a keystroke changes the table\'s text and the drawing in place, in blocks 
   expect(after.rows).toBe(1000);
   expect(after.cell).not.toBe(before.cell);
   expect(after.r).not.toBe(before.r);
-  const last = consoleAnswer({ calc: 'packing', question: 'table', units: 'in', fields: ['0.25', '1.5625', '0.0001', '0.1', '0.0001'] }).rows.at(-1);
-  expect(after.cell).toBe(last[1]);
+  expect(after.cell).toBe(wanted.at(-1)[1]);
   // fewer rows take the blocks they no longer fill away
   await page.getByLabel('Step').fill('0.05');
   expect(await page.evaluate(() => [document.querySelectorAll('#table tbody').length, document.querySelectorAll('#table tbody tr').length]))
@@ -966,12 +987,30 @@ test('printed, a single answer\'s card uses the sheet: a large answer, a wide dr
 });
 
 test('printed, a table runs in blocks of its columns side by side, its header on every sheet: 1000 rows on at most 6', async ({ page }) => {
-  for (const [fragment, units, first, last] of [
-    ['#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001', 'in', '0.0001', '0.1000'],
-    ['#calc=tube&question=table&units=mm&f.First%20offset=0.01&f.Last%20offset=10&f.Step=0.01', 'mm', '0.010', '10.000'],
+  for (const [fragment, units, first, last, typed] of [
+    ['#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001', 'in', '0.0001', '0.1000',
+     { calc: 'packing', fields: ['0.25', '1.5625', '0.0001', '0.1', '0.0001'] }],
+    ['#calc=tube&question=table&units=mm&f.First%20offset=0.01&f.Last%20offset=10&f.Step=0.01', 'mm', '0.010', '10.000',
+     { calc: 'tube', fields: ['51', '0.01', '10', '0.01'] }],
   ]) {
     await open(page, fragment);
     await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+    // printed just after a keystroke, while the rows out of view are still
+    // to be set (the page kept from idling, so that they stay so), the
+    // table prints as it now stands
+    const busy = await page.evaluate((value) => {
+      window.printing = 0;
+      window.addEventListener('beforeprint', () => ++window.printing);
+      window.busyLoop = setInterval(() => {
+        for (const end = performance.now() + 20; performance.now() < end;);
+      }, 0);
+      const input = document.getElementById('field-0');
+      input.value = value;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      return document.querySelector('#table').getAttribute('aria-busy');
+    }, typed.fields[0]);
+    expect(busy).toBe('true');
+    const rows = consoleAnswer({ ...typed, question: 'table', units }).rows;
     const caption = await page.getByRole('img').evaluate((svg) => svg.closest('figure').querySelector('figcaption').textContent);
     for (const format of ['A4', 'Letter']) {
       const sheets = await printed(page, format);
@@ -987,10 +1026,22 @@ test('printed, a table runs in blocks of its columns side by side, its header on
       expect(sheets.sheets[0], what).toContain('First offset');
       expect(sheets.sheets[0], what).toContain(` ${first} `);
       expect(sheets.sheets.at(-1), what).toContain(` ${last} `);
+      // every cell of every row as the console gives it, in whatever order
+      // the sheets' text runs
+      const printedCells = new Map();
+      for (const word of sheets.words.split(' ')) printedCells.set(word, (printedCells.get(word) || 0) + 1);
+      const missing = rows.slice(1).flat().filter((cell) => {
+        const left = printedCells.get(cell) || 0;
+        printedCells.set(cell, left - 1);
+        return left === 0;
+      });
+      expect(missing, what).toEqual([]);
+      expect(await page.evaluate(() => window.printing), what).toBeGreaterThan(0);
       // every row printed
       const offsets = [...sheets.words.matchAll(/(?<= )\d+\.\d{3,4}(?= )/g)].length;
       expect(offsets, what).toBeGreaterThanOrEqual(3000);
     }
+    await page.evaluate(() => clearInterval(window.busyLoop));
   }
 });
 
