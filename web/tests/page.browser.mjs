@@ -819,6 +819,23 @@ test('from 700 px wide, the fields, the answer and the drawing of every question
   }
 });
 
+test('in every language, at 1280 x 800, every question but the table fits one screen', async ({ page }) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await open(page);
+  const languages = await page.locator('#language option').evaluateAll((options) => options.map((o) => o.value));
+  expect(languages.length).toBeGreaterThan(1);
+  for (const lang of languages) {
+    for (const [calc, keys] of Object.entries(names.question)) {
+      for (const key of Object.keys(keys).filter((k) => k !== 'table')) {
+        await page.goto(`${pageUrl}#calc=${calc}&question=${key}&units=in&lang=${lang}`);
+        await page.waitForSelector('html[data-ready=true]');
+        expect(await page.evaluate(() => document.documentElement.scrollHeight - innerHeight), `${lang} ${calc} ${key}`)
+          .toBeLessThanOrEqual(1);
+      }
+    }
+  }
+});
+
 test('the answer is the largest text after the title', async ({ page }) => {
   await open(page);
   const sizes = await page.evaluate(() => {
