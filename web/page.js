@@ -412,9 +412,9 @@
 
   // The table's cells as shown, by row, in blocks of rows. A keystroke
   // sets at once only the cells of the blocks in view, each text in place
-  // where it changed, and those of the other blocks after the frame that
-  // shows it is painted, a few blocks a task; printing first sets them
-  // all. While some are still to be set, the table is aria-busy.
+  // where it changed, and those of the other blocks while the page is
+  // idle; printing first sets them all. While some are still to be set,
+  // the table is aria-busy.
   let tableCells = [];
   const ROWS_A_BLOCK = 24;  // even, so that each block's stripes run on from the last
   let tableVersion = 0;  // one more for each table the core composed
