@@ -387,6 +387,8 @@ test('a link keeps only the keys the page knows, and a field too long to read st
 test('Back, or a fragment typed with the same calculator, question and units, shows that link\'s fields', async ({ page }) => {
   await open(page);
   await page.getByLabel('Required eccentric offset').fill('0.2');
+  // the address follows a keystroke once its answer is shown; a link typed before that leaves the page's entry without it
+  await expect(page).toHaveURL(/f\.Required\+eccentric\+offset=0\.2(&|$)/);
   await page.evaluate(() => { location.hash = '#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=0.5'; });
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.5');
   // the offset typed before is not in this link: its default, not the text left in the box
