@@ -152,7 +152,7 @@ const char* with_unit(const web::Field& f, bool millimetres) {
   double value = 0.0;
   const FieldState state = web::read_field(shown, millimetres, &value);
   if (state != FieldState::ok && state != FieldState::beyond_range) return f.text;
-  std::memcpy(page.field_shown, text, std::strlen(text) + 1);
+  std::memcpy(page.field_shown, text, static_cast<std::size_t>(written) + 1);
   return page.field_shown;
 }
 
