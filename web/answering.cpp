@@ -118,10 +118,7 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
 
 Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
   // a size below zero is refused before the range is looked at
-  if (calc::add_refusals(form, values, &page->answer) > 0) {
-    page->layout = calc::Layout{};  // no header left from an earlier table
-    return Status::lines;
-  }
+  if (calc::add_refusals(form, values, &page->answer) > 0) return Status::lines;
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
@@ -238,7 +235,8 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
 }
 
 const char* table_cell(Page* page, int row, int column) {
-  if (row < -1 || row >= page->rows || column < 0 || column > 2) return "";
+  // no header is left from an earlier table
+  if (page->rows == 0 || row < -1 || row >= page->rows || column < 0 || column > 2) return "";
   if (row < 0) {
     const calc::Row& header = page->layout.header;
     return column == 0 ? header.offset : column == 1 ? header.middle : header.indicator;

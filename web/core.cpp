@@ -62,6 +62,15 @@ CORE_EXPORT const char* ec_names() {
 // lengths, and the keys under a field, as JSON (see web::compose_page_list).
 CORE_EXPORT const char* ec_page_list() { return web::compose_page_list(page_list_json, sizeof page_list_json); }
 
+// Speaks language, one of po/LINGUAS or "en", from now on (see
+// web::set_language): 1, or 0 for one the catalogs do not hold. A table's
+// cells already composed are in the words and number signs spoken before,
+// so the next table is composed whole.
+CORE_EXPORT int ec_set_language(const char* language) {
+  page.composed_for.rows = 0;
+  return web::set_language(language) ? 1 : 0;
+}
+
 // The page's own words, its headings, choices and hints, as JSON by key
 // (see web::page_words), in the language spoken.
 CORE_EXPORT const char* ec_words() { return web::compose_words(words_json, sizeof words_json); }

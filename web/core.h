@@ -74,8 +74,9 @@ struct Page {
     double value;
   } middle_due[calc::kMostRows];
   // What the cells' offsets and readings were composed for, none when rows
-  // is 0: a table of the same form, range and units keeps them, and a
-  // keystroke in another field composes only its middle column.
+  // is 0: a table of the same form, range and units, in the same language,
+  // keeps them, and a keystroke in another field composes only its middle
+  // column.
   struct {
     const calc::Form* form;
     calc::Range range;
@@ -116,6 +117,12 @@ void show_drawing(Page* page, const calc::Drawing& d);
 // The set-up's own lengths as JSON, each by its name (work_radius,
 // face_1, trial, ...), an absent one as null. Returns out.
 const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size);
+
+// --- the language spoken (language.cpp, in the page's build) ---
+
+// Speaks language, one of po/LINGUAS or "en", from now on. Returns false
+// for a language the catalogs do not hold, which leaves English.
+bool set_language(const char* language);
 
 // --- answering a form (answering.cpp) ---
 

@@ -8,6 +8,7 @@
 
 #include "calc/language.h"
 #include "valio/valio.h"
+#include "web/core.h"
 #include "web/export.h"
 
 namespace {
@@ -60,9 +61,9 @@ const char* page_text(const char* message) {
 
 }  // namespace calc
 
-// Speaks language, one of po/LINGUAS or "en", from now on. Returns 1, or
-// 0 for a language the catalogs do not hold, which leaves English.
-CORE_EXPORT int ec_set_language(const char* language) {
+namespace web {
+
+bool set_language(const char* language) {
   speaking = nullptr;
   valio::set_number_signs(".", ",");
   for (const Catalog& catalog : kCatalogs) {
@@ -73,6 +74,8 @@ CORE_EXPORT int ec_set_language(const char* language) {
   }
   return speaking != nullptr || std::strcmp(language, "en") == 0;
 }
+
+}  // namespace web
 
 // The languages the page speaks, English first, as JSON: for each, its
 // name for ec_set_language, its name in itself and its tag for <html lang>,

@@ -139,15 +139,17 @@ test('a table says in words what it is for, and how many rows it has', () => {
 
 test('a keystroke on a table gives the console\'s rows, read whole, a block at a time or a cell at a time', () => {
   // each set-up follows the last, as keystrokes do: the same offsets with
-  // another jaw or stock, a row that falls through, other offsets, and a
-  // single answer between two tables; one table is not read at all before
-  // the next, as when keystrokes come faster than rows out of view are set
+  // another jaw or stock, a row that falls through, other offsets, a single
+  // answer between two tables, and a size below zero refused between two;
+  // one table is not read at all before the next, as when keystrokes come
+  // faster than rows out of view are set
   const packing = (jaws, work, first = '0.3', last = '0.3999') =>
     ({ calc: 'packing', question: 'table', units: 'in', fields: [jaws, work, first, last, '0.0001'] });
   const steps = [
     packing('0.125', '1.5625'), packing('0.25', '1.5625'), packing('0.25', '0.8'), packing('0.25', '1.5625'),
     { calc: 'packing', question: 'packing', units: 'in', fields: ['0.25', '1.5625', '0.1'] },
     packing('0.5', '1.5625'), { ...packing('0.75', '1.5625'), unread: true }, packing('0.75', '1.5625', '0.31'),
+    packing('-0.75', '1.5625', '0.31'), packing('0.75', '1.5625', '0.31'),
     { calc: 'tube', question: 'table', units: 'mm', fields: ['25.4', '0.01', '10', '0.01'] },
     { calc: 'tube', question: 'table', units: 'mm', fields: ['51', '0.01', '10', '0.01'] },
   ];
@@ -168,8 +170,26 @@ test('a keystroke on a table gives the console\'s rows, read whole, a block at a
     if (!want.rows) return;
     const [offsets, middles, readings] = reads[i % reads.length]();
     const rows = offsets.map((offset, r) => [offset, middles[r], readings[r]].filter((cell) => cell !== ''));
-    assert.deepEqual(rows, want.rows.slice(1), `${describe(c)}, read the ${['whole', 'block', 'cell'][i % reads.length]} way`);
+    const header = [0, 1, 2].map((column) => core.cell(-1, column)).filter((cell) => cell !== '');
+    assert.deepEqual([header, ...rows], want.rows, `${describe(c)}, read the ${['whole', 'block', 'cell'][i % reads.length]} way`);
   });
+  // the same table in another language is composed again whole, as one
+  // that follows other offsets is
+  const whole = () => [-1, ...Array.from({ length: core.rows() }, (_, r) => r)].map((r) => [0, 1, 2].map((column) => core.cell(r, column)));
+  try {
+    const c = packing('0.75', '1.5625', '0.31');
+    for (const language of ['de', 'en']) {
+      assert.ok(core.setLanguage(language));
+      compute(core, c);
+      const spoken = whole();
+      compute(core, packing('0.75', '1.5625', '0.32'));
+      compute(core, c);
+      assert.deepEqual(spoken, whole(), `${language}: ${describe(c)}`);
+    }
+    assert.equal(core.cell(-1, 0), 'Offset (in)');
+  } finally {
+    core.setLanguage('en');
+  }
   // rows past the table are left out
   assert.equal(core.column(1, core.rows() - 1, 24).split('\n').length, 2);
   assert.equal(core.column(1, core.rows(), 24), '');
