@@ -493,7 +493,13 @@
     const box = $('table-box');
     const shown = !box.hidden;
     if (box.hidden !== (rows === 0)) box.hidden = rows === 0;
-    if (rows === 0) return;
+    if (rows === 0) {
+      // the core holds no table now: nothing is left to set, and the
+      // table is set whole when it is shown again
+      blockVersions.fill(tableVersion);
+      fillDue(0);
+      return;
+    }
     ++tableVersion;
     const head = $('table').tHead.rows[0];
     while (head.cells.length < 3) head.appendChild(document.createElement('th')).scope = 'col';
@@ -502,7 +508,7 @@
     // block out of view is neither laid out nor painted when a keystroke
     // changes its text, and the table lays out a few blocks, not every row.
     const table = $('table');
-    let built = !shown;
+    let setWhole = !shown;
     while (tableCells.length > rows) {
       const block = Math.floor((tableCells.length - 1) / ROWS_A_BLOCK);
       const body = table.tBodies[block];
@@ -526,11 +532,11 @@
       // each cell's one text node, whose data a keystroke sets in place
       tableCells.push([0, 1, 2].map(() => ({ node: row.insertCell().appendChild(document.createTextNode('')), text: '' })));
       blockVersions[block] = -1;
-      built = true;
+      setWhole = true;
     }
     // a table just built or shown again, or whose blocks in view are not
     // yet known, is set whole
-    if (built || !blocksKnown) {
+    if (setWhole || !blocksKnown) {
       fillDue(Infinity);
       return;
     }
