@@ -78,8 +78,11 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
   const Packing most = packing_size(w, diameter, limit);
   if (most.outcome != Outcome::packed) return;
   calc::Chuck* c = draw_chuck(d, w, r, limit, most.size,
-                              "The work falls through: at this offset its centre is past the edges of the two "
-                              "lower jaws, which no longer push it onto the packing");
+                              // TRANSLATORS: what the page's drawing shows, the start of its
+                              // name, when the work falls through: the jaws as they are at the
+                              // limit, and the work at the offset typed, past their edges.
+                              N_("The work falls through: at this offset its centre is past the edges of the two "
+                                 "lower jaws, which no longer push it onto the packing"));
   c->work_offset = e;
   c->limit = limit;
 }

@@ -554,7 +554,9 @@ test('in each language of the catalogs the core answers as the console does in i
 
 test('in every language of the catalogs the page\'s words are its own, and a length reads as in English', () => {
   const packing = core.names.calculators.jawpack;
-  const english = { words: core.words, list: JSON.stringify(core.list), dial: core.dial(packing, 1) };
+  // what each case's drawing shows, the start of its name
+  const shows = () => cases.map((c) => (compute(core, c), core.description().split(/[.。]/)[0]));
+  const english = { words: core.words, list: JSON.stringify(core.list), dial: core.dial(packing, 1), shows: shows() };
   assert.deepEqual(core.languages.map(([name]) => name), ['en', 'de', 'es', 'fr', 'ja', 'zh_CN']);
   const c = { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.28125'] };
   const withComma = { ...c, fields: ['0,125', '1,5625', '0,28125'] };
@@ -587,6 +589,7 @@ test('in every language of the catalogs the page\'s words are its own, and a len
       assert.notEqual(core.fieldMessage(0), 'Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.', language);
       compute(core, c);
       assert.ok(!core.description().startsWith('The chuck'), `${language}: ${core.description()}`);
+      shows().forEach((start, i) => assert.notEqual(start, english.shows[i], `${language}: ${describe(cases[i])}`));
     }
   } finally {
     assert.ok(core.setLanguage('en'));
