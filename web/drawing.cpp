@@ -802,6 +802,21 @@ void write_box(Writer* w, const Box& b) {
   write(w, "]");
 }
 
+// Writes text as a JSON string (see json_escape), in runs between the
+// characters escaped.
+void write_quoted(Writer* w, const char* text) {
+  write(w, "\"");
+  const char* run = text;
+  for (const char* p = text;; ++p) {
+    const char* escape = *p == '\0' ? "" : json_escape(*p);
+    if (escape == nullptr) continue;
+    write(w, "%.*s%s", static_cast<int>(p - run), run, escape);
+    if (*p == '\0') break;
+    run = p + 1;
+  }
+  write(w, "\"");
+}
+
 void write_list(Writer* w, const ShapeList& list) {
   static const char* const kinds[] = {
 #define CORE_NAME(name) #name,
@@ -811,7 +826,10 @@ void write_list(Writer* w, const ShapeList& list) {
   write(w, "[");
   for (int i = 0; i < list.count; ++i) {
     const Shape& s = list.shapes[i];
-    write(w, "%s[\"%s\",\"%s\",\"%s\",\"%s\"", i ? "," : "", kinds[static_cast<int>(s.kind)], s.style, s.part, s.text);
+    // the kind, style and part are the core's own names; the text is a
+    // catalog's words
+    write(w, "%s[\"%s\",\"%s\",\"%s\",", i ? "," : "", kinds[static_cast<int>(s.kind)], s.style, s.part);
+    write_quoted(w, s.text);
     for (int k = 0; k < s.count; ++k) {
       write(w, ",");
       write_number(w, s.numbers[k]);

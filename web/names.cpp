@@ -49,14 +49,13 @@ void append_list(Composer* c, const char* key, const char* const (&names)[N]) {
   append_list(c, key, names, N);
 }
 
-// Appends text as a JSON string: a catalog's words may hold a quote or a
-// backslash, and no control character but the line feed.
+// Appends text as a JSON string (see json_escape).
 void append_quoted(Composer* c, const char* text) {
   append(c, "\"");
   for (const char* p = text; *p != '\0'; ++p) {
-    const bool escaped = *p == '"' || *p == '\\' || *p == '\n';
-    const char piece[3] = {escaped ? '\\' : *p, *p == '\n' ? 'n' : *p, '\0'};
-    append(c, escaped ? piece : piece + 1);
+    const char* escape = json_escape(*p);
+    const char plain[2] = {*p, '\0'};
+    append(c, escape != nullptr ? escape : plain);
   }
   append(c, "\"");
 }

@@ -444,6 +444,20 @@ TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
   EXPECT_TRUE(falling->limit.has_value());
 }
 
+// A label's words come from a catalog and may hold a quote, a backslash
+// or a line feed: the drawing's JSON keeps them a string.
+TEST(Layout, WritesALabelsWordsAsOneJsonString) {
+  answer({kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}});
+  Shape* label = nullptr;
+  for (int i = 0; i < page.sketch.shapes.count && label == nullptr; ++i) {
+    if (page.sketch.shapes.shapes[i].kind == ShapeKind::text) label = &page.sketch.shapes.shapes[i];
+  }
+  ASSERT_NE(label, nullptr);
+  std::snprintf(label->text, sizeof label->text, "%s", "1/8\" \\ a\nb");
+  const std::string json = web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
+  EXPECT_NE(json.find(",\"1/8\\\" \\\\ a\\nb\","), std::string::npos) << json;
+}
+
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
   const std::vector<Question> all = sweep();
   for (const Question& q : all) check(q);
