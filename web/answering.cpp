@@ -74,7 +74,7 @@ bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths
   bool below = false;
   for (int i = 0; i < form.question_count; ++i) {
     const calc::Quantity q = form.questions[i].quantity;
-    if ((calc::is_size(q) || q == calc::Quantity::reading) && values[q] < 0.0) {
+    if (calc::never_below_zero(q) && values[q] < 0.0) {
       page->states[i] = FieldState::below_zero;
       below = true;
     }

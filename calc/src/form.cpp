@@ -14,7 +14,7 @@ Range range_of(const Lengths& answers) {
   return {answers[Quantity::first_offset], answers[Quantity::last_offset], answers[Quantity::step]};
 }
 
-bool is_size(Quantity quantity) {
+bool never_below_zero(Quantity quantity) {
   switch (quantity) {
     case Quantity::jaw_width:
     case Quantity::work_diameter:
@@ -24,8 +24,8 @@ bool is_size(Quantity quantity) {
     case Quantity::stock_diameter:
     case Quantity::tube:
     case Quantity::first_offset:
-    case Quantity::last_offset: return true;
-    case Quantity::reading:
+    case Quantity::last_offset:
+    case Quantity::reading: return true;
     case Quantity::jaw_reading_1:
     case Quantity::jaw_reading_2:
     case Quantity::jaw_reading_3:
@@ -39,18 +39,16 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out) {
   int refused = 0;
   for (int i = 0; i < form.question_count; ++i) {
     const Question& q = form.questions[i];
-    if (!(answers[q.quantity] < 0.0)) continue;
+    if (!(answers[q.quantity] < 0.0) || !never_below_zero(q.quantity)) continue;
     if (q.quantity == Quantity::reading) {
       add_line(out, _(kNegativeReading));
-    } else if (is_size(q.quantity)) {
+    } else {
       // a question and the sentence around it, each a message of one line
       char line[2 * kMostLabelBytes + 1];
       // TRANSLATORS: %s is a question as it is asked, "Width of chuck
       // jaws": that length was typed below zero, which no size can be.
       std::snprintf(line, sizeof line, _("%s is never below zero."), _(q.text));
       add_line(out, line);
-    } else {
-      continue;
     }
     ++refused;
   }

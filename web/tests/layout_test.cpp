@@ -152,7 +152,7 @@ void check(const Question& q) {
   bool refused = false;
   for (int i = 0; i < form.question_count; ++i) {
     const calc::Quantity quantity = form.questions[i].quantity;
-    refused = refused || ((calc::is_size(quantity) || quantity == calc::Quantity::reading) && q.fields[i] < 0.0);
+    refused = refused || (calc::never_below_zero(quantity) && q.fields[i] < 0.0);
   }
   if (refused) {
     ++refusals;

@@ -85,11 +85,10 @@ struct Program {
 // The range of a table: its first offset, last offset and step.
 Range range_of(const Lengths& answers);
 
-// Whether a quantity is a size: a length that is never below zero (the
-// jaws' width, a diameter, an offset, a packing, a tube, a table's first
-// or last offset). A dial reading is a swing, never below zero either; a
-// reading at a jaw and a step are neither.
-bool is_size(Quantity quantity);
+// Whether a quantity is never below zero: a size (the jaws' width, a
+// diameter, an offset, a packing, a tube, a table's first or last offset),
+// or a dial reading, which is a swing. A reading at a jaw and a step can be.
+bool never_below_zero(Quantity quantity);
 
 // The line that refuses a dial reading below zero.
 constexpr const char* kNegativeReading = N_("A dial indicator reading is never below zero.");
