@@ -76,7 +76,7 @@ RowCount count_rows(const Range& range) {
   const double nearest = std::round(steps);
   const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
-  // The most rows in words, whole for the catalogs: CALC_MOST_ROWS_TEXT.
+  // the message names the most rows in figures, whole for the catalogs
   static_assert(kMostRows == 1000, "the table's message names its most rows");
   // TRANSLATORS: (console only) as "the step must be greater than zero".
   if (!(rows <= kMostRows)) return {0, false, N_("the table would have more than 1000 rows"), Fault::step};

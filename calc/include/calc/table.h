@@ -15,12 +15,8 @@ struct Range {
   double first, last, step;
 };
 
-// The most rows a table may have, and the same as a text for messages.
-#define CALC_MOST_ROWS 1000
-constexpr int kMostRows = CALC_MOST_ROWS;
-#define CALC_TEXT_OF(n) #n
-#define CALC_TEXT(n) CALC_TEXT_OF(n)
-#define CALC_MOST_ROWS_TEXT CALC_TEXT(CALC_MOST_ROWS)
+// The most rows a table may have.
+constexpr int kMostRows = 1000;
 
 // The rows of a range: none, with why saying so, for a step of zero or
 // less, a last offset below the first, or more than kMostRows rows. The
