@@ -54,7 +54,6 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
 }
 
 // TRANSLATORS: in place of the page's drawing, and as its name.
-constexpr const char* kNoSetUp = N_("No drawing: there is no set-up to show for these values");
 constexpr const char* kBelowZero = N_("No drawing: a length below zero is no set-up to draw");
 
 // TRANSLATORS: the page's alert when the answer is beyond the numbers the

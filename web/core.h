@@ -119,6 +119,10 @@ const char* message_of(FieldState state);
 
 // --- laying out the drawing (drawing.cpp) ---
 
+// In place of the drawing, and as its name, where there is no set-up: no
+// answer, or one with nothing to draw.
+extern const char* const kNoSetUp;
+
 // Lays out drawing d on page: its shapes, or why it cannot be drawn.
 void show_drawing(Page* page, const calc::Drawing& d);
 

@@ -14,6 +14,9 @@
 
 namespace web {
 
+// TRANSLATORS: in place of the page's drawing, and as its name.
+const char* const kNoSetUp = N_("No drawing: there is no set-up to show for these values");
+
 bool overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -705,7 +708,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&d.set_up)) {
     lay_out_centring(&l, *centring, d.description);
   } else {
-    out->not_drawn = N_("No drawing: there is no set-up to show for these values");
+    out->not_drawn = kNoSetUp;
   }
   if (out->not_drawn == nullptr && !(l.size <= kMostDrawn)) out->not_drawn = kTooLargeToDraw;
   // TRANSLATORS: in place of the page's drawing, and as its name.
