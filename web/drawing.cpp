@@ -262,7 +262,8 @@ void place_labels(Layout* l) {
 
 // A length with the answer's decimals and its unit, after prefix.
 void length_text(const Layout& l, char* out, std::size_t size, const char* prefix, double value) {
-  // A drawn length is below 1e36, so its digits and the words fit.
+  // A length too long for a label is cut here, and its drawing is refused
+  // (see lay_out) as too large.
   char number[kShapeText];
   calc::format_length(number, sizeof number, value, l.units->decimals);
   if (std::snprintf(out, size, "%s%s %s", prefix, number, l.units->name) < 0) out[0] = '\0';
@@ -337,7 +338,7 @@ const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
 const char* const kNumerals[3] = {"1", "2", "3"};
 
 // The chuck's body, its jaws and their packings, and the work.
-void draw_chuck(Layout* l, const Jaws& c, const char* work_style) {
+void draw_chuck(Layout* l, const Jaws& c) {
   // The body reaches as far as the nearest jaw's back, and no further.
   double nearest_back = HUGE_VAL;
   for (double f : c.face) nearest_back = std::fmin(nearest_back, f + c.depth);
@@ -347,7 +348,7 @@ void draw_chuck(Layout* l, const Jaws& c, const char* work_style) {
     block(l, "jaw", kJawParts[j], j, c.w, c.face[j], c.face[j] + c.depth);
     if (c.packing[j] > 0.0) block(l, "packing", kJawParts[j], j, c.w, c.face[j] - c.packing[j], c.face[j]);
   }
-  circle(l, work_style, "work", {0.0, c.e}, c.r);
+  circle(l, c.falls ? "work falls" : "work", "work", {0.0, c.e}, c.r);
 }
 
 // Each jaw's numeral beyond its back.
@@ -379,7 +380,7 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   c.depth = 0.6 * std::fmax(c.r, 0.5 * c.w);
   const bool tried = d.trial.has_value();
   const double trial = tried ? *d.trial : 0.0;
-  draw_chuck(l, c, c.falls ? "work falls" : "work");
+  draw_chuck(l, c);
   // The trial packing outlined where it went, from the work's surface
   // outwards under jaw 1.
   const double surface = c.face[0] - c.packing[0];
@@ -578,7 +579,7 @@ void lay_out_centring(Layout* l, const calc::Centring& d, const char* descriptio
     c.packing[j] = thickest > 0.0 ? 0.2 * (p[j] / thickest) : 0.0;
     c.face[j] = c.r + c.packing[j];
   }
-  draw_chuck(l, c, "work");
+  draw_chuck(l, c);
   start(l);
   centre_mark(l, "axis", {0.0, 0.0}, l->size / 20.0);
   label(l, "label axis", "axis", _(kChuckAxis), {-l->size / 20.0, 0.0}, {{-1.0, -1.0}, {-1.0, 0.0}});
@@ -677,7 +678,7 @@ void to_view_scale(Sketch* s) {
 // The least step of 2, 5, 10, 20, 50 and so on that shows length, drawn
 // pixels wide, at kDetailed pixels or more.
 double detail_factor(double pixels) {
-  for (double decade = 1.0; decade <= kMostDetail; decade *= 10.0) {
+  for (double decade = 1.0; decade < kMostDetail; decade *= 10.0) {
     for (double step : {2.0, 5.0, 10.0}) {
       if (pixels * step * decade >= kDetailed) return step * decade;
     }
@@ -726,8 +727,9 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
   const double across = std::fmax(width(all), height(all)) + side;
   const double pixels = thin.length / across * kLeastPixels;
   const double f = thin.name != nullptr && pixels < kThinnest ? detail_factor(pixels) : 0.0;
+  const bool packing = f > 0.0 && std::strcmp(thin.name, "packing") == 0;
+  const bool offset = f > 0.0 && std::strcmp(thin.name, "offset") == 0;
   if (f > kMostDetail) {
-    const bool packing = std::strcmp(thin.name, "packing") == 0, offset = std::strcmp(thin.name, "offset") == 0;
     // TRANSLATORS: a sentence of the drawing's name, after another, on its
     // thin part: the packing, the offset or the parent stock.
     say(out, packing  ? _(" The packing is too thin to show even enlarged.")
@@ -750,7 +752,6 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
     out->detail = f;
     lay_out_detail(&l, thin, f);
     char text[kShapeText + 128];
-    const bool packing = std::strcmp(thin.name, "packing") == 0, offset = std::strcmp(thin.name, "offset") == 0;
     // TRANSLATORS: a sentence of the drawing's name, after another, on its
     // thin part; %g is how many times the detail view enlarges it.
     std::snprintf(text, sizeof text,
