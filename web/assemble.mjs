@@ -40,13 +40,12 @@ const parts = {
   '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
   '/*@SCRIPT@*/': inlineScript(await shrink(path.join(here, 'page.js'))),
 };
-// the theme colour, the icon's own, in the style and the page's meta
-parts['/*@STYLE@*/'] = parts['/*@STYLE@*/'].split('@THEME@').join(THEME.colour);
-page = page.split('@THEME@').join(THEME.colour);
 for (const [mark, text] of Object.entries(parts)) {
   if (!page.includes(mark)) throw new Error(`page.html has no ${mark}`);
   page = page.split(mark).join(text);
 }
+// the theme colour, the icon's own, in the style and the page's meta
+page = page.split('@THEME@').join(THEME.colour);
 // The policy names each inline script and style by the hash of its text,
 // so that nothing else inline runs.
 const hashes = (tag) => [...page.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))]
@@ -57,18 +56,18 @@ for (const [mark, text] of [['/*@SCRIPT_HASHES@*/', scripts], ['/*@STYLE_HASHES@
   page = page.split(mark).join(text);
 }
 fs.writeFileSync(outPath, page);
+const out = path.dirname(outPath);
+const write = (name, data) => fs.writeFileSync(path.join(out, name), data);
 
 // A served copy's page should carry its policy as a response header too,
 // where frame-ancestors, which a <meta> policy cannot give, forbids
 // framing it: the policy a server sends with the page, on one line.
 const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page)[1];
-fs.writeFileSync(path.join(path.dirname(outPath), 'content-security-policy.txt'), `${policy}; frame-ancestors 'none'\n`);
+write('content-security-policy.txt', `${policy}; frame-ancestors 'none'\n`);
 
 // What a served copy needs to install as an app beside the single file:
 // the same page as index.html, its manifest and icons, and the worker that
 // keeps them, its cache named by the page's content hash.
-const out = path.dirname(outPath);
-const write = (name, data) => fs.writeFileSync(path.join(out, name), data);
 write('index.html', page);
 write('icon.svg', iconSvg());
 for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {

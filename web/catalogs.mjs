@@ -70,24 +70,25 @@ for (const catalog of catalogs) {
 }
 // in the catalogs' order, that of the sources, so that texts alike lie
 // together and compress together
-const sorted = [...ids.keys()];
+const order = [...ids.keys()];
 // JSON's escapes of a string are C++'s too, for the characters a catalog holds.
 const literal = (text) => JSON.stringify(text);
 const lines = ['// Made by web/catalogs.mjs from po/: do not edit.'];
-lines.push(`constexpr std::size_t kMessages = ${sorted.length};`);
+lines.push(`constexpr std::size_t kMessages = ${order.length};`);
 lines.push('// each message of the catalogs by the hash of its English text');
-lines.push(`constexpr std::uint32_t kIds[kMessages] = {${sorted.map((h) => `0x${h.toString(16)}u`).join(', ')}};`);
+lines.push(`constexpr std::uint32_t kIds[kMessages] = {${order.map((h) => `0x${h.toString(16)}u`).join(', ')}};`);
 // Each language's texts in one array, each ended by a NUL, an empty one
 // where the catalog has none: kept together, so that they compress as the
 // language's own text, and the English where a text is empty.
+const nameOf = (language) => language.replace(/\W/g, '_');
 languages.forEach((language, i) => {
-  const name = language.replace(/\W/g, '_');
+  const name = nameOf(language);
   lines.push(`// the ${language} text of each message, in the order of kIds`);
   lines.push(`constexpr char kTexts_${name}[] =`);
-  for (const h of sorted) lines.push(`    ${literal(catalogs[i].get(ids.get(h)) ?? '')} "\\0"`);
+  for (const h of order) lines.push(`    ${literal(catalogs[i].get(ids.get(h)) ?? '')} "\\0"`);
   lines.push('    "";');
 });
 lines.push('constexpr Catalog kCatalogs[] = {');
-for (const language of languages) lines.push(`    {${literal(language)}, kTexts_${language.replace(/\W/g, '_')}},`);
+for (const language of languages) lines.push(`    {${literal(language)}, kTexts_${nameOf(language)}},`);
 lines.push('};', '');
 fs.writeFileSync(outPath, lines.join('\n'));

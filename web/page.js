@@ -3,8 +3,8 @@
 // the fields' text to the C++ core and shows what the core composed, in
 // the words the core gives in the language spoken. It computes and formats
 // no number itself and places no shape: the drawing is the core's list of
-// shapes, and every number it shares with the core (modes, states, drawing
-// kinds and slots) it reads by name from the core's own list.
+// shapes, and every number it shares with the core (calculators, field
+// states and statuses) it reads by name from the core's own list.
 'use strict';
 
 (function () {
@@ -71,23 +71,22 @@
     return [key.slice(0, bar), key.slice(bar + 1)];
   }
 
-  // A field's text in the state's units: what was typed, shown in the
-  // other units when it was typed in those, or the default.
-  function fieldText(s, i, text) {
+  // A field's text: what was typed, or the default. One typed in the other
+  // units than the state's is given as inOther gives it; one too long to
+  // read is given as typed, and marked.
+  function entryText(s, i, text, inOther) {
     const entry = s.fields.get(fieldKey(s.calc, text));
     if (!entry) return defaultOf(s, i);
-    // one too long to read is shown as typed, and marked
-    return entry.units === s.units || !core.fits(entry.text) ? entry.text : core.convert(entry.text, millimetres(entry.units));
+    return entry.units === s.units || !core.fits(entry.text) ? entry.text : inOther(entry.text, millimetres(entry.units));
   }
 
-  // A field's text as the core reads it: what was typed, with the units it
-  // was typed in when those are not the state's, so that a switch of units
-  // computes from what was typed and not from the digits shown.
-  function typedText(s, i, text) {
-    const entry = s.fields.get(fieldKey(s.calc, text));
-    if (!entry) return defaultOf(s, i);
-    return entry.units === s.units || !core.fits(entry.text) ? entry.text : core.withUnit(entry.text, millimetres(entry.units));
-  }
+  // A field's text as shown, in the state's units.
+  const fieldText = (s, i, text) => entryText(s, i, text, core.convert);
+
+  // A field's text as the core reads it, with the units it was typed in,
+  // so that a switch of units computes from what was typed and not from
+  // the digits shown.
+  const typedText = (s, i, text) => entryText(s, i, text, core.withUnit);
 
   // Every question a calculator asks, in any of its forms: a link's field
   // of another name is dropped.
@@ -416,7 +415,9 @@
   // idle; printing first sets them all. While some are still to be set,
   // the table is aria-busy.
   let tableCells = [];
-  const ROWS_A_BLOCK = 24;  // even, so that each block's stripes run on from the last
+  // even, so that each block's stripes run on from the last; the style's
+  // size of a block out of view is reckoned from it
+  const ROWS_A_BLOCK = 24;
   let tableVersion = 0;  // one more for each table the core composed
   let blockVersions = [];  // the table each block's cells were set from
   const blocksInView = new Set();
@@ -582,7 +583,7 @@
     });
     $('result').replaceChildren(...nodes);
     // an answer of several lines is set smaller on a phone
-    $('result').classList.toggle('lines', nodes.length > 3);
+    $('result').classList.toggle('lines', parts.length > 2);
   }
 
   function renderAnswer(s) {
@@ -616,8 +617,9 @@
     }
   }
 
-  // Shows the state; a step names a change of calculator, question or
-  // units, which Back undoes, while typing only keeps the link up to date.
+  // Shows the state; a step names a change of calculator, question, units
+  // or language, which Back undoes, while typing only keeps the link up to
+  // date.
   let shownChoices = '';
   function render(s, step = false) {
     if (s.lang !== spoken) speak(s.lang);
