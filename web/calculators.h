@@ -42,15 +42,6 @@ struct PageWord {
 // The page's own words.
 const PageWord* page_words(int* count);
 
-// Composes into out the JSON object of the page's own words, each in the
-// language spoken, by key.
-const char* compose_words(char* out, std::size_t size);
-
-// Composes into out the JSON of the page's calculators, each with its
-// program's name, its questions (with the form each asks and the option
-// that asks it on the console) and its groups, and the keys under a field.
-const char* compose_page_list(char* out, std::size_t size);
-
 }  // namespace web
 
 #endif  // WEB_CALCULATORS_H

@@ -71,8 +71,10 @@ void append_text(Composer* c, const char* key, const char* text) {
 }  // namespace
 
 #define CORE_NAME(name) #name,
+// the modes by their names, in the order of calc::Mode
+const char* const kModes[] = {CALC_MODES(CORE_NAME)};
+
 const char* compose_page_list(char* out, std::size_t size) {
-  static const char* const modes[] = {CALC_MODES(CORE_NAME)};
   Composer c{out, size, 0};
   int count = 0;
   const PageCalculator* calculators = page_calculators(&count);
@@ -95,7 +97,7 @@ const char* compose_page_list(char* out, std::size_t size) {
       append(&c, ",");
       append_text(&c, "name", _(question.name));
       append(&c, ",");
-      append_text(&c, "mode", modes[static_cast<int>(question.mode)]);
+      append_text(&c, "mode", kModes[static_cast<int>(question.mode)]);
       append(&c, ",");
       append_text(&c, "option", form.option != nullptr ? form.option : "");
       char number[32];
@@ -143,7 +145,6 @@ const char* compose_words(char* out, std::size_t size) {
 }
 
 const char* compose_names(char* out, std::size_t size, const char* const* calculators, int calculator_count) {
-  static const char* const modes[] = {CALC_MODES(CORE_NAME)};
   static const char* const states[] = {CORE_FIELD_STATES(CORE_NAME)};
   static const char* const statuses[] = {CORE_STATUSES(CORE_NAME)};
   static const char* const kinds[] = {CALC_DRAWING_KINDS(CORE_NAME)};
@@ -152,7 +153,7 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
   append(&c, "{");
   append_list(&c, "calculators", calculators, static_cast<std::size_t>(calculator_count));
   append(&c, ",");
-  append_list(&c, "modes", modes);
+  append_list(&c, "modes", kModes);
   append(&c, ",");
   append_list(&c, "states", states);
   append(&c, ",");
