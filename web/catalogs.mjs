@@ -20,7 +20,7 @@ function unquote(pieces) {
 }
 
 // Whether a catalog's entry is of a message the core's sources hold: one
-// of its references ("#: calc/src/table.cpp:131") names one of them, or a
+// of its references ("#: calc/src/table.cpp", a line number after it or not) names one of them, or a
 // header, which they may include.
 function ofTheCore(entry) {
   const references = [...entry.matchAll(/^#: (.*)$/gm)].flatMap((m) => m[1].split(' '));
