@@ -177,14 +177,14 @@ const Lines kLines[] = {
     {"a correction", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Dicke der Probebeilage [0,4006 in] ? Messuhr: Bolzen auf das Werkstück, zur Achse; ganzen Ausschlag einer Umdrehung.\n"
+         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Dicke der Probebeilage [0,4006 in] ? Messuhr: Messbolzen zur Achse ans Werkstück; Ausschlag einer Umdrehung ablesen.\n"
          "Ausschlag der Messuhr [0,5625 in] ? \n"
          "Korrigierte Beilagendicke = 0,4152 in\n",
          "", 0},
     {"a correction", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? Épaisseur de la cale d'essai [0,4006 in] ? Comparateur\u00a0: touche sur la pièce vers l'axe\u00a0; lire le battement d'un tour.\n"
+         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? Épaisseur de la cale d'essai [0,4006 in] ? Comparateur\u00a0: touche sur la pièce vers l'axe\u202f; lisez le battement d'un tour.\n"
          "Lecture du comparateur [0,5625 in] ? \n"
          "Épaisseur de cale corrigée = 0,4152 in\n",
          "", 0},
@@ -288,7 +288,7 @@ const Lines kLines[] = {
          "DIÁMETRO DE TUBO PARA TORNEAR EXCÉNTRICAS\n"
          "\n"
          "Diámetro del material de partida [25,4 mm] ? Diámetro del tubo [33,312 mm] ? \n"
-         "Mayor excentricidad = 6,350 mm\n"
+         "Excentricidad máxima = 6,350 mm\n"
          "Lectura del reloj comparador = 12,700 mm\n",
          "", 0},
     {"millimetres from inches", "zh_CN.UTF-8",
@@ -346,8 +346,8 @@ const Lines kLines[] = {
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
          "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n"
-         "Breite der Futterbacken ist nie kleiner als null.\n"
-         "Geforderte Exzentrizität ist nie kleiner als null.\n",
+         "„Breite der Futterbacken“ ist nie kleiner als null.\n"
+         "„Geforderte Exzentrizität“ ist nie kleiner als null.\n",
          "", 0},
     {"sizes below zero", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
@@ -360,15 +360,15 @@ const Lines kLines[] = {
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
          "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? La pieza se caerá entre las garras sin calzo.\n"
-         "Ancho de las garras del plato nunca es menor que cero.\n"
-         "Excentricidad requerida nunca es menor que cero.\n",
+         "El valor «Ancho de las garras del plato» nunca es menor que cero.\n"
+         "El valor «Excentricidad requerida» nunca es menor que cero.\n",
          "", 0},
     {"sizes below zero", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
          "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 工件将从未加垫片的卡爪之间脱落。\n"
-         "卡爪宽度不会小于零。\n"
-         "所需偏心距不会小于零。\n",
+         "卡爪宽度不能小于零。\n"
+         "所需偏心距不能小于零。\n",
          "", 0},
     {"sizes below zero", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"

@@ -1231,7 +1231,7 @@ const spoken = [
   ['de-DE', 'de', 'de', 'Rechner für das Exzenterdrehen', 'de_DE.UTF-8', ','],
   ['zh-CN', 'zh_CN', 'zh-CN', '偏心车削计算器', 'zh_CN.UTF-8', '.'],
   ['fr-CA', 'fr', 'fr', 'Calculateurs pour le tournage d\'excentriques', 'fr_FR.UTF-8', ','],
-  ['ja', 'ja', 'ja', '偏心削り計算', 'ja_JP.UTF-8', '.'],
+  ['ja', 'ja', 'ja', '偏心加工計算', 'ja_JP.UTF-8', '.'],
 ];
 for (const [locale, language, tag, title, consoleLocale, point] of spoken) {
   test.describe(`a browser in ${locale}`, () => {
