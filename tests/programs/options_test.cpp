@@ -146,7 +146,8 @@ TEST(Options, JawpackModes) {
       {"lengths with their units in millimetres", "1/8\"\n1.5625 inches\n0.28125 in\n", kJawTitle + kJawChuckMm +
        "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.175 mm\n", "", 0, {"-m"}},
       {"two separators take the default", "\n1,000.5\n\n", kJawTitle + kJawChuckIn +
-       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n"
+       "Diameter of workpiece was not read as a length; 1.5625 in was taken.\n", "", 0, {}},
       // blanks around a fraction's stroke, a unit before a punctuation mark, any Unicode space as a blank
       {"a fraction with blanks around its stroke", "3\n20\n9 / 32\n", kJawTitle + kJawChuckIn +
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4219 in\n", "", 0, {}},
@@ -166,7 +167,8 @@ TEST(Options, JawpackModes) {
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
       // the exponent is cut from the line: no number, so the default, not an overflow
       {"an exponent past the line's end", std::string(4094, '1') + "e5\n\n\n", kJawTitle + kJawChuckIn +
-       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n"
+       "Width of chuck jaws was not read as a length; 0.125 in was taken.\n", "", 0, {}},
       {"reverse, reading beyond range", "1.7e308\n1.7e308\n1.35e308\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1, {"-r"}},
   };
