@@ -183,7 +183,7 @@ struct LengthReading {
 };
 
 // An answer line read whole: a line cut short holds more than was read.
-bool read_line_answer(const valio::AnswerLine& line, void* context, double* value) {
+bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
   LengthReading* reading = static_cast<LengthReading*>(context);
   reading->read = line.cut ? Reading::not_a_length
                            : read_whole_length(line.text, line.length, reading->millimetres, value);
@@ -242,7 +242,7 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
 
 Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
   LengthReading reading{millimetres, Reading::empty};
-  valio::vin_read(name, dest, dflt, units, read_line_answer, &reading);
+  valio::vin_read(name, dest, dflt, units, read_answer, &reading);
   return reading.read;
 }
 
