@@ -107,8 +107,9 @@ inline const char* json_escape(char c) {
 // thousandth in six significant digits.
 const char* field_text(double value, char* out, std::size_t size);
 
-// Reads a field as the console reads an answer, but whole: only blanks may
-// stand around the length, and a control character makes it none.
+// Reads a field as the console reads an answer, with the same reader
+// (calc::read_whole_length), so that the two never disagree; a field too
+// long to hold is too long, and a length beyond the double range beyond it.
 FieldState read_field(const Field& field, bool millimetres, double* value);
 
 // Sets field to text, which the script measured as bytes long in UTF-8.

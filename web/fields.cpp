@@ -10,14 +10,6 @@
 #include "web/core.h"
 
 namespace web {
-namespace {
-
-bool is_control(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  return (u < 0x20 && c != '\t') || u == 0x7f;
-}
-
-}  // namespace
 
 const char* field_text(double value, char* out, std::size_t size) {
   // below a thousandth, in six significant digits, so that no length but
@@ -38,17 +30,15 @@ const char* field_text(double value, char* out, std::size_t size) {
 }
 
 FieldState read_field(const Field& field, bool millimetres, double* value) {
+  static_assert(kFieldSize - 1 <= calc::kMostAnswerBytes, "a field is read whole");
   if (field.too_long) return FieldState::too_long;
-  if (field.has_nul) return FieldState::not_a_number;
-  const char* p = field.text;
-  for (const char* c = p; *c != '\0'; ++c) {
-    if (is_control(*c)) return FieldState::not_a_number;
+  // a NUL ended the script's text: the field is its text and that NUL
+  const std::size_t length = std::strlen(field.text) + (field.has_nul ? 1 : 0);
+  switch (calc::read_whole_length(field.text, length, millimetres, value)) {
+    case calc::Reading::empty: return FieldState::empty;
+    case calc::Reading::not_a_length: return FieldState::not_a_number;
+    case calc::Reading::length: break;
   }
-  p = calc::after_blanks(p);
-  if (*p == '\0') return FieldState::empty;
-  const std::size_t length = calc::scan_length(p, millimetres, value);
-  if (length == 0) return FieldState::not_a_number;
-  if (*calc::after_blanks(p + length) != '\0') return FieldState::not_a_number;
   return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
 }
 

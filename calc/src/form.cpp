@@ -1,10 +1,19 @@
 #include "calc/form.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "calc/language.h"
+#include "valio/valio.h"
 
 namespace calc {
+namespace {
+
+// A default as a question shows it: fitted decimals of a length no longer
+// than a form's defaults, which are a few digits each.
+constexpr std::size_t kDefaultShownBytes = 64;
+
+}  // namespace
 
 Units units_of(const Options& options) {
   return options.millimetres ? Units{"mm", 3, true} : Units{"in", 4, false};
@@ -35,16 +44,33 @@ bool never_below_zero(Quantity quantity) {
   return false;
 }
 
-int add_refusals(const Form& form, const Lengths& answers, Answer* out) {
+int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool plain) {
   int refused = 0;
+  // a question and the sentence around it, each a message of one line, and
+  // the default as the question shows it
+  char line[2 * kMostLabelBytes + kDefaultShownBytes + 1];
   for (int i = 0; i < form.question_count; ++i) {
     const Question& q = form.questions[i];
-    if (!(answers[q.quantity] < 0.0) || !never_below_zero(q.quantity)) continue;
-    if (q.quantity == Quantity::reading) {
+    if (!answers.read(q.quantity)) {
+      if (plain) {
+        // the plain dialogue asks in inches
+        char taken[kDefaultShownBytes];
+        if (valio::vpr_text(taken, sizeof taken, &q.inches, "lf") < 0) std::abort();
+        // TRANSLATORS: the first %s is a question as it is asked, "Width of
+        // chuck jaws"; what was typed was no length, and the calculation
+        // took the question's default, the second %s, in inches.
+        std::snprintf(line, sizeof line, _("%s was not read as a length; %s in was taken."), _(q.text), taken);
+      } else {
+        // TRANSLATORS: %s is a question as it is asked, "Width of chuck
+        // jaws": what was typed was no length, so nothing is worked out.
+        std::snprintf(line, sizeof line, _("%s was not read as a length."), _(q.text));
+      }
+      add_line(out, line);
+    } else if (!(answers[q.quantity] < 0.0) || !never_below_zero(q.quantity)) {
+      continue;
+    } else if (q.quantity == Quantity::reading) {
       add_line(out, _(kNegativeReading));
     } else {
-      // a question and the sentence around it, each a message of one line
-      char line[2 * kMostLabelBytes + 1];
       // TRANSLATORS: %s is a question as it is asked, "Width of chuck
       // jaws": that length was typed below zero, which no size can be.
       std::snprintf(line, sizeof line, _("%s is never below zero."), _(q.text));
@@ -59,7 +85,7 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
                Answer* out) {
   if (plain) {
     lines.answer(answers, units, out);
-    add_refusals(form, answers, out);
+    add_refusals(form, answers, out, true);
   } else if (add_refusals(form, answers, out) == 0) {
     lines.answer(answers, units, out);
   }

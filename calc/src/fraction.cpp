@@ -175,22 +175,17 @@ double quotient(const Big& n, const Big& d) {
   return std::ldexp(static_cast<double>(q), static_cast<int>(lsb));
 }
 
-// q, after moving *seen on to it when it is further.
-const char* see(const char** seen, const char* q) {
-  if (q > *seen) *seen = q;
-  return q;
-}
+}  // namespace
 
-// read_fraction, moving *seen on to the furthest character it looks at.
-std::size_t fraction_at(const char* text, double* value, const char** seen) {
-  const char* p = see(seen, skip_blanks(text));
+std::size_t read_fraction(const char* text, double* value) {
+  const char* p = skip_blanks(text);
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
   const char* whole = p;
-  const char* whole_end = see(seen, end_of_digits(whole));
+  const char* whole_end = end_of_digits(whole);
   if (whole_end == whole) return 0;
   const char* top = whole;
-  const char* stroke = see(seen, after_blanks(whole_end));
+  const char* stroke = after_blanks(whole_end);
   if (*stroke != '/') {
     // W A/B: blanks or one hyphen between the whole number and A/B
     p = whole_end;
@@ -200,16 +195,16 @@ std::size_t fraction_at(const char* text, double* value, const char** seen) {
       p = after_blanks(p);
       if (p == whole_end) return 0;
     }
-    top = see(seen, p);
+    top = p;
   } else {
     whole_end = whole;  // A/B alone: no whole number
   }
-  const char* top_end = see(seen, end_of_digits(top));
+  const char* top_end = end_of_digits(top);
   if (top_end == top) return 0;
-  stroke = see(seen, after_blanks(top_end));
+  stroke = after_blanks(top_end);
   if (*stroke != '/') return 0;
-  const char* bottom = see(seen, after_blanks(stroke + 1));
-  const char* bottom_end = see(seen, end_of_digits(bottom));
+  const char* bottom = after_blanks(stroke + 1);
+  const char* bottom_end = end_of_digits(bottom);
   if (bottom_end == bottom) return 0;
   const std::size_t digits =
       static_cast<std::size_t>((whole_end - whole) + (top_end - top) + (bottom_end - bottom));
@@ -227,8 +222,6 @@ std::size_t fraction_at(const char* text, double* value, const char** seen) {
   return static_cast<std::size_t>(bottom_end - text);
 }
 
-}  // namespace
-
 const char* skip_blanks(const char* s) {
   for (;;) {
     if (is_space(*s)) {
@@ -239,13 +232,6 @@ const char* skip_blanks(const char* s) {
       return s;
     }
   }
-}
-
-std::size_t read_fraction(const char* text, double* value, std::size_t* looked) {
-  const char* seen = text;
-  const std::size_t length = fraction_at(text, value, &seen);
-  if (looked != nullptr) *looked = static_cast<std::size_t>(seen - text);
-  return length;
 }
 
 }  // namespace detail

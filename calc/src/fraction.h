@@ -23,11 +23,8 @@ constexpr std::size_t kFractionDigits = 4096;
 // B unsigned decimal integers, B not zero. Writes the exact quotient
 // rounded once to the nearest double (an infinity beyond the double range)
 // and returns how many characters of text it took; returns 0 and writes
-// nothing when text does not start with such a fraction. *looked, when
-// looked is not null, is the position of the last character it examined,
-// as far as a fraction it did not read went: "1 9" may be the start of
-// "1 9/16".
-std::size_t read_fraction(const char* text, double* value, std::size_t* looked = nullptr);
+// nothing when text does not start with such a fraction.
+std::size_t read_fraction(const char* text, double* value);
 
 // The first character after the white space and blanks at the start of s.
 const char* skip_blanks(const char* s);

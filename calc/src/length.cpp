@@ -2,7 +2,6 @@
 // stop or a comma for its point, or a fraction, and its unit after it.
 #include "calc/length.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,8 +16,8 @@ using detail::is_digit;
 
 // The most characters of a decimal number that the length reader converts.
 constexpr std::size_t kNumberSize = 4096;
-static_assert(valio::VIN_LINE_MAX <= detail::kFractionDigits, "a fraction as long as the line is read whole");
-static_assert(valio::VIN_LINE_MAX < kNumberSize, "a number as long as the line is read whole");
+static_assert(kMostAnswerBytes <= detail::kFractionDigits, "a fraction as long as an answer is read whole");
+static_assert(kMostAnswerBytes < kNumberSize, "a number as long as an answer is read whole");
 
 bool is_separator(char c) { return c == '.' || c == ','; }
 
@@ -31,7 +30,7 @@ bool is_punctuation(char c) { return c != '\0' && std::strchr("!\"#$%&'()*+,-./:
 // Zero when there is none, or when a second separator and a digit follow
 // its digits, as in 1,234.5 or 1.234,5: such a number is written with
 // thousands separators, and which of them is the point cannot be told.
-std::size_t decimal_length(const char* s, double* value, std::size_t* looked) {
+std::size_t decimal_length(const char* s, double* value) {
   const char* p = s;
   if (*p == '+' || *p == '-') ++p;
   while (is_digit(*p)) ++p;
@@ -39,11 +38,7 @@ std::size_t decimal_length(const char* s, double* value, std::size_t* looked) {
   if (separator != nullptr) {
     for (++p; is_digit(*p);) ++p;
   }
-  *looked = static_cast<std::size_t>(p - s);
-  if (is_separator(*p) && is_digit(p[1])) {
-    *looked += 1;
-    return 0;
-  }
+  if (is_separator(*p) && is_digit(p[1])) return 0;
   // The number as the decimal scanner reads it, the comma made a point.
   char number[kNumberSize];
   std::size_t copied = 0;
@@ -54,7 +49,6 @@ std::size_t decimal_length(const char* s, double* value, std::size_t* looked) {
   number[copied] = '\0';
   std::size_t read = 0;
   const std::size_t length = valio::decimal_number_length(number, &read);
-  *looked = std::max(*looked, read);
   if (length == 0 || (length == copied && s[copied] != '\0')) return 0;  // none, or longer than the buffer
   number[length] = '\0';
   *value = std::strtod(number, nullptr);
@@ -63,8 +57,9 @@ std::size_t decimal_length(const char* s, double* value, std::size_t* looked) {
 
 // The unit words a length may carry, the longer of two that share a start
 // first: whether each is metric, and how many of it make a millimetre or
-// an inch (thou: 1000 to the inch) or how many of those it makes (cm: 10
-// millimetres). Dividing by a whole number rounds once.
+// an inch (thou and mil: 1000 to the inch, um: 1000 to the millimetre) or
+// how many of those it makes (cm: 10 millimetres). Dividing by a whole
+// number rounds once.
 struct Unit {
   const char* word;
   bool millimetres;
@@ -74,18 +69,17 @@ struct Unit {
 constexpr Unit kUnits[] = {
     {"millimetres", true, 1, 1}, {"millimetre", true, 1, 1}, {"millimeters", true, 1, 1},
     {"millimeter", true, 1, 1},  {"mm", true, 1, 1},         {"cm", true, 10, 1},
-    {"inches", false, 1, 1},     {"inch", false, 1, 1},      {"in", false, 1, 1},
-    {"thou", false, 1, 1000},    {"\"", false, 1, 1},
+    {"um", true, 1, 1000},       {"inches", false, 1, 1},    {"inch", false, 1, 1},
+    {"in", false, 1, 1},         {"thou", false, 1, 1000},   {"mils", false, 1, 1000},
+    {"mil", false, 1, 1000},     {"\"", false, 1, 1},
 };
 
 // The unit at the start of s, followed by a blank, a punctuation mark or
-// the end of s: its length, or 0. *looked grows to the last character
-// compared.
-std::size_t unit_length(const char* s, const Unit** unit, std::size_t* looked) {
+// the end of s: its length, or 0.
+std::size_t unit_length(const char* s, const Unit** unit) {
   for (const Unit& u : kUnits) {
     std::size_t i = 0;
     while (u.word[i] != '\0' && lower(s[i]) == u.word[i]) ++i;
-    *looked = std::max(*looked, i);
     if (u.word[i] != '\0') continue;
     if (s[i] != '\0' && blank_length(s + i) == 0 && !is_punctuation(s[i])) continue;
     *unit = &u;
@@ -120,38 +114,80 @@ bool is_unicode_space(const unsigned char* s, std::size_t* bytes) {
   return false;
 }
 
-struct LengthReading {
-  bool millimetres;
+// The signs an answer may be typed in that read as an ASCII one: those a
+// phone or an input method types for it.
+struct TypedSign {
+  const char* utf8;
+  char ascii;
+};
+constexpr TypedSign kTypedSigns[] = {
+    {"\u2044", '/'},  // fraction slash
+    {"\u201d", '"'},  // right double quotation mark
+    {"\u2033", '"'},  // double prime
+    {"\u00b5", 'u'},  // micro sign, in µm
+    {"\u03bc", 'u'},  // Greek small letter mu, in μm
 };
 
-// The bytes of a cut line before a UTF-8 character the cut splits: its
-// lead byte kept and fewer of its continuation bytes than it has. What the
-// reader sees of such a character is not that character (a no-break
-// space's lead byte is no blank).
-std::size_t whole_characters(const valio::AnswerLine& line) {
-  const auto byte = [&line](std::size_t i) { return static_cast<unsigned char>(line.text[i]); };
-  std::size_t continuations = 0;
-  while (continuations < 3 && continuations < line.length && (byte(line.length - 1 - continuations) & 0xC0) == 0x80) {
-    ++continuations;
-  }
-  if (continuations == line.length) return line.length;
-  const std::size_t lead = line.length - 1 - continuations;
-  const unsigned char b = byte(lead);
-  const std::size_t needs = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  return needs > continuations ? lead : line.length;
+bool starts_with(const char* s, const char* start, std::size_t* bytes) {
+  const std::size_t n = std::strlen(start);
+  if (std::strncmp(s, start, n) != 0) return false;
+  *bytes = n;
+  return true;
 }
 
-// An answer line holds a length when one starts it, unless the length or
-// its unit word runs into the end of a line cut short, or into a character
-// the cut splits: it would be read as another one.
-bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
-  const bool millimetres = static_cast<const LengthReading*>(context)->millimetres;
-  double v = 0.0;
-  std::size_t looked = 0;
-  if (read_length(line.text, millimetres, &v, &looked) == 0) return false;
-  if (line.cut && looked >= whole_characters(line)) return false;
-  *value = v;
+// The ASCII character that the sign at the start of s, of *bytes bytes,
+// reads as: the decimal sign numbers are shown in, a full-width form
+// (U+FF01 to U+FF5E, EF BC 81 to EF BD 9E), or a typed sign; NUL when it
+// is none of them.
+char ascii_form(const char* s, std::size_t* bytes) {
+  const char* point = valio::number_point_sign();
+  if (std::strcmp(point, ".") != 0 && std::strcmp(point, ",") != 0 && starts_with(s, point, bytes)) return '.';
+  const auto byte = [s](int i) { return static_cast<unsigned char>(s[i]); };
+  if (byte(0) == 0xEF && ((byte(1) == 0xBC && byte(2) >= 0x81 && byte(2) <= 0xBF) ||
+                          (byte(1) == 0xBD && byte(2) >= 0x80 && byte(2) <= 0x9E))) {
+    *bytes = 3;
+    return static_cast<char>(0x21 + (byte(1) - 0xBC) * 0x40 + (byte(2) - 0x81));
+  }
+  for (const TypedSign& sign : kTypedSigns) {
+    if (starts_with(s, sign.utf8, bytes)) return sign.ascii;
+  }
+  return '\0';
+}
+
+bool is_control(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+// The closing marks a length may end with, as in "1 in." at the end of a
+// sentence or "(9/32")." in one.
+bool is_closing_mark(char c) { return c != '\0' && std::strchr(").,;:!?", c) != nullptr; }
+
+// The answer in the ASCII forms of its signs, into plain (kMostAnswerBytes
+// + 1 bytes): false when it holds a NUL or another control character.
+bool plain_form(const char* text, std::size_t length, char* plain) {
+  constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
+  std::size_t i = length >= 3 && std::memcmp(text, kByteOrderMark, 3) == 0 ? 3 : 0;
+  std::size_t n = 0;
+  while (i < length) {
+    if (is_control(static_cast<unsigned char>(text[i]))) return false;
+    std::size_t bytes = 1;
+    const char ascii = ascii_form(text + i, &bytes);
+    plain[n++] = ascii != '\0' ? ascii : text[i];
+    i += ascii != '\0' ? bytes : 1;
+  }
+  plain[n] = '\0';
   return true;
+}
+
+struct LengthReading {
+  bool millimetres;
+  Reading read;  // how the answer read
+};
+
+// An answer line read whole: a line cut short holds more than was read.
+bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
+  LengthReading* reading = static_cast<LengthReading*>(context);
+  reading->read = line.cut ? Reading::not_a_length
+                           : read_whole_length(line.text, line.length, reading->millimetres, value);
+  return reading->read == Reading::length;
 }
 
 }  // namespace
@@ -167,31 +203,16 @@ const char* after_blanks(const char* s) {
   return s;
 }
 
-std::size_t read_length(const char* text, bool millimetres, double* value, std::size_t* looked) {
+std::size_t scan_length(const char* text, bool millimetres, double* value) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
-  // A decimal number read where a fraction was not looked as far as the
-  // fraction reader did: cut short there, the line may hold a fraction.
-  std::size_t number_looked = 0;
-  std::size_t length = detail::read_fraction(start, &v, &number_looked);
-  if (length == 0) {
-    std::size_t decimal_looked = 0;
-    length = decimal_length(start, &v, &decimal_looked);
-    number_looked = std::max(number_looked, decimal_looked);
-    if (length == 0) {
-      *looked = static_cast<std::size_t>(start - text) + number_looked;
-      return 0;
-    }
-  }
+  std::size_t length = detail::read_fraction(start, &v);
+  if (length == 0) length = decimal_length(start, &v);
+  if (length == 0) return 0;
   const char* end = start + length;
   const char* word = after_blanks(end);
   const Unit* unit = nullptr;
-  std::size_t word_looked = 0;
-  const std::size_t word_length = unit_length(word, &unit, &word_looked);
-  // Blanks alone after the number look at nothing that could change it;
-  // a unit's letters do.
-  *looked = std::max(static_cast<std::size_t>(start - text) + number_looked,
-                     word_looked > 0 ? static_cast<std::size_t>(word - text) + word_looked : 0);
+  const std::size_t word_length = unit_length(word, &unit);
   if (word_length > 0) {
     if (unit->times != 1) v *= unit->times;
     if (unit->per != 1) v /= unit->per;
@@ -203,14 +224,26 @@ std::size_t read_length(const char* text, bool millimetres, double* value, std::
   return static_cast<std::size_t>(end - text);
 }
 
-std::size_t scan_length(const char* text, bool millimetres, double* value) {
-  std::size_t looked = 0;
-  return read_length(text, millimetres, value, &looked);
+Reading read_whole_length(const char* text, std::size_t length, bool millimetres, double* value) {
+  if (length > kMostAnswerBytes) return Reading::not_a_length;
+  char plain[kMostAnswerBytes + 1];
+  if (!plain_form(text, length, plain)) return Reading::not_a_length;
+  const char* start = after_blanks(plain);
+  if (*start == '\0') return Reading::empty;
+  double v = 0.0;
+  const std::size_t read = scan_length(start, millimetres, &v);
+  if (read == 0) return Reading::not_a_length;
+  const char* rest = start + read;
+  while (is_closing_mark(*rest)) ++rest;
+  if (*after_blanks(rest) != '\0') return Reading::not_a_length;
+  *value = v;
+  return Reading::length;
 }
 
-void ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
-  LengthReading reading{millimetres};
+Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
+  LengthReading reading{millimetres, Reading::empty};
   valio::vin_read(name, dest, dflt, units, read_answer, &reading);
+  return reading.read;
 }
 
 }  // namespace calc

@@ -21,13 +21,14 @@ void require_finite(const char* program, double value) {
   if (!std::isfinite(value)) overflow_stop(program);
 }
 
-double ask_length(const char* program, const Question& question, const Units& units) {
+void ask_length(const char* program, const Question& question, const Units& units, Lengths* answers) {
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;
-  ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
+  const Reading read = ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
-  return value;
+  (*answers)[question.quantity] = value;
+  answers->not_read[static_cast<int>(question.quantity)] = read == Reading::not_a_length;
 }
 
 void print_answer(const char* program, const Answer& answer) {
@@ -80,7 +81,7 @@ int run(int argc, char** argv, const Program& program) {
   const Form& form = form_of(program, options.mode);
   Lengths answers;
   for (int i = 0; i < form.question_count; ++i) {
-    answers[form.questions[i].quantity] = ask_length(program.name, form.questions[i], units);
+    ask_length(program.name, form.questions[i], units, &answers);
   }
   if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {
     Answer answer;

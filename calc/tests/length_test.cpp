@@ -1,6 +1,6 @@
-// Fractions as answers: what is a fraction, and the once-rounded quotient,
+// Lengths as answers: what is a fraction, and the once-rounded quotient,
 // checked against the platform's own correctly rounded division and
-// decimal conversion.
+// decimal conversion; what a length is, and when an answer is one whole.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -38,6 +38,10 @@ TEST(Fraction, WhatIsReadAsOne) {
       {"1/0", 0, 0}, {"1 1/0", 0, 0}, {"1.5/2", 0, 0}, {"1 / 0", 0, 0}, {"1 2 /", 0, 0}, {"/2", 0, 0},
       {"1/", 0, 0}, {"1 2", 0, 0}, {"1--1/2", 0, 0}, {"1 - 1/2", 0, 0}, {"1 -1/2", 0, 0}, {"- 1/2", 0, 0},
       {"1.5 1/2", 0, 0}, {"", 0, 0}, {"abc", 0, 0}, {"0x1/2", 0, 0},
+      // W x B + A carried past the words of A: into one more word, and
+      // through several
+      {"1 18446744073709551615/1", 24, 18446744073709551616.0},
+      {"1 79228162514264337593543950335/1", 33, 79228162514264337593543950336.0},
   };
   for (const auto& c : cases) {
     double got = 12345.0;
@@ -148,9 +152,13 @@ TEST(Length, ReadsWhatAMachinistWrites) {
       // any Unicode space is a blank, before the number and before the unit
       {"25.4\u00a0mm", false, 8, 1}, {"1\u2002in", true, 6, 25.4}, {"\u00a0\u00a01/8\u3000in", true, 12, 3.175},
       {"2\u205fmm", false, 6, 2 / 25.4}, {"2\u1680mm", false, 6, 2 / 25.4}, {"2\u200bmm", false, 1, 2},
+      {"2\u2000mm", false, 6, 2 / 25.4}, {"2\u200amm", false, 6, 2 / 25.4}, {"1\u200ain", true, 6, 25.4},
       // thou and cm, in any case, with a blank or none
       {"3 thou", false, 6, 0.003}, {"3thou", true, 5, 0.0762}, {"3 THOU", false, 6, 0.003}, {"2.5 cm", true, 6, 25},
       {"2.5cm", false, 5, 25 / 25.4}, {"2.5 CM", true, 6, 25}, {"1/2 Thou", false, 8, 0.0005}, {"3 thous", false, 1, 3},
+      // mil and mils (0.001 in), um (0.001 mm)
+      {"3 mil", false, 5, 0.003}, {"3 mils", true, 6, 0.0762}, {"3MIL", false, 4, 0.003}, {"3 milss", false, 1, 3},
+      {"75 um", true, 5, 0.075}, {"254um", false, 5, 0.01}, {"75 UM", true, 5, 0.075}, {"2 mill", false, 1, 2},
   };
   for (const auto& c : cases) {
     double got = -7;
@@ -159,39 +167,130 @@ TEST(Length, ReadsWhatAMachinistWrites) {
   }
 }
 
-TEST(Length, TheQuestionReadsLengthsWhereVinReadsNumbers) {
-  // a line cut by the reader is no answer where the length or its unit
-  // runs into the cut
-  testing_support::Console console("1 9/16\n\n3,175\n2.5 in\n1/0\n" + std::string(4092, ' ') + "1/3" + "3\n" +
-                                   std::string(4091, ' ') + "1/3\n25.4 mm\n1,234.5\n" + std::string(4092, ' ') +
-                                   "1 mm\n");
-  const double want[] = {1.5625, 0.125, 3.175, 2.5, 1, 0.125, 1.0 / 3.0, 1, 0.125, 0.125};
-  for (double w : want) {
-    double v = -1;
-    calc::ask_for_length("Width", &v, 0.125, "in", false);
-    EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
-    EXPECT_DOUBLE_EQ(v, w);
+using calc::Reading;
+
+// An answer as the reader is handed it: its bytes, NUL bytes included.
+Reading read_whole(const std::string& text, bool millimetres, double* value) {
+  return calc::read_whole_length(text.c_str(), text.size(), millimetres, value);
+}
+
+TEST(Length, AnAnswerIsALengthOnlyWhenTheWholeOfItReads) {
+  constexpr Reading kLength = Reading::length, kNot = Reading::not_a_length, kEmpty = Reading::empty;
+  const std::string nul("0.5\0", 4);
+  const struct {
+    std::string text;
+    bool millimetres;
+    Reading want;
+    double value;  // for a length
+  } cases[] = {
+      // every form the reader takes, with blanks around it
+      {"0.125", false, kLength, 0.125}, {" 1 9/16 ", false, kLength, 1.5625}, {"3,175", true, kLength, 3.175},
+      {"\t-.5\t", false, kLength, -0.5}, {"1e-3", false, kLength, 0.001}, {"25.4 mm", false, kLength, 1},
+      {"\u00a01/8\"\u3000", false, kLength, 0.125}, {"2.5 cm", true, kLength, 25}, {"3 thou", false, kLength, 0.003},
+      {"1\u200ain", true, kLength, 25.4}, {"1\u2000in", true, kLength, 25.4}, {"1e999", false, kLength, HUGE_VAL},
+      // a closing mark after it, as at the end of a sentence
+      {"1 in.", true, kLength, 25.4}, {"1 in.", false, kLength, 1}, {"3 mm,", true, kLength, 3}, {"1.5.", false, kLength, 1.5},
+      {"9/32\").", false, kLength, 0.28125}, {"2 inch;", false, kLength, 2}, {"0.5 ", false, kLength, 0.5},
+      // new unit words and signs: mil, mils, um, µm, μm, ” and ″ for ", the fraction slash
+      {"3 mil", false, kLength, 0.003}, {"3 mils", false, kLength, 0.003}, {"75 um", true, kLength, 0.075},
+      {"75 \u00b5m", true, kLength, 0.075}, {"75 \u03bcm", true, kLength, 0.075}, {"254\u00b5m", false, kLength, 0.01},
+      {"9/32\u201d", false, kLength, 0.28125}, {"1\u2033", true, kLength, 25.4}, {"1\u2044" "2", false, kLength, 0.5},
+      {"1 9\u204416 in", false, kLength, 1.5625}, {"1 \u201d", true, kLength, 25.4},
+      // full-width digits and signs, as a Japanese input method types them
+      {"\uff10.\uff15", false, kLength, 0.5}, {"\uff10\uff0e\uff15", false, kLength, 0.5},
+      {"\uff0d\uff11\uff0f\uff14", false, kLength, -0.25}, {"\uff13\uff0c\uff11\uff17\uff15", true, kLength, 3.175},
+      {"\uff12\uff15\u3000\uff4d\uff4d", false, kLength, 25.0 / 25.4}, {"\uff11\uff0f\uff18\uff02", false, kLength, 0.125},
+      // a byte-order mark at the start is skipped; anywhere else it is no blank
+      {"\ufeff0.5", false, kLength, 0.5}, {"\ufeff", false, kEmpty, 0}, {"0.5\ufeff", false, kNot, 0},
+      {"\ufeff\ufeff0.5", false, kNot, 0},
+      // nothing, or blanks alone: the default, unsaid
+      {"", false, kEmpty, 0}, {"   ", false, kEmpty, 0}, {"\t\u00a0\u3000", false, kEmpty, 0},
+      // anything else is not a length
+      {"o.28", false, kNot, 0}, {"0.5 ft", false, kNot, 0}, {"0.3 m", false, kNot, 0}, {"0.1'", false, kNot, 0},
+      {"1.5/2", false, kNot, 0}, {"1/2.5", false, kNot, 0}, {"0x10", false, kNot, 0}, {"1 inchs", true, kNot, 0},
+      {"1 \u201d\u201d", true, kNot, 0}, {"3 ft", false, kNot, 0}, {"75 \u00b5", true, kNot, 0},
+      {"1/0", false, kNot, 0}, {"1 9", false, kNot, 0}, {"1+9/16", false, kNot, 0}, {"nan", false, kNot, 0},
+      {"inf", false, kNot, 0}, {"1,234.5", false, kNot, 0}, {"2.5 in thick", false, kNot, 0}, {"3 mmm", false, kNot, 0},
+      {"2\u200bmm", false, kNot, 0}, {"(1 in)", false, kNot, 0}, {".", false, kNot, 0}, {"in", false, kNot, 0},
+      {"1 in. 2", false, kNot, 0}, {"\uff10x10", false, kNot, 0}, {"\xef\xbc", false, kNot, 0},
+      // a control character anywhere but a tab, a NUL among them
+      {nul, false, kNot, 0}, {std::string("\0", 1), false, kNot, 0}, {"0.5\r", false, kNot, 0},
+      {"0\x01.5", false, kNot, 0}, {"0.5\x7f", false, kNot, 0}, {"\v0.5", false, kNot, 0},
+      // as long as a line is kept, and one byte longer
+      {std::string(4094, ' ') + "1", false, kLength, 1}, {std::string(4095, ' ') + "1", false, kNot, 0},
+      {std::string(4096, ' '), false, kNot, 0},
+  };
+  for (const auto& c : cases) {
+    double got = -7;
+    EXPECT_EQ(read_whole(c.text, c.millimetres, &got), c.want) << c.text.substr(0, 40);
+    EXPECT_DOUBLE_EQ(got, c.want == kLength ? c.value : -7) << c.text.substr(0, 40);
   }
 }
 
-// Where the reader cuts a line, what it kept may be the start of a longer
-// length: a fraction whose stroke or denominator was cut off is no answer,
-// nor is a number whose unit word was, nor one that runs into a character
-// the cut splits. Each line keeps its text up to the stroke | and drops
-// what follows.
-TEST(Length, ALengthCutShortByTheLineIsNoAnswer) {
+// Under a locale whose decimal sign is neither a full stop nor a comma,
+// the prompt shows it, and the answer may be typed in it.
+TEST(Length, TheDecimalSignNumbersAreShownInReadsAsThePoint) {
+  const struct {
+    const char* point;
+    const char* group;
+    const char* text;
+    Reading want;
+    double value;
+  } cases[] = {
+      {"\u066b", "\u066c", "1\u066b5", Reading::length, 1.5},  {"\u066b", "\u066c", "\u066b125 in", Reading::length, 0.125},
+      {"\u066b", "\u066c", "1.5", Reading::length, 1.5},       {"\u066b", "\u066c", "3,175", Reading::length, 3.175},
+      {"\u066b", "\u066c", "1\u066c5", Reading::not_a_length, 0}, {"\u066b", "\u066c", "1\u066b5\u066b5", Reading::not_a_length, 0},
+      {",", ".", "1,5", Reading::length, 1.5},                 {",", ".", "1.5", Reading::length, 1.5},
+      {".", ",", "1\u066b5", Reading::not_a_length, 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(valio::set_number_signs(c.point, c.group));
+    double got = -7;
+    const Reading read = read_whole(c.text, false, &got);
+    ASSERT_TRUE(valio::set_number_signs(".", ","));
+    EXPECT_EQ(read, c.want) << c.point << " " << c.text;
+    EXPECT_DOUBLE_EQ(got, c.want == Reading::length ? c.value : -7) << c.point << " " << c.text;
+  }
+}
+
+TEST(Length, TheQuestionReadsTheWholeAnswer) {
+  const struct {
+    std::string line;
+    Reading want;
+    double value;  // 0.125: the default
+  } cases[] = {
+      {"1 9/16", Reading::length, 1.5625}, {"", Reading::empty, 0.125}, {"3,175", Reading::length, 3.175},
+      {"2.5 in", Reading::length, 2.5}, {"1/0", Reading::not_a_length, 0.125}, {"25.4 mm", Reading::length, 1},
+      {"1,234.5", Reading::not_a_length, 0.125}, {"\ufeff0.5", Reading::length, 0.5},
+      {"0.5\r", Reading::length, 0.5},  // CR LF ends the line
+      {std::string(4091, ' ') + "1/3", Reading::length, 1.0 / 3.0},
+  };
+  std::string input;
+  for (const auto& c : cases) input += c.line + "\n";
+  testing_support::Console console(input);
+  for (const auto& c : cases) {
+    double v = -1;
+    EXPECT_EQ(calc::ask_for_length("Width", &v, 0.125, "in", false), c.want) << c.line.substr(0, 40);
+    EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
+    EXPECT_DOUBLE_EQ(v, c.value) << c.line.substr(0, 40);
+  }
+  double v = -1;
+  EXPECT_EQ(calc::ask_for_length("Width", &v, 0.125, "in", false), Reading::empty) << "at the end of input";
+  EXPECT_EQ(v, 0.125);
+}
+
+// A line longer than the reader keeps holds more than was read, whatever
+// was kept and whatever was dropped: it is never a length. Each line keeps
+// its text up to the stroke | and drops what follows; some cuts split a
+// UTF-8 character after its lead byte (C2, E0 to EF).
+TEST(Length, ALineCutShortIsNoLength) {
   const struct {
     const char* kept;
     const char* dropped;
-    double want;  // 0.125: the default
   } cases[] = {
-      {"1 9", "/16", 0.125},   {"1 9 ", "/ 16", 0.125}, {"9 ", "/ 32", 0.125}, {"9 /", " 32", 0.125},
-      {"9/", "32", 0.125},     {"1-9", "/16", 0.125},   {"1 9/1", "6", 0.125}, {"2.5 m", "m", 0.125},
-      // the cut splits a Unicode space: what it kept of one is no blank
-      {"25.4\xc2", "\xa0mm", 0.125}, {"1\xe2\x80", "\xaf" "9/16", 0.125}, {"1 in\xe3", "\x80\x80", 0.125},
-      // what follows cannot change what was kept
-      {"1 9/16 x", "yz", 1.5625}, {"0.5 x", "yz", 0.5}, {"2.5 mm ", "thick", 2.5 / 25.4}, {"1.5 /", "2", 1.5},
-      {"3/8 \xc3\xa9", "x", 0.375}, {"0.5 \xc3", "\xa9", 0.5}, {"0.5 \xa9", "\xa9", 0.5},
+      {"1 9", "/16"}, {"9 /", " 32"}, {"1 9/1", "6"}, {"2.5 m", "m"},
+      {"25.4\xc2", "\xa0mm"}, {"1\xe2\x80", "\xaf" "9/16"}, {"1 in\xe3", "\x80\x80"}, {"1\xe0", "\xa0\x80"},
+      {"1 9/16 x", "yz"}, {"2.5 mm ", "thick"}, {"1.5 /", "2"}, {"0.5 ", "   "}, {"0.5", "\xc2\xa0"},
   };
   std::string input;
   for (const auto& c : cases) {
@@ -201,9 +300,9 @@ TEST(Length, ALengthCutShortByTheLineIsNoAnswer) {
   testing_support::Console console(input);
   for (const auto& c : cases) {
     double v = -1;
-    calc::ask_for_length("Width", &v, 0.125, "in", false);
+    EXPECT_EQ(calc::ask_for_length("Width", &v, 0.125, "in", false), Reading::not_a_length) << c.kept << "|" << c.dropped;
     EXPECT_EQ(console.output(), "Width [0.125 in] ? ");
-    EXPECT_DOUBLE_EQ(v, c.want) << c.kept << "|" << c.dropped;
+    EXPECT_DOUBLE_EQ(v, 0.125) << c.kept << "|" << c.dropped;
   }
 }
 

@@ -26,7 +26,11 @@ TEST(Jawpack, DialogueForEachPath) {
        kTitle + kQuestions + "\nRequired Packing Size = 1.5000 in\n", "", 0},
       // the defaults as a machinist writes them
       {"fractions", "1/8\n1 9/16\n9/32\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
-      {"unreadable answers", "abc\n?\nnan\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
+      // an answer that is no length takes the default, and a line says so
+      {"unreadable answers", "abc\n?\nnan\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n"
+       "Width of chuck jaws was not read as a length; 0.125 in was taken.\n"
+       "Diameter of workpiece was not read as a length; 1.5625 in was taken.\n"
+       "Required eccentric offset was not read as a length; 0.28125 in was taken.\n", "", 0},
       {"overflow of the root", "\n1e155\n\n", kTitle + kQuestions, "jawpack: floating-point overflow\n", 1},
       {"overflow of the size", "\n\n-1.3e308\n", kTitle + kQuestions, "jawpack: floating-point overflow\n", 1},
       // an answer beyond the double range stops the run as soon as it is read

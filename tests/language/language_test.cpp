@@ -82,6 +82,8 @@ const Trial kTrials[] = {
     {"a table refused", JAWPACK_PATH, {"--table"}, "\n\n\n\n0\n"},
     {"sizes below zero", JAWPACK_PATH, {}, "-1\n\n-0.1\n"},
     {"a table with no eccentric", ECCTUBE_PATH, {"--table"}, "1\n0.4\n0.6\n0.1\n"},
+    {"an answer not read", JAWPACK_PATH, {}, "\n1 inchs\n\n"},
+    {"an answer not read, in millimetres", ECCTUBE_PATH, {"--mm"}, "1 m\n\n"},
 };
 
 const Trial& trial(const std::string& what) {
@@ -430,6 +432,78 @@ const Lines kLines[] = {
          "     0.4000       2.3065       0.8000\n"
          "     0.5000   偏心部なし\n"
          "     0.6000   偏心部なし\n",
+         "", 0},
+    {"an answer not read", "C",
+         "THREE JAW ECCENTRIC PACKING CALCULATION\n"
+         "\n"
+         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? \n"
+         "Required Packing Size = 0.4006 in\n"
+         "Diameter of workpiece was not read as a length; 1.5625 in was taken.\n",
+         "", 0},
+    {"an answer not read", "de_DE.UTF-8",
+         "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
+         "\n"
+         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? \n"
+         "Erforderliche Beilagendicke = 0,4006 in\n"
+         "„Durchmesser des Werkstücks“ wurde nicht als Länge gelesen; 1,5625 in wurde verwendet.\n",
+         "", 0},
+    {"an answer not read", "fr_FR.UTF-8",
+         "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
+         "\n"
+         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? \n"
+         "Épaisseur de cale nécessaire = 0,4006 in\n"
+         "La valeur «\u00a0Diamètre de la pièce\u00a0» n'a pas été lue comme une longueur\u202f; la valeur par défaut, 1,5625\u00a0in, a été retenue.\n",
+         "", 0},
+    {"an answer not read", "es_ES.UTF-8",
+         "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
+         "\n"
+         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? \n"
+         "Espesor de calzo requerido = 0,4006 in\n"
+         "El valor «Diámetro de la pieza» no se leyó como una longitud; se tomó el valor por defecto, 1,5625 in.\n",
+         "", 0},
+    {"an answer not read", "zh_CN.UTF-8",
+         "三爪卡盘车偏心垫片计算\n"
+         "\n"
+         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? \n"
+         "所需垫片厚度 = 0.4006 in\n"
+         "工件直径的输入无法识别为长度，已采用默认值 1.5625 in。\n",
+         "", 0},
+    {"an answer not read", "ja_JP.UTF-8",
+         "三つ爪チャック偏心加工スペーサ計算\n"
+         "\n"
+         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? \n"
+         "必要なスペーサの厚さ = 0.4006 in\n"
+         "工作物の直径の入力は長さとして読めませんでした。既定値 1.5625 in を使いました。\n",
+         "", 0},
+    {"an answer not read, in millimetres", "C",
+         "TUBE SIZE FOR TURNING ECCENTRICS\n"
+         "\n"
+         "Diameter of parent stock [25.4 mm] ? Required eccentric offset [2.54 mm] ? Diameter of parent stock was not read as a length.\n",
+         "", 0},
+    {"an answer not read, in millimetres", "de_DE.UTF-8",
+         "ROHRGRÖSSE FÜR DAS DREHEN VON EXZENTERN\n"
+         "\n"
+         "Durchmesser des Ausgangsmaterials [25,4 mm] ? Geforderte Exzentrizität [2,54 mm] ? „Durchmesser des Ausgangsmaterials“ wurde nicht als Länge gelesen.\n",
+         "", 0},
+    {"an answer not read, in millimetres", "fr_FR.UTF-8",
+         "DIAMÈTRE DE TUBE POUR LE TOURNAGE D'EXCENTRIQUES\n"
+         "\n"
+         "Diamètre du brut [25,4 mm] ? Excentration voulue [2,54 mm] ? La valeur «\u00a0Diamètre du brut\u00a0» n'a pas été lue comme une longueur.\n",
+         "", 0},
+    {"an answer not read, in millimetres", "es_ES.UTF-8",
+         "DIÁMETRO DE TUBO PARA TORNEAR EXCÉNTRICAS\n"
+         "\n"
+         "Diámetro del material de partida [25,4 mm] ? Excentricidad requerida [2,54 mm] ? El valor «Diámetro del material de partida» no se leyó como una longitud.\n",
+         "", 0},
+    {"an answer not read, in millimetres", "zh_CN.UTF-8",
+         "车偏心用管材尺寸\n"
+         "\n"
+         "坯料直径 [25.4 mm] ? 所需偏心距 [2.54 mm] ? 坯料直径的输入无法识别为长度。\n",
+         "", 0},
+    {"an answer not read, in millimetres", "ja_JP.UTF-8",
+         "偏心加工用パイプ寸法\n"
+         "\n"
+         "素材の直径 [25.4 mm] ? 必要な偏心量 [2.54 mm] ? 素材の直径の入力は長さとして読めませんでした。\n",
          "", 0},
 };
 

@@ -36,6 +36,16 @@ std::string tube(const char* diameter) {
   return kTubeTitle + kTubeQuestions + "\nDiameter of required tube = " + diameter + " in\n";
 }
 
+// The plain dialogue's line for an answer that is no length.
+std::string not_read(const char* question, const char* taken) {
+  return std::string(question) + " was not read as a length; " + taken + " in was taken.\n";
+}
+const std::string kJawNotRead = not_read("Width of chuck jaws", "0.125");
+const std::string kWorkNotRead = not_read("Diameter of workpiece", "1.5625");
+const std::string kOffsetNotRead = not_read("Required eccentric offset", "0.28125");
+const std::string kStockNotRead = not_read("Diameter of parent stock", "1");
+const std::string kTubeOffsetNotRead = not_read("Required eccentric offset", "0.1");
+
 const std::string kJawOverflow = "jawpack: floating-point overflow\n";
 const std::string kTubeOverflow = "ecctube: floating-point overflow\n";
 
@@ -53,13 +63,18 @@ std::string bytes(const char* text, std::size_t n) { return std::string(text, n)
 
 const Row kRows[] = {
     {"100,000 characters of text", JAWPACK_PATH, std::string(100000, 'a') + "\n1.0\n0.1\n", Input::text,
-     packing("0.1494"), "", 0},
+     packing("0.1494") + kJawNotRead, "", 0},
+    // a line longer than is kept holds more than was read, blanks or not
     {"100,000 characters after a number", JAWPACK_PATH, "0.5" + std::string(99997, ' ') + "\n1.0\n0.1\n",
-     Input::text, packing("0.1500"), "", 0},
-    {"NUL bytes", JAWPACK_PATH, bytes("\0\0\0\n1.0\0 9\n0.1\n", 15), Input::text, packing("0.1494"), "", 0},
-    {"bytes above 127", JAWPACK_PATH, "\xc3\xa9\xff\n\xff" "0.5\n\x80\n", Input::text, packing("0.4006"), "", 0},
+     Input::text, packing("0.1494") + kJawNotRead, "", 0},
+    {"NUL bytes", JAWPACK_PATH, bytes("\0\0\0\n1.0\0 9\n0.1\n", 15), Input::text,
+     packing("0.1496") + kJawNotRead + kWorkNotRead, "", 0},
+    {"bytes above 127", JAWPACK_PATH, "\xc3\xa9\xff\n\xff" "0.5\n\x80\n", Input::text,
+     packing("0.4006") + kJawNotRead + kWorkNotRead + kOffsetNotRead, "", 0},
     {"CR LF line ends", JAWPACK_PATH, "0.5\r\n1.0\r\n0.1\r\n", Input::text, packing("0.1500"), "", 0},
-    {"a lone CR inside a line", JAWPACK_PATH, "0.5\r1.0\n0.1\n\n", Input::text, packing("0.4219"), "", 0},
+    // a lone CR ends no line, and is a control character in one
+    {"a lone CR inside a line", JAWPACK_PATH, "0.5\r1.0\n0.1\n\n", Input::text,
+     kJawTitle + kJawQuestions + "Work will fall through unpacked jaws.\n" + kJawNotRead, "", 0},
     {"end of input inside a line", JAWPACK_PATH, "0.5\n1.0\n0.1", Input::text, packing("0.1500"), "", 0},
     {"end of input inside the first line", JAWPACK_PATH, "0.5", Input::text, packing("0.4219"), "", 0},
     {"standard input closed", JAWPACK_PATH, "", Input::closed, packing("0.4006"), "", 0},
@@ -76,10 +91,12 @@ const Row kRows[] = {
     {"hundreds of digits beyond the range", JAWPACK_PATH, "\n1" + std::string(400, '0') + "\n\n", Input::text,
      kJawTitle + kJawFirst + "Diameter of workpiece [1.5625 in] ? ", kJawOverflow, 1},
 
-    {"100,000 characters of text", ECCTUBE_PATH, std::string(100000, '-') + "\n\n", Input::text, tube("1.3115"),
-     "", 0},
-    {"NUL bytes", ECCTUBE_PATH, bytes("2\0x\n\0\n", 6), Input::text, tube("2.3065"), "", 0},
-    {"bytes above 127", ECCTUBE_PATH, "\xfe\xff\n\xe2\x80\x9c" "0.25\n", Input::text, tube("1.3115"), "", 0},
+    {"100,000 characters of text", ECCTUBE_PATH, std::string(100000, '-') + "\n\n", Input::text,
+     tube("1.3115") + kStockNotRead, "", 0},
+    {"NUL bytes", ECCTUBE_PATH, bytes("2\0x\n\0\n", 6), Input::text,
+     tube("1.3115") + kStockNotRead + kTubeOffsetNotRead, "", 0},
+    {"bytes above 127", ECCTUBE_PATH, "\xfe\xff\n\xe2\x80\x9c" "0.25\n", Input::text,
+     tube("1.3115") + kStockNotRead + kTubeOffsetNotRead, "", 0},
     {"CR LF line ends", ECCTUBE_PATH, "2\r\n0.25\r\n", Input::text, tube("2.7839"), "", 0},
     {"end of input inside a line", ECCTUBE_PATH, "2\n0.25", Input::text, tube("2.7839"), "", 0},
     {"standard input closed", ECCTUBE_PATH, "", Input::closed, tube("1.3115"), "", 0},

@@ -146,7 +146,8 @@ TEST(Options, JawpackModes) {
       {"lengths with their units in millimetres", "1/8\"\n1.5625 inches\n0.28125 in\n", kJawTitle + kJawChuckMm +
        "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 10.175 mm\n", "", 0, {"-m"}},
       {"two separators take the default", "\n1,000.5\n\n", kJawTitle + kJawChuckIn +
-       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n"
+       "Diameter of workpiece was not read as a length; 1.5625 in was taken.\n", "", 0, {}},
       // blanks around a fraction's stroke, a unit before a punctuation mark, any Unicode space as a blank
       {"a fraction with blanks around its stroke", "3\n20\n9 / 32\n", kJawTitle + kJawChuckIn +
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4219 in\n", "", 0, {}},
@@ -166,7 +167,8 @@ TEST(Options, JawpackModes) {
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
       // the exponent is cut from the line: no number, so the default, not an overflow
       {"an exponent past the line's end", std::string(4094, '1') + "e5\n\n\n", kJawTitle + kJawChuckIn +
-       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.4006 in\n"
+       "Width of chuck jaws was not read as a length; 0.125 in was taken.\n", "", 0, {}},
       {"reverse, reading beyond range", "1.7e308\n1.7e308\n1.35e308\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? ", "jawpack: floating-point overflow\n", 1, {"-r"}},
   };
@@ -322,6 +324,106 @@ TEST(Options, SizesBelowZero) {
                                  kTubeTitle + kTubeStockMm + "Required eccentric offset [2.54 mm] ? "
                                  "Diameter of parent stock is never below zero.\n"
                                  "Required eccentric offset is never below zero.\n", "", 0, {"-m"}});
+}
+
+// An answer that is not wholly a length takes its question's default: the
+// plain dialogue keeps its lines and then says so, with the default taken;
+// every other mode says so in the answer's place. Lines of all questions,
+// not read or below zero, come in the order asked.
+TEST(Options, AnswersNotReadAsALength) {
+  const std::string jaws = kJawTitle + kJawChuckIn + "Required eccentric offset [0.28125 in] ? ";
+  const std::string jaws_mm = kJawTitle + kJawChuckMm + "Required eccentric offset [7.14375 mm] ? ";
+  const std::string width = "Width of chuck jaws was not read as a length";
+  const std::string work = "Diameter of workpiece was not read as a length";
+  const std::string offset = "Required eccentric offset was not read as a length";
+  const std::string correct = jaws + "Packing used [0.4006 in] ? "
+                              "Dial: plunger on the work through the axis; read the whole swing over one turn.\n"
+                              "Dial indicator reading [0.5625 in] ? ";
+  const std::string true_up = kJawTitle + "Dial: plunger on the work at each jaw in turn; high where the work "
+                              "stands out.\nDial reading at jaw 1 [0 in] ? Dial reading at jaw 2 [0 in] ? "
+                              "Dial reading at jaw 3 [0 in] ? ";
+  const Dialogue jawpack[] = {
+      // the issue's own: a letter o for the zero, a unit of no length
+      {"dialogue, o for a zero", "0.125\n1.5625\no.28\n",
+       jaws + "\nRequired Packing Size = 0.4006 in\n" + offset + "; 0.28125 in was taken.\n", "", 0, {}},
+      {"dialogue, feet, metres and a foot mark", "0.5 ft\n0.3 m\n0.1'\n",
+       jaws + "\nRequired Packing Size = 0.4006 in\n" + width + "; 0.125 in was taken.\n" + work +
+       "; 1.5625 in was taken.\n" + offset + "; 0.28125 in was taken.\n", "", 0, {}},
+      {"dialogue, fractions that are none, hexadecimal", "1.5/2\n1/2.5\n0x10\n",
+       jaws + "\nRequired Packing Size = 0.4006 in\n" + width + "; 0.125 in was taken.\n" + work +
+       "; 1.5625 in was taken.\n" + offset + "; 0.28125 in was taken.\n", "", 0, {}},
+      // the lines of every question in the order asked, below zero or not read
+      {"dialogue, below zero and not read", "-1\n3 ft\n-0.1\n",
+       jaws + "Work will fall through unpacked jaws.\nWidth of chuck jaws is never below zero.\n" + work +
+       "; 1.5625 in was taken.\nRequired eccentric offset is never below zero.\n", "", 0, {}},
+      // what the default gives, falling through or not, comes first
+      {"dialogue, the default falls through", "0.125\n1 inchs\n0.6\n",
+       jaws + "Work will fall through unpacked jaws.\n" + work + "; 1.5625 in was taken.\n", "", 0, {}},
+      // an empty answer takes the default and says nothing
+      {"dialogue, empty and blank answers", "\n \t\n\xc2\xa0\n", jaws + "\nRequired Packing Size = 0.4006 in\n",
+       "", 0, {}},
+      {"millimetres alone", "1 inchs\n\n75 \xc2\xb5\n", jaws_mm + width + ".\n" + offset + ".\n", "", 0, {"--mm"}},
+      {"reverse", "\n\n0.4 ft\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? "
+       "Packing size was not read as a length.\n", "", 0, {"-r"}},
+      {"correct", "\n\n\nabc\n0.5 m\n", correct + "Packing used was not read as a length.\n"
+       "Dial indicator reading was not read as a length.\n", "", 0, {"-c"}},
+      {"true-up", "0\n0,003 m\n0\n", true_up + "Dial reading at jaw 2 was not read as a length.\n", "", 0, {"-u"}},
+      // a table says so before its range is looked at
+      {"table, and a step of zero", "\n\n0\n0.5 in thick\n0\n", kJawTitle + kJawChuckIn + kJawRangeIn +
+       "Last offset was not read as a length.\n", "", 0, {"-t"}},
+      // and what reads now: the units and signs a phone or an input method types
+      {"dialogue, a closing mark, the curly quote, mils", "1/8 in.\n1 9/16\xe2\x80\x9d\n281.25 mils\n",
+       jaws + "\nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      {"dialogue, the fraction slash and the double prime", "1\xe2\x81\x84" "8\n1 9\xe2\x81\x84" "16\n9/32\xe2\x80\xb3\n",
+       jaws + "\nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      {"millimetres, micrometres", "3175 \xc2\xb5m\n39687.5 \xce\xbcm\n7143.75 um\n",
+       jaws_mm + "\nRequired Packing Size = 10.175 mm\n", "", 0, {"-m"}},
+      {"full-width digits and signs", "\xef\xbc\x91\xef\xbc\x8f\xef\xbc\x98\n"
+       "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95\xef\xbc\x96\xef\xbc\x92\xef\xbc\x95\n"
+       "\xef\xbc\x90\xef\xbc\x8c\xef\xbc\x92\xef\xbc\x98\xef\xbc\x91\xef\xbc\x92\xef\xbc\x95\n",
+       jaws + "\nRequired Packing Size = 0.4006 in\n", "", 0, {}},
+      {"a full-width minus", "\n\n\xef\xbc\x8d" "0.1\n",
+       jaws + "\nRequired Packing Size = -0.1500 in\nRequired eccentric offset is never below zero.\n", "", 0, {}},
+      {"a byte-order mark before the first answer", "\xef\xbb\xbf" "0.5\n1\n0.1\n",
+       jaws + "\nRequired Packing Size = 0.1500 in\n", "", 0, {}},
+  };
+  for (const Dialogue& d : jawpack) expect_dialogue(JAWPACK_PATH, d);
+  const std::string tube = kTubeTitle + kTubeStockIn + "Required eccentric offset [0.1 in] ? ";
+  const Dialogue ecctube[] = {
+      {"dialogue", "1 in.\n0.1 ft\n", tube + "\nDiameter of required tube = 1.3115 in\n"
+       "Required eccentric offset was not read as a length; 0.1 in was taken.\n", "", 0, {}},
+      {"reverse", "2 m\n\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? "
+       "Diameter of parent stock was not read as a length.\n", "", 0, {"-r"}},
+      {"table", "\n\n0.5 ft\n\n", kTubeTitle + kTubeStockIn + kTubeRangeIn + "Last offset was not read as a length.\n",
+       "", 0, {"-t"}},
+  };
+  for (const Dialogue& d : ecctube) expect_dialogue(ECCTUBE_PATH, d);
+}
+
+// Under a locale whose decimal sign is neither a full stop nor a comma,
+// U+066B in ps_AF, the prompt shows its defaults in it and an answer may
+// be typed in it. The locale is made for the test in a folder of its own,
+// where localedef and the locale's source are there.
+TEST(Options, AnAnswerReadsTheDecimalSignThePromptShows) {
+  char folder[] = "/tmp/locale-XXXXXX";
+  if (std::system("command -v localedef >/dev/null 2>&1") != 0 ||
+      std::system("test -f /usr/share/i18n/locales/ps_AF") != 0 || mkdtemp(folder) == nullptr) {
+    GTEST_SKIP() << "localedef or the source of ps_AF is not installed";
+  }
+  const std::string made = std::string(folder) + "/ps_AF.UTF-8";
+  const int status = std::system(("localedef -i ps_AF -f UTF-8 " + made + " >/dev/null 2>&1").c_str());
+  const std::string point = "\xd9\xab";  // U+066B
+  setenv("LOCPATH", folder, 1);
+  setenv("LC_ALL", "ps_AF.UTF-8", 1);
+  const testing_support::Run run =
+      status == 0 ? testing_support::run_program(ECCTUBE_PATH, "1" + point + "5\n0" + point + "1\n") : testing_support::Run{};
+  setenv("LC_ALL", "C", 1);
+  unsetenv("LOCPATH");
+  EXPECT_EQ(std::system(("rm -rf " + std::string(folder)).c_str()), 0);
+  if (status != 0) GTEST_SKIP() << "localedef could not make ps_AF.UTF-8";
+  EXPECT_EQ(run.out, kTubeTitle + "Diameter of parent stock [1 in] ? Required eccentric offset [0" + point +
+                         "1 in] ? \nDiameter of required tube = 1" + point + "8083 in\n");
+  EXPECT_EQ(run.status, 0);
 }
 
 // The header and the one row of a table with these cells, each column as

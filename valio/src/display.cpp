@@ -312,19 +312,27 @@ int ndp(const void* ptr, const char* spec) {
   return fitted_decimals(read_floating(ptr, as_float), as_float, letter != nullptr ? *letter : 'f');
 }
 
-void vpr(const char* name, const void* ptr, const char* spec) {
+int vpr_text(char* out, std::size_t size, const void* ptr, const char* spec) {
   const std::int8_t cls = cf(spec);
   char text[kShownSize];
   Span number{0, 0};
-  const int n = compose_value(text, kTextSize, ptr, spec, cls, &number);
-  if (n < 0) {
+  int n = compose_value(text, kTextSize, ptr, spec, cls, &number);
+  // A character or a text is no number, and shows as the caller wrote it.
+  if (n >= 0 && cls >= VC_INT) {
+    const std::size_t length = static_cast<std::size_t>(n);
+    n = static_cast<int>(detail::show_signs(text, sizeof text, length, number.lead, length - number.tail));
+  }
+  if (size > 0) out[0] = '\0';
+  if (n < 0 || !fits(n, sizeof text) || !fits(n, size)) return -1;
+  std::memcpy(out, text, static_cast<std::size_t>(n) + 1);
+  return n;
+}
+
+void vpr(const char* name, const void* ptr, const char* spec) {
+  char text[kShownSize];
+  if (vpr_text(text, sizeof text, ptr, spec) < 0) {
     std::fputs("vpr ERROR\n", stdout);
     return;
-  }
-  // A character or a text is no number, and shows as the caller wrote it.
-  if (cls >= VC_INT) {
-    const std::size_t length = static_cast<std::size_t>(n);
-    detail::show_signs(text, sizeof text, length, number.lead, length - number.tail);
   }
   if (name[0] != '\0') {
     std::fputs(name, stdout);

@@ -25,6 +25,8 @@ bool set_number_signs(const char* point, const char* group) {
   return true;
 }
 
+const char* number_point_sign() { return point_sign; }
+
 std::size_t show_number_signs(char* text, std::size_t size) {
   const std::size_t length = std::strlen(text);
   return detail::show_signs(text, size, length, 0, length);

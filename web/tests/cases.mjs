@@ -76,6 +76,31 @@ export const cases = [
   { calc: 'tube', question: 'table', units: 'mm', fields: ['25.4', '1', '12', '1'] },
 ];
 
+// Answers as a machinist, a phone or an input method types them, each a
+// length or not, typed as the jaws' width with the other fields at their
+// defaults: the page reads each as the console does (which takes the
+// default for one that is not, and says so).
+export const typed = [
+  // [text, units, reads as a length]
+  ['0.125', 'in', true], ['1/8 in.', 'in', true], ['1/8"', 'in', true], ['1/8\u201d', 'in', true],
+  ['1/8\u2033', 'in', true], ['1\u20448', 'in', true], ['125 mils', 'in', true], ['125 MIL', 'in', true],
+  ['0.125 inch;', 'in', true], ['(1/8").', 'in', false], ['\uff10.\uff11\uff12\uff15', 'in', true],
+  ['\uff11\uff0f\uff18', 'in', true], ['\ufeff0.125', 'in', true], ['3.175 mm', 'in', true],
+  ['3175 \u00b5m', 'in', true], ['3175 \u03bcm', 'in', true], ['3175 um', 'in', true],
+  ['3,175', 'mm', true], ['3175 \u00b5m', 'mm', true], ['\uff13\uff0c\uff11\uff17\uff15', 'mm', true],
+  ['1/8 in.', 'mm', true], ['1 \u201d', 'mm', true], ['\u00a03.175\u3000mm\u00a0', 'mm', true],
+  ['o.28', 'in', false], ['0.5 ft', 'in', false], ['0.3 m', 'in', false], ["0.1'", 'in', false],
+  ['1.5/2', 'in', false], ['1/2.5', 'in', false], ['0x10', 'in', false], ['1 inchs', 'in', false],
+  ['3 ft', 'in', false], ['1 \u201d\u201d', 'in', false], ['0.125 in thick', 'in', false], ['1 9', 'in', false],
+  ['75 \u00b5', 'mm', false], ['1 inchs', 'mm', false], ['0.125\ufeff', 'in', false], ['0.125 in. 2', 'in', false],
+];
+
+// The case of a typed answer: the jaws' width of the packing for an offset.
+export function typedCase([text, units]) {
+  const defaults = units === 'mm' ? ['39.6875', '7.14375'] : ['1.5625', '0.28125'];
+  return { calc: 'packing', question: 'packing', units, fields: [text, ...defaults] };
+}
+
 // The page's questions by calculator, from the core's list, each with the
 // options of the console program that ask it.
 const { list } = await loadCore();

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { cases, describe, pageAlerts, questions } from './cases.mjs';
+import { cases, describe, pageAlerts, questions, typed, typedCase } from './cases.mjs';
 import { loadCore } from './core.mjs';
 import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt } from './native.mjs';
 
@@ -275,6 +275,19 @@ test('a text reads the same on the console and in the core', () => {
   ];
   for (const c of same) assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), describe(c));
 });
+test('an answer is a length on the page exactly when it is one on the console, and then answers alike', () => {
+  const { ok, not_a_number: no } = core.names.states;
+  for (const entry of typed) {
+    const [text, units, reads] = entry;
+    const c = typedCase(entry);
+    const what = `${JSON.stringify(text)} in ${units}`;
+    const said = consoleAnswer(c).lines.includes('Width of chuck jaws was not read as a length');
+    assert.equal(!said, reads, `the console, ${what}`);
+    assert.equal(core.read(text, units === 'mm' ? 1 : 0), reads ? ok : no, `the page, ${what}`);
+    if (reads) assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), what);
+  }
+});
+
 test('a field that does not read gives no answer and says which', () => {
   for (const bad of ['', 'abc', '1e999']) {
     core.setField(0, '0.125');

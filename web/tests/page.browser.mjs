@@ -12,7 +12,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { cases, describe, names, pageAlerts, questions } from './cases.mjs';
+import { cases, describe, names, pageAlerts, questions, typed, typedCase } from './cases.mjs';
 import { consoleAnswer } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -292,6 +292,25 @@ test('a length reads as on the console: a comma, a unit, and never a control cha
   }
   await field.fill('0.125');
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
+});
+
+test('an answer typed as a machinist, a phone or an input method types it reads as on the console, or is marked', async ({ page }) => {
+  await open(page);
+  const field = page.getByLabel('Width of chuck jaws');
+  for (const entry of typed) {
+    const [text, units, reads] = entry;
+    const c = typedCase(entry);
+    await choose(page, c);
+    await fill(page, c);
+    if (reads) {
+      await expect(field, text).not.toHaveAttribute('aria-invalid', 'true');
+      await expectAnswer(page, c);
+    } else {
+      await expect(field, text).toHaveAttribute('aria-invalid', 'true');
+      await expect(field, text).toHaveAccessibleDescription(/Not a length/);
+      await expect(page.getByRole('status'), text).toHaveText('');
+    }
+  }
 });
 
 test('nothing in a link stops the page', async ({ page }) => {

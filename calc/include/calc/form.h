@@ -23,11 +23,14 @@ namespace calc {
 enum class Quantity { CALC_QUANTITIES(CALC_ENUMERATOR) count };
 #undef CALC_ENUMERATOR
 
-// The answers of one question, each under its quantity.
+// The answers of one question, each under its quantity, and which of them
+// were not read as a length, whose value is then the question's default.
 struct Lengths {
   double value[static_cast<int>(Quantity::count)] = {};
+  bool not_read[static_cast<int>(Quantity::count)] = {};
   double operator[](Quantity q) const { return value[static_cast<int>(q)]; }
   double& operator[](Quantity q) { return value[static_cast<int>(q)]; }
+  bool read(Quantity q) const { return !not_read[static_cast<int>(q)]; }
 };
 
 // A question for a length, with its default in each unit, and the line
@@ -93,15 +96,19 @@ bool never_below_zero(Quantity quantity);
 // The line that refuses a dial reading below zero.
 constexpr const char* kNegativeReading = N_("A dial indicator reading is never below zero.");
 
-// Appends a line for each answer of the form below zero that cannot be, in
-// the order asked: "<question> is never below zero." for a size, and
-// kNegativeReading for a dial reading. -0 is zero. Returns how many.
-int add_refusals(const Form& form, const Lengths& answers, Answer* out);
+// Appends a line for each answer of the form that was not read as a
+// length, or else is below zero and cannot be, in the order asked:
+// "<question> was not read as a length." (in the plain dialogue, with the
+// default it took: "...; 0.28125 in was taken."), "<question> is never
+// below zero." for a size, and kNegativeReading for a dial reading. -0 is
+// zero. Returns how many.
+int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool plain = false);
 
 // The answer of a form that gives result lines, lines. The plain dialogue
-// (no option, in inches) prints its result lines as they always were, then
-// the refusals; every other question gives the refusals instead of its
-// result lines when there are any.
+// (no option, in inches) prints its result lines as they always were, on
+// the lengths read or the defaults taken, then the refusals; every other
+// question gives the refusals instead of its result lines when there are
+// any.
 void answer_of(const Form& form, const ResultLines& lines, const Lengths& answers, const Units& units, bool plain,
                Answer* out);
 

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "valio/valio.h"
+
 namespace calc {
 
 // The millimetres in an inch, by which every length converts.
@@ -25,22 +27,39 @@ const char* after_blanks(const char* s);
 // rounded once to double; or a decimal number whose point may be a comma,
 // one with two separators (1,234.5) being none. A unit may follow, after
 // blanks or none, in any letter case: mm, millimetre(s), millimeter(s),
-// cm, in, inch, inches, thou (0.001 in) or ", counted when a blank, a
-// punctuation mark or the end of the text follows it; the length is
-// converted from it into millimetres or inches as asked. Returns how many
-// characters it took, the unit included, and writes the value (an infinity
-// beyond the double range); returns 0 and writes nothing when text starts
-// with no length. *looked is the position of the last character it
-// examined.
-std::size_t read_length(const char* text, bool millimetres, double* value, std::size_t* looked);
-
-// read_length, for a caller that needs not know how far it looked.
+// cm, um (0.001 mm), in, inch, inches, thou, mil, mils (0.001 in) or ",
+// counted when a blank, a punctuation mark or the end of the text follows
+// it; the length is converted from it into millimetres or inches as asked.
+// Returns how many characters it took, the unit included, and writes the
+// value (an infinity beyond the double range); returns 0 and writes
+// nothing when text starts with no length. What follows is not looked at.
 std::size_t scan_length(const char* text, bool millimetres, double* value);
 
+// How an answer reads, whole: empty, a length, or something else.
+enum class Reading { empty, length, not_a_length };
+
+// The most bytes of an answer that read_whole_length reads: as many as the
+// console keeps of a line, and the page of a field.
+constexpr std::size_t kMostAnswerBytes = valio::VIN_LINE_MAX;
+
+// Reads the length bytes at text (NUL bytes included, and a NUL after
+// them) as one answer: a
+// length when, past a byte-order mark at its start, the whole of it is
+// blanks, one length as scan_length reads it, closing marks or none
+// ( ) . , ; : ! ? ) and blanks; empty when it is blanks alone; otherwise not a length,
+// as is any text holding a NUL or another control character than a tab,
+// or longer than kMostAnswerBytes. It reads the decimal sign numbers are
+// shown in (valio::number_point_sign) as a point, full-width forms
+// (U+FF01 to U+FF5E) as their ASCII ones, the fraction slash U+2044 as the
+// stroke, U+201D and U+2033 as ", and µ (U+00B5, U+03BC) as u. Writes
+// *value for a length only.
+Reading read_whole_length(const char* text, std::size_t length, bool millimetres, double* value);
+
 // Asks for a length as valio's vin_read asks, and reads the answer with
-// read_length: the default when it holds no length, or when the length or
-// its unit runs into the end of a line cut short.
-void ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
+// read_whole_length: the default when it is empty or missing at end of
+// input, and when it is not a length or the line was cut short. Returns
+// how the answer read: empty at end of input.
+Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
 
 }  // namespace calc
 

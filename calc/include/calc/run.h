@@ -17,12 +17,11 @@ namespace calc {
 void require_finite(const char* program, double value);
 
 // Prints the question's line before it, when it has one, asks the question
-// in the run's units, showing the default of that unit, and returns the
-// answer or the default. An answer is read as read_length reads a length:
-// a decimal number (with a point or a decimal comma) or a fraction, with
-// its unit when it has one. One beyond the double range ends the run
-// through overflow_stop.
-double ask_length(const char* program, const Question& question, const Units& units);
+// in the run's units, showing the default of that unit, and stores into
+// answers the answer or the default, and whether the answer was not read
+// as a length (see read_whole_length; an empty one is no such answer). One
+// beyond the double range ends the run through overflow_stop.
+void ask_length(const char* program, const Question& question, const Units& units, Lengths* answers);
 
 // Prints the answer's lines, or ends the run through overflow_stop when it
 // has a value beyond the double range.
@@ -31,8 +30,8 @@ void print_answer(const char* program, const Answer& answer);
 // The whole run: parses the command line (see parse_options), prints the
 // title as a line and an empty line, asks the questions of the form the
 // options choose, prints its answer (see answer_of) or its table, or for
-// a table the refusals of its answers below zero, and returns the status
-// of finish.
+// a table the refusals of its answers not read or below zero, and returns
+// the status of finish.
 int run(int argc, char** argv, const Program& program);
 
 // Flushes and closes standard output. Returns the exit status: 0, or 1

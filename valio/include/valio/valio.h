@@ -72,6 +72,12 @@ int ndp(const void* ptr, const char* spec);
 // that would not fit prints "vpr ERROR" as a line and nothing else.
 void vpr(const char* name, const void* ptr, const char* spec);
 
+// Composes into out, of size bytes, the text vpr shows for the value at ptr
+// with an empty name: "0.28125" for that double and "lf", in the signs set.
+// Returns its length; a spec or value vpr would print "vpr ERROR" for, or
+// a text of size bytes or more, gives -1 and an empty out (size above 0).
+int vpr_text(char* out, std::size_t size, const void* ptr, const char* spec);
+
 // The most bytes of a sign set by set_number_signs: one UTF-8 character.
 constexpr std::size_t NUMBER_SIGN_MAX = 4;
 
@@ -86,6 +92,10 @@ bool set_number_signs(const char* point, const char* group);
 // before showing it, in the signs set, within a buffer of size bytes.
 // Returns the new length; when that is not below size, text is unchanged.
 std::size_t show_number_signs(char* text, std::size_t size);
+
+// The sign set for the full stop before a number's decimals: "." until
+// set_number_signs sets another, such as "," or U+066B.
+const char* number_point_sign();
 
 // Asks for one value: prints "name [default units] ? ", flushes standard
 // output, reads one line from standard input and stores the answer, or the
