@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the programs into a temporary prefix and builds the Debian
 # package, then checks what each holds: both programs, which run their
-# default dialogues, both manual pages, which render with no warning and
-# whose examples print what they show, the catalog of each language, which
-# the programs find there, the copyright file and the changelog. The package must pass lintian with no
-# error or warning, and both of its programs hardening-check.
+# default dialogues, both manual pages in English and in each language,
+# which render with no warning (from man, and from mandoc's lint when it
+# is there) and whose examples print what they show in that language's
+# locale, the catalog of each language, which the programs find there,
+# the copyright file and the changelog. The package must pass lintian
+# with no error or warning, and both of its programs hardening-check.
 #   bash scripts/check-install.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,17 +41,49 @@ check_tree() {
     echo "check-install: no de_DE.UTF-8 locale, so the German dialogue is not checked" >&2
   fi
   for page in jawpack ecctube; do
-    MANWIDTH=80 man --warnings -P cat -l "$root/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err"
-    [ ! -s "$work/$page.err" ] || { cat "$work/$page.err" >&2; fail "$page.1 renders with warnings"; }
+    check_renders "$root/share/man/man1/$page.1.gz"
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES NOTES; do
-      grep -q "^$section\$" "$work/$page.txt" || fail "$page.1 has no $section"
+      grep -q "^$section\$" "$work/page.txt" || fail "$page.1 has no $section"
+    done
+  done
+  # each language's pages, whose examples are checked in its locale
+  local lang page loc title
+  for lang in $(grep -v '^#' "$top/po/LINGUAS"); do
+    for page in jawpack ecctube; do
+      page=$root/share/man/$lang/man1/$page.1.gz
+      [ -f "$page" ] || fail "missing ${page#"$root/"}"
+      check_renders "$page"
+      ! grep -qx NAME "$work/page.txt" || fail "${page#"$root/"} is in English"
+      loc=$(locale -a | grep -m 1 -E "^${lang}(_[A-Z]+)?\.utf8\$" || true)
+      if [ -n "$loc" ]; then
+        # it names the title the program prints in that language
+        title=$(LC_ALL=$loc "$root/bin/$(basename "$page" .1.gz)" </dev/null | head -n 1)
+        grep -qF "$title" "$work/page.txt" || fail "${page#"$root/"} does not name the title $title"
+        LC_ALL=$loc check_examples "$root/bin" "$page"
+      else
+        echo "check-install: no $lang UTF-8 locale, so the examples of ${page#"$root/"} are not run" >&2
+      fi
     done
   done
 }
 
-# check_examples BIN PAGE: each example of the page that shows only the
-# program's last lines (its command ends in "| tail ...") prints them
-# when run with the programs in BIN.
+# check_renders PAGE: man renders PAGE (into $work/page.txt) with no
+# warning at 80 columns on a UTF-8 terminal, as the letters of every
+# language need, and so does mandoc's lint when it is installed.
+check_renders() {
+  local page=$1 name=${1#"$work/"}
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -P cat -l "$page" >"$work/page.txt" 2>"$work/page.err"
+  [ ! -s "$work/page.err" ] || { cat "$work/page.err" >&2; fail "$name renders with warnings"; }
+  if command -v mandoc >/dev/null; then
+    zcat -f "$page" | mandoc -Tlint -W warning >"$work/page.err" 2>&1 ||
+      { cat "$work/page.err" >&2; fail "mandoc's lint warns about $name"; }
+  fi
+}
+
+# check_examples BIN PAGE: each example of the page (gzipped or not) that
+# shows only the program's last lines (its command ends in "| tail ...")
+# prints them when run with the programs in BIN, in the locale LC_ALL
+# names. A no-break space, which po4a writes as "\ ", is one there too.
 check_examples() {
   local bin=$1 page=$2 block command want got n=0
   while IFS= read -r -d $'\x1e' block; do
@@ -57,13 +91,13 @@ check_examples() {
     [[ $command == '$ '*'| tail '* ]] || continue
     want=${block#*$'\n'}
     got=$(PATH="$bin:$PATH" bash -c "${command#\$ }")
-    [ "$got" = "${want%$'\n'}" ] || fail "$(basename "$page") example: $command gives
+    [ "$got" = "${want%$'\n'}" ] || fail "${page#"$work/"} example: $command gives
 $got"
     n=$((n + 1))
-  done < <(awk '/^\.EX$/ { on = 1; text = ""; next }
+  done < <(zcat -f "$page" | awk '/^\.EX$/ { on = 1; text = ""; next }
                 /^\.EE$/ { if (on) printf "%s\036", text; on = 0; next }
-                on { text = text $0 "\n" }' "$page" | sed 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g')
-  [ $n -gt 0 ] || fail "$(basename "$page") shows no example to check"
+                on { text = text $0 "\n" }' | sed 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g; s/\\ /\xc2\xa0/g')
+  [ $n -gt 0 ] || fail "${page#"$work/"} shows no example to check"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -72,7 +106,7 @@ for page in jawpack ecctube; do
   check_examples "$work/prefix/bin" "$top/$page/$page.1"
 done
 echo "manual pages: every example that ends in tail prints what the page shows"
-echo "install: both programs, their manual pages, catalogs, copyright and changelog ok"
+echo "install: both programs, their manual pages in English and each language, catalogs, copyright and changelog ok"
 
 (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls -t "$build"/*.deb | head -n 1)

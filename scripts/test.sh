@@ -18,7 +18,7 @@ build=${BUILD_DIR:-$top/build}
 needs=(
   "cmake:cmake" "g++:g++" "libgtest-dev:/usr/include/gtest/gtest.h" "valgrind:valgrind"
   "man-db:man" "dpkg-dev:dpkg-shlibdeps" "lintian:lintian" "devscripts:hardening-check"
-  "gettext:msgfmt" "locales:localedef"
+  "gettext:msgfmt" "po4a:po4a" "locales:localedef"
 )
 web=${VALIO_WEB_TESTS:-1}
 if [ "$web" != 0 ]; then
