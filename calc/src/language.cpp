@@ -52,7 +52,37 @@ bool c_by_environment(const char* name) {
   return true;
 }
 
+// Copies the mark of length bytes at from into mark; false when it does not fit.
+bool copy_mark(char* mark, std::size_t size, const char* from, std::size_t length) {
+  if (length >= size) return false;
+  std::memcpy(mark, from, length);
+  mark[length] = '\0';
+  return true;
+}
+
 }  // namespace
+
+valio::PromptMarks question_marks(const char* pattern, QuestionMarks* marks) {
+  const char* name = std::strstr(pattern, "%s");
+  const char* dflt = name != nullptr ? std::strstr(name + 2, "%s") : nullptr;
+  const bool two = dflt != nullptr && std::strchr(dflt + 2, '%') == nullptr &&
+                   std::strchr(pattern, '%') == name && std::strchr(name + 2, '%') == dflt;
+  const std::size_t size = sizeof marks->before;
+  if (two && copy_mark(marks->before, size, pattern, static_cast<std::size_t>(name - pattern)) &&
+      copy_mark(marks->between, size, name + 2, static_cast<std::size_t>(dflt - name - 2)) &&
+      copy_mark(marks->after, size, dflt + 2, std::strlen(dflt + 2))) {
+    return {marks->before, marks->between, marks->after};
+  }
+  return valio::PromptMarks{};
+}
+
+valio::PromptMarks question_marks(QuestionMarks* marks) {
+  // TRANSLATORS: (console only) how a question is asked: the question,
+  // then its default and unit in brackets; the answer is typed right
+  // after it. Keep the two %s in this order, and write the question
+  // mark, and the blank or none around it, as your language writes it.
+  return question_marks(_("%s [%s] ? "), marks);
+}
 
 NumberSigns number_signs(const char* point, const char* group) {
   NumberSigns signs;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/language.h"
 #include "fraction.h"
 #include "valio/valio.h"
 
@@ -210,7 +211,8 @@ std::size_t scan_length(const char* text, bool millimetres, double* value) {
 
 void ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
   LengthReading reading{millimetres};
-  valio::vin_read(name, dest, dflt, units, read_answer, &reading);
+  QuestionMarks marks;
+  valio::vin_read(name, dest, dflt, units, read_answer, &reading, question_marks(&marks));
 }
 
 }  // namespace calc

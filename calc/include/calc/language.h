@@ -5,6 +5,8 @@
 
 #include <libintl.h>
 
+#include <cstddef>
+
 #include "valio/valio.h"
 
 namespace calc {
@@ -29,6 +31,26 @@ NumberSigns number_signs(const char* point, const char* group);
 // Whether the locale named so (as setlocale names it) speaks English or
 // is C or POSIX, whose numbers are shown as in C.
 bool shows_c_numbers(const char* locale);
+
+// The marks of a question in a language, kept for valio to ask with: what
+// stands before its name, between the name and its default, and after the
+// default. Each mark holds a few characters, the most a language needs.
+struct QuestionMarks {
+  static constexpr std::size_t kMarkSize = 32;
+  char before[kMarkSize];
+  char between[kMarkSize];
+  char after[kMarkSize];
+};
+
+// Splits a question's pattern, "BEFORE%sBETWEEN%sAFTER" with the name
+// first and the default second, into *marks and returns valio's marks
+// pointing into them. A pattern with another number of "%s", any other
+// '%' or a mark too long for QuestionMarks gives vin's own marks.
+valio::PromptMarks question_marks(const char* pattern, QuestionMarks* marks);
+
+// The marks of a question in the language of the run, from its catalog:
+// "Width of chuck jaws [0.125 in] ? " in C and English.
+valio::PromptMarks question_marks(QuestionMarks* marks);
 
 }  // namespace calc
 
