@@ -49,7 +49,9 @@ constexpr bool kNoCatalogs = false;
 // "LC_ALL=de_DE.UTF-8" and the like, and every other one unset.
 ProgramRun run_with(const std::vector<std::string>& settings, const std::string& program, const std::string& input,
            const std::vector<std::string>& args) {
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LANG", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE"}) unsetenv(name);
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LANG", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE", "LC_TIME"}) {
+    unsetenv(name);
+  }
   for (const std::string& setting : settings) {
     const std::size_t equals = setting.find('=');
     setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
@@ -534,7 +536,7 @@ TEST(EnglishLocales, SpeakAsTheCLocaleByteForByte) {
 }
 
 TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
-  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8");
+  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8");
   struct Case {
     std::vector<std::string> settings;
     const char* want;
@@ -546,6 +548,20 @@ TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
       {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "Épaisseur de cale nécessaire = 0,4006 in\n"},
       // a locale that is not there leaves the program in C
       {{"LC_ALL=de_XX.UTF-8"}, "Required Packing Size = 0.4006 in\n"},
+      // and a category's that is not there costs that category alone
+      {{"LANG=de_DE.UTF-8", "LC_TIME=xx_XX.UTF-8"}, "Erforderliche Beilagendicke = 0,4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_NUMERIC=xx_XX.UTF-8"}, "Erforderliche Beilagendicke = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=xx_XX.UTF-8"}, "Required Packing Size = 0,4006 in\n"},
+      {{"LANG=xx_XX.UTF-8", "LC_CTYPE=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"},
+       "Épaisseur de cale nécessaire = 0.4006 in\n"},
+      // LANGUAGE chooses the words unless the messages' locale is C or
+      // POSIX; the numbers stay the numeric locale's
+      {{"LANG=en_US.UTF-8", "LANGUAGE=de"}, "Erforderliche Beilagendicke = 0.4006 in\n"},
+      {{"LANG=C.UTF-8", "LANGUAGE=fr:de"}, "Épaisseur de cale nécessaire = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=fr"}, "Épaisseur de cale nécessaire = 0,4006 in\n"},
+      {{"LC_ALL=C", "LANGUAGE=de"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LANG=POSIX", "LANGUAGE=de"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=C", "LANGUAGE=de"}, "Required Packing Size = 0,4006 in\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = run_with(c.settings, JAWPACK_PATH, "", {});
@@ -553,6 +569,32 @@ TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
     EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), c.want) << c.settings.back();
     EXPECT_EQ(run.status, 0) << c.settings.back();
   }
+}
+
+TEST(Locales, ACharacterSetThatLacksTheCatalogsLettersSpeaksEnglish) {
+  REQUIRE_LOCALES("de_DE.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8");
+  struct Case {
+    std::vector<std::string> settings;
+    const char* result;
+  };
+  // ASCII, the C locale's character set, under translated messages
+  const Case cases[] = {
+      {{"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_CTYPE=C"}, "Required Packing Size = 0,4006 in\n"},
+      {{"LANG=zh_CN.UTF-8", "LC_CTYPE=POSIX"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LC_CTYPE=C", "LC_MESSAGES=ja_JP.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "Required Packing Size = 0,4006 in\n"},
+  };
+  const std::string english = "THREE JAW ECCENTRIC PACKING CALCULATION\n\nWidth of chuck jaws [0";
+  for (const Case& c : cases) {
+    const ProgramRun run = run_with(c.settings, JAWPACK_PATH, "", {});
+    const std::string& out = run.out;
+    EXPECT_EQ(out.substr(0, english.size()), english) << c.settings.back();
+    EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), c.result) << c.settings.back();
+    EXPECT_EQ(run.status, 0) << c.settings.back();
+  }
+  // a usage error too
+  const ProgramRun run = run_with({"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, JAWPACK_PATH, "", {"--inches"});
+  EXPECT_EQ(run.err, "jawpack: unknown option '--inches'\nTry 'jawpack --help'.\n");
 }
 
 // The columns a text takes on the screen, as a terminal in locale shows it.
