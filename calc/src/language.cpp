@@ -114,7 +114,8 @@ bool carries(const unsigned char* catalog, std::size_t size, iconv_t convert) {
 bool charset_carries_catalog(const char* folder) {
   const char* const codeset = nl_langinfo(CODESET);
   if (same(codeset, "UTF-8")) return true;
-  const char* const header = gettext("");
+  const char* const header_message = "";  // the empty message is the catalog's header
+  const char* const header = gettext(header_message);
   const char* language = std::strstr(header, "Language: ");
   if (language == nullptr) return true;
   language += std::strlen("Language: ");
