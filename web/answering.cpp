@@ -164,10 +164,11 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   page->rows = count.rows;
   composed = {&form, range, page->units.millimetres, count.rows};
   describe_table(page, form, values);
-  // TRANSLATORS: what a table's answer says: its caption, and how many
-  // rows it has (always one or more).
-  if (count.rows == 1) std::snprintf(page->table_summary, sizeof page->table_summary, _("%s: 1 row."), page->table_title);
-  else std::snprintf(page->table_summary, sizeof page->table_summary, _("%s: %d rows."), page->table_title, count.rows);
+  std::snprintf(page->table_summary, sizeof page->table_summary,
+                // TRANSLATORS: what a table's answer says: its caption, and how many
+                // rows it has (always one or more).
+                P_("%s: %d row.", "%s: %d rows.", static_cast<unsigned long>(count.rows)), page->table_title,
+                count.rows);
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];

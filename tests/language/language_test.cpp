@@ -5,6 +5,8 @@
 // screen in each.
 #include <gtest/gtest.h>
 
+#include <libintl.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
@@ -595,6 +597,43 @@ TEST(Locales, ACharacterSetThatLacksTheCatalogsLettersSpeaksEnglish) {
   // a usage error too
   const ProgramRun run = run_with({"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, JAWPACK_PATH, "", {"--inches"});
   EXPECT_EQ(run.err, "jawpack: unknown option '--inches'\nTry 'jawpack --help'.\n");
+}
+
+// A plural message of the catalogs the programs read, as gettext takes it:
+// the form the language's Plural-Forms gives each count.
+TEST(Catalogs, APluralMessageTakesTheLanguagesFormForEachCount) {
+  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8");
+  struct Case {
+    const char* locale;
+    unsigned long n;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"C", 1, "%s: %d row."},
+      {"C", 0, "%s: %d rows."},
+      {"C", 2, "%s: %d rows."},
+      {"de_DE.UTF-8", 1, "%s: %d Zeile."},
+      {"de_DE.UTF-8", 2, "%s: %d Zeilen."},
+      {"de_DE.UTF-8", 1000, "%s: %d Zeilen."},
+      // French takes the singular for 0 too
+      {"fr_FR.UTF-8", 0, "%s\u00a0: %d ligne."},
+      {"fr_FR.UTF-8", 1, "%s\u00a0: %d ligne."},
+      {"fr_FR.UTF-8", 2, "%s\u00a0: %d lignes."},
+      {"es_ES.UTF-8", 1, "%s: %d fila."},
+      {"es_ES.UTF-8", 21, "%s: %d filas."},
+      // and Chinese and Japanese have one form for every count
+      {"zh_CN.UTF-8", 1, "%s\uff1a%d 行。"},
+      {"zh_CN.UTF-8", 2, "%s\uff1a%d 行。"},
+      {"ja_JP.UTF-8", 1, "%s: %d 行。"},
+      {"ja_JP.UTF-8", 2, "%s: %d 行。"},
+  };
+  unsetenv("LANGUAGE");
+  bindtextdomain(TEXT_DOMAIN, LOCALE_DIR);
+  for (const Case& c : cases) {
+    ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr) << c.locale;
+    EXPECT_STREQ(dngettext(TEXT_DOMAIN, "%s: %d row.", "%s: %d rows.", c.n), c.want) << c.locale << " " << c.n;
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 // The columns a text takes on the screen, as a terminal in locale shows it.
