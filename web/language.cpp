@@ -79,7 +79,10 @@ const char* page_plural(const char* one, const char* other, unsigned long n) {
       first = n <= 1;
       break;
   }
-  return page_text(first ? one : other);
+  const char* const form = first ? one : other;
+  const char* const text = page_text(form);
+  // a form the catalog lacks is shown in English, by English's rule
+  return text != form ? text : n == 1 ? one : other;
 }
 
 }  // namespace calc
