@@ -103,10 +103,11 @@ const calc::Form kForms[] = {
     // most 61 columns, after the option.
     {calc::Mode::reverse, "reverse", 'r', N_("ask for a tube diameter and give the largest offset it allows"),
      {kStockDiameter, kTube}, 2, calc::ResultLines{offset_answer}, kSwing},
-    // TRANSLATORS: (console only) an option's help, as above. The header of the table's middle column, the tube's
-    // diameter for each offset, stands before the unit in brackets: keep
-    // it short.
+    // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::table, "table", 't', N_("give the tube diameter for each offset of a range"),
+     // TRANSLATORS: the header of the table's middle column, the tube's
+     // diameter for each offset, stands before the unit in brackets: keep
+     // it short.
      {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, calc::TableColumn{N_("Tube"), tube_cell}, kSwing},
 };
 

@@ -243,9 +243,10 @@ const calc::Form kForms[] = {
     // most 61 columns, after the option.
     {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
      {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
-    // TRANSLATORS: (console only) an option's help, as above. The header of the table's middle column, the packing for
-    // each offset, stands before the unit in brackets: keep it short.
+    // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"),
+     // TRANSLATORS: the header of the table's middle column, the packing for
+     // each offset, stands before the unit in brackets: keep it short.
      {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{N_("Packing"), packing_cell},
      kSwing},
     // TRANSLATORS: (console only) an option's help, as above.

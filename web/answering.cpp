@@ -100,16 +100,16 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
   bool jaws = false;
   for (int i = 0; i < form.question_count; ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
   if (jaws) {
-    // TRANSLATORS: a packing table's caption: the jaws' width, the work's
-    // diameter, and the first and last offsets, each with its unit.
     std::snprintf(page->table_title, sizeof page->table_title,
+                  // TRANSLATORS: a packing table's caption: the jaws' width, the work's
+                  // diameter, and the first and last offsets, each with its unit.
                   _("Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s"),
                   field_text(values[Quantity::jaw_width], a, sizeof a), unit,
                   field_text(values[Quantity::work_diameter], b, sizeof b), unit, first, last, unit);
   } else {
-    // TRANSLATORS: a tube table's caption: the parent stock's diameter, and
-    // the first and last offsets, each with its unit.
     std::snprintf(page->table_title, sizeof page->table_title,
+                  // TRANSLATORS: a tube table's caption: the parent stock's diameter, and
+                  // the first and last offsets, each with its unit.
                   _("Tube for %s %s parent stock, offsets %s to %s %s"),
                   field_text(values[Quantity::stock_diameter], a, sizeof a), unit, first, last, unit);
   }
@@ -164,22 +164,24 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   page->rows = count.rows;
   composed = {&form, range, page->units.millimetres, count.rows};
   describe_table(page, form, values);
-  // TRANSLATORS: what a table's answer says: its caption, and how many
-  // rows it has (always one or more).
-  if (count.rows == 1) std::snprintf(page->table_summary, sizeof page->table_summary, _("%s: 1 row."), page->table_title);
-  else std::snprintf(page->table_summary, sizeof page->table_summary, _("%s: %d rows."), page->table_title, count.rows);
+  std::snprintf(page->table_summary, sizeof page->table_summary,
+                // TRANSLATORS: what a table's answer says: its caption, and how many
+                // rows it has (always one or more).
+                P_("%s: %d row.", "%s: %d rows.", static_cast<unsigned long>(count.rows)), page->table_title,
+                count.rows);
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
     calc::format_length(number, sizeof number, shown, page->units.decimals);
     const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
-    // TRANSLATORS: the start of a table's drawing's name: the row it shows,
-    // by its offset and unit; the last row whose work the jaws hold, the
-    // table's last row, or the last whose offset leaves an eccentric inside
-    // the stock.
     std::snprintf(page->row_words, sizeof page->row_words,
+                  // TRANSLATORS: the start of a table's drawing's name: the row it shows,
+                  // by its offset and unit, when it is the last row whose work the jaws hold.
                   last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
+                  // TRANSLATORS: as above, when the drawing shows the table's last row.
                   : last_row                              ? _("The row at offset %s %s, the last of the table. ")
+                  // TRANSLATORS: as above, when it shows the last row whose offset
+                  // leaves an eccentric inside the stock.
                                                           : _("The row at offset %s %s, the last that leaves an eccentric. "),
                   number, page->units.name);
   }

@@ -51,32 +51,39 @@ PageCalculator calculator(const char* key, const char* name, const calc::Program
   return c;
 }
 
-// TRANSLATORS: the page's choices of question, each a short heading: the
-// packing for an offset wanted, the offset a packing gives, a table of
-// offsets, correcting a trial packing from its dial reading, and packing
-// each jaw to bring work to centre.
 const PageQuestion kPackingQuestions[] = {
+    // TRANSLATORS: the page's choices of question, each a short heading: the
+    // packing for an offset wanted, the offset a packing gives, a table of
+    // offsets, correcting a trial packing from its dial reading, and packing
+    // each jaw to bring work to centre.
     {"packing", N_("Packing for an offset"), Mode::dialogue}, {"offset", N_("Offset from a packing"), Mode::reverse},
+    // TRANSLATORS: a choice of question: a table of offsets (a chart, not
+    // the dial indicator); the tube's choices have it too.
     {"table", N_("Table"), Mode::table},                      {"correct", N_("Correct a trial packing"), Mode::correct},
+    // TRANSLATORS: a choice of question: packing each jaw to bring work to
+    // centre.
     {"centre", N_("Bring work to centre"), Mode::true_up},
 };
-// TRANSLATORS: the page's choices of question for the tube: its diameter
-// for an offset, and the largest offset a tube allows.
 const PageQuestion kTubeQuestions[] = {
+    // TRANSLATORS: the page's choices of question for the tube: its diameter
+    // for an offset, and the largest offset a tube allows.
     {"tube", N_("Tube for an offset"), Mode::dialogue},
+    // TRANSLATORS: as "Tube for an offset": the largest offset a tube allows.
     {"offset", N_("Largest offset for a tube"), Mode::reverse},
     {"table", N_("Table"), Mode::table},
 };
 
-// TRANSLATORS: the page's own words, around the calculators: its title,
-// its headings and choices, the hint under its lengths, the names of its
-// drawing and of the row of keys under a field, and the heading over where
-// the dial goes.
 const PageWord kWords[] = {
+    // TRANSLATORS: the page's title, atop it and in the browser's tab.
     {"title", N_("Eccentric-turning calculators")},
+    // TRANSLATORS: the heading over the answer the page computes.
     {"answer", N_("Answer")},
+    // TRANSLATORS: the label of the choice of calculator: the packing under
+    // one jaw, or the tube for an eccentric.
     {"calculator", N_("Calculator")},
+    // TRANSLATORS: the label of the choice of what the calculator is asked.
     {"question", N_("Question")},
+    // TRANSLATORS: the label of the choice of inches or millimetres.
     {"units", N_("Units")},
     {"inches", N_("Inches")},
     {"millimetres", N_("Millimetres")},
@@ -87,13 +94,19 @@ const PageWord kWords[] = {
     // with a point or a comma: keep the examples as they are.
     {"hint", N_("Type a length as a decimal (0.125, or 3,175 with a decimal comma), as a fraction (1/8 or 1 9/16), "
                 "or with its unit (25 mm or 1/8 in).")},
+    // TRANSLATORS: the name of the page's drawing of the set-up, a sketch
+    // with its dimensions.
     {"drawing", N_("Drawing")},
+    // TRANSLATORS: the name of the row of keys under a field (/, space, mm,
+    // in) that a phone's decimal keypad lacks.
     {"more_keys", N_("More keys")},
+    // TRANSLATORS: the heading over where the dial indicator goes.
     {"measure", N_("How to measure")},
     {"no_answer", N_("No drawing: there is no answer to show")},
     // TRANSLATORS: the line a printed card starts with: %s is the
     // calculator, %s the question, as the page's choices name them.
     {"card_in", N_("%s: %s, lengths in inches")},
+    // TRANSLATORS: as "%s: %s, lengths in inches", in millimetres.
     {"card_mm", N_("%s: %s, lengths in millimetres")},
 };
 
@@ -105,9 +118,9 @@ const PageWord* page_words(int* count) {
 }
 
 const PageCalculator* page_calculators(int* count) {
-  // TRANSLATORS: the page's choices of calculator: the packing under one
-  // jaw of a three-jaw chuck, and the tube an eccentric is turned in.
   static const PageCalculator calculators[] = {
+      // TRANSLATORS: the page's choices of calculator: the packing under one
+      // jaw of a three-jaw chuck, and the tube an eccentric is turned in.
       calculator("packing", N_("Packing under one jaw"), jawpack::program, kPackingQuestions, packing_groups()),
       calculator("tube", N_("Tube for an eccentric"), ecctube::program, kTubeQuestions, tube_groups()),
   };

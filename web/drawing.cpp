@@ -459,10 +459,10 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   if (c.falls) {
     char most[kShapeText];
     length_text(*l, most, sizeof most, "", limit);
-    // TRANSLATORS: the name of the drawing of work that falls through: %s
-    // is what it shows, then the largest offset the jaws hold, the offset,
-    // the work's diameter and the jaws' width, each with its unit.
     std::snprintf(text, sizeof text,
+                  // TRANSLATORS: the name of the drawing of work that falls through: %s
+                  // is what it shows, then the largest offset the jaws hold, the offset,
+                  // the work's diameter and the jaws' width, each with its unit.
                   _("%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
                     "where the work would be, work %s, jaws %s wide."),
                   description, most, offset, diameter, jaws);
@@ -486,9 +486,9 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   }
   if (corrects && !calc::shows_as_zero(error, *l->units)) {
     length_text(*l, words, sizeof words, "", std::fabs(error));
-    // TRANSLATORS: a sentence of the drawing's name, after another: jaw 1
-    // stands nearer the axis than the other two by the length, or farther.
     std::snprintf(text, sizeof text,
+                  // TRANSLATORS: a sentence of the drawing's name, after another: jaw 1
+                  // stands nearer the axis than the other two by the length, or farther.
                   error < 0.0 ? _(" The chuck's error: jaw 1 stands %s proud of the other two.")
                               : _(" The chuck's error: jaw 1 stands %s back from the other two."),
                   words);

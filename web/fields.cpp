@@ -54,13 +54,13 @@ void set_field(Field* field, const char* text, int bytes) {
 
 namespace {
 
-// TRANSLATORS: the page's messages under a field that cannot be computed
-// with, and in its alert. Lengths are read the same in every language, so
-// the examples may keep their point and comma.
 const char* message_text(FieldState state) {
   static_assert(calc::kMostRows == 1000, "the step's message names the table's most rows");
   switch (state) {
     case FieldState::ok: break;
+    // TRANSLATORS: the page's messages under a field that cannot be computed
+    // with, and in its alert. Lengths are read the same in every language, so
+    // the examples may keep their point and comma.
     case FieldState::empty: return N_("Enter a length.");
     case FieldState::not_a_number: return N_("Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.");
     case FieldState::beyond_range: return N_("Too large: beyond the range of numbers the calculator holds.");

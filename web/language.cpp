@@ -13,9 +13,15 @@
 
 namespace {
 
+// Which form of a plural message a count takes, by a catalog's
+// Plural-Forms: one form for every count, the first for 1 alone, or the
+// first for 0 and 1.
+enum class PluralRule { one_form, not_one, above_one };
+
 struct Catalog {
   const char* language;  // as in po/LINGUAS: "de", "zh_CN"
   const char* texts;  // of each message in the order of kIds, each ended by a NUL
+  PluralRule plural;
 };
 
 #include "catalogs.inc"  // made by web/catalogs.mjs from po/
@@ -57,6 +63,26 @@ const char* page_text(const char* message) {
     if (kIds[i] == hash) return text[0] != '\0' ? text : message;
   }
   return message;
+}
+
+const char* page_plural(const char* one, const char* other, unsigned long n) {
+  if (speaking == nullptr) return n == 1 ? one : other;
+  // the first form is held by the English singular, the second by the plural
+  bool first = true;
+  switch (speaking->plural) {
+    case PluralRule::one_form:
+      break;
+    case PluralRule::not_one:
+      first = n == 1;
+      break;
+    case PluralRule::above_one:
+      first = n <= 1;
+      break;
+  }
+  const char* const form = first ? one : other;
+  const char* const text = page_text(form);
+  // a form the catalog lacks is shown in English, by English's rule
+  return text != form ? text : n == 1 ? one : other;
 }
 
 }  // namespace calc

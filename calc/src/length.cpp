@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calc/language.h"
 #include "fraction.h"
 #include "valio/valio.h"
 
@@ -242,7 +243,8 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
 
 Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
   LengthReading reading{millimetres, Reading::empty};
-  valio::vin_read(name, dest, dflt, units, read_answer, &reading);
+  QuestionMarks marks;
+  valio::vin_read(name, dest, dflt, units, read_answer, &reading, question_marks(&marks));
   return reading.read;
 }
 

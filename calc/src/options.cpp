@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "calc/form.h"
 #include "calc/language.h"
@@ -17,10 +18,75 @@ namespace {
 constexpr int kCommonOptions = 3;
 constexpr int kMostModes = 8;
 
+// One of the program's options as a usage error names it: "-x", or "--"
+// and a long option's name, none longer than 20 letters.
+constexpr std::size_t kTypedSize = 24;
+// The names of every long option, each "--" and a name after ", ".
+constexpr std::size_t kNamesSize = (kCommonOptions + kMostModes) * (kTypedSize + 2);
+
 [[noreturn]] void usage_error(const char* program) {
   // TRANSLATORS: %s is the program's name; keep --help as it is, an option.
   std::fprintf(stderr, _("Try '%s --help'.\n"), program);
   std::exit(2);
+}
+
+// The long options whose names start with the one typed in word ("--t",
+// "--t=1"), each after ", ", into names; how many there are.
+int options_starting(const char* word, const option* long_options, char* names, std::size_t size) {
+  const char* typed = word + 2;
+  const std::size_t length = std::strcspn(typed, "=");
+  int found = 0;
+  std::size_t used = 0;
+  names[0] = '\0';
+  if (length == 0) return 0;
+  for (const option* o = long_options; o->name != nullptr; ++o) {
+    if (std::strncmp(o->name, typed, length) != 0) continue;
+    const int n = std::snprintf(names + used, size - used, "%s--%s", found > 0 ? ", " : "", o->name);
+    if (n > 0 && static_cast<std::size_t>(n) < size - used) used += static_cast<std::size_t>(n);
+    ++found;
+  }
+  return found;
+}
+
+// Names the problem getopt_long found with the option it last read, in
+// the program's own words, then ends the run as a usage error. error is
+// what getopt_long returned ('?' or ':'), letter its optopt: 0 for a long
+// option it does not know, else the option's letter; word is the element
+// of the command line a long option or a missing value was read from.
+[[noreturn]] void option_error(const char* program, int error, int letter, const char* word,
+                               const option* long_options, const char* letters) {
+  const bool known = letter != 0 && std::strchr(letters, letter) != nullptr;
+  // a known letter that is refused was given to a long option
+  const bool is_long = letter == 0 || (error == '?' && known) || (error == ':' && std::strncmp(word, "--", 2) == 0);
+  const char* named = nullptr;
+  for (const option* o = long_options; o->name != nullptr; ++o) {
+    if (o->val == letter) named = o->name;
+  }
+  char typed[kTypedSize];  // an option the program has, "-x" or "--mm"
+  if (is_long && named != nullptr) std::snprintf(typed, sizeof typed, "--%s", named);
+  else std::snprintf(typed, sizeof typed, "-%c", static_cast<char>(letter));
+  // an unknown long option as it was typed, whole
+  const char* shown = is_long && named == nullptr ? word : typed;
+  char names[kNamesSize];
+  if (error == ':') {
+    // TRANSLATORS: the program's name, then an option as it was typed
+    // (such as --mm or -m), which is not complete without a value after it.
+    std::fprintf(stderr, _("%s: option '%s' needs a value\n"), program, shown);
+  } else if (known) {
+    // TRANSLATORS: the program's name, then an option (such as --mm) that
+    // was typed with a value after "=", which it does not take.
+    std::fprintf(stderr, _("%s: option '%s' takes no value\n"), program, shown);
+  } else if (is_long && options_starting(word, long_options, names, sizeof names) > 1) {
+    // TRANSLATORS: the program's name, an option cut short as it was typed
+    // (such as --t), then the options it could be the start of, separated
+    // by commas (such as --table, --true-up).
+    std::fprintf(stderr, _("%s: option '%s' could be any of %s\n"), program, shown, names);
+  } else {
+    // TRANSLATORS: the program's name, then an option as it was typed that
+    // the program does not have (such as --inches or -x).
+    std::fprintf(stderr, _("%s: unknown option '%s'\n"), program, shown);
+  }
+  usage_error(program);
 }
 
 // One option of the help: its letters, and what it does in at most 61
@@ -99,23 +165,28 @@ Options parse_options(int argc, char** argv, const Program& program) {
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},
   };
-  char short_options[kCommonOptions + kMostModes + 1] = "mhV";
+  // led by ':', so that a missing value is told from an unknown option
+  char short_options[1 + kCommonOptions + kMostModes + 1] = ":mhV";
   // every form but the dialogue has an option
   const Form* modes = program.forms + 1;
   const int mode_count = program.form_count - 1 < kMostModes ? program.form_count - 1 : kMostModes;
   for (int i = 0; i < mode_count; ++i) {
     long_options[kCommonOptions + i] = {modes[i].option, no_argument, nullptr, modes[i].letter};
-    short_options[kCommonOptions + i] = modes[i].letter;
+    short_options[1 + kCommonOptions + i] = modes[i].letter;
   }
   long_options[kCommonOptions + mode_count] = {nullptr, 0, nullptr, 0};
-  short_options[kCommonOptions + mode_count] = '\0';
-  // getopt_long names the program in its messages by argv[0]; the name
-  // replaces the path the program was started by, so that they say
-  // "jawpack: ..." like every other message of the program.
-  if (argc > 0) argv[0] = const_cast<char*>(program.name);
+  short_options[1 + kCommonOptions + mode_count] = '\0';
+  // The problems getopt_long finds are named by option_error, in the
+  // program's own words and language, not the C library's.
+  opterr = 0;
   Options options;
   const Form* chosen = nullptr;
   for (int c; (c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1;) {
+    if (c == '?' || c == ':') {
+      // a long option is the element before optind; a short one's letter is optopt
+      const char* word = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+      option_error(program.name, c, optopt, word, long_options, short_options + 1);
+    }
     if (c == 'm') {
       options.millimetres = true;
       continue;
@@ -126,7 +197,6 @@ Options parse_options(int argc, char** argv, const Program& program) {
     for (int i = 0; i < mode_count; ++i) {
       if (modes[i].letter == c) mode = &modes[i];
     }
-    if (mode == nullptr) usage_error(program.name);  // getopt_long has named the problem
     if (chosen != nullptr && chosen->mode != mode->mode) {
       // TRANSLATORS: the program's name, then two of its options, such as
       // --table and --reverse, which stay as they are.

@@ -49,4 +49,40 @@ TEST(Language, SignsAreTheLocalesOrTheOnesThatCannotBeMistaken) {
   }
 }
 
+TEST(Language, AQuestionsPatternGivesItsMarksOrVinsOwn) {
+  struct Case {
+    const char* pattern;
+    const char* before;
+    const char* between;
+    const char* after;
+  };
+  // a mark of the most bytes a QuestionMarks holds, and one byte more
+  const std::string longest = "]" + std::string(calc::QuestionMarks::kMarkSize - 2, '?');
+  const std::string just_fits = "%s [%s" + longest;
+  const std::string too_long = just_fits + "?";
+  const Case cases[] = {
+      {"%s [%s] ? ", "", " [", "] ? "},
+      {"\u00bf%s [%s]? ", "\u00bf", " [", "]? "},
+      {"%s [%s]\u202f? ", "", " [", "]\u202f? "},
+      {"%s [%s]\uff1f", "", " [", "]\uff1f"},
+      {"%s%s", "", "", ""},
+      {just_fits.c_str(), "", " [", longest.c_str()},
+      // anything else is not a question's pattern: vin's own marks
+      {"%s ? ", "", " [", "] ? "},
+      {"%s [%s] %s ? ", "", " [", "] ? "},
+      {"%s [%d] ? ", "", " [", "] ? "},
+      {"%s [%s] 100%% ? ", "", " [", "] ? "},
+      {"%%s [%s] ? ", "", " [", "] ? "},
+      {"", "", " [", "] ? "},
+      {too_long.c_str(), "", " [", "] ? "},
+  };
+  for (const Case& c : cases) {
+    calc::QuestionMarks storage;
+    const valio::PromptMarks marks = calc::question_marks(c.pattern, &storage);
+    EXPECT_STREQ(marks.before, c.before) << c.pattern;
+    EXPECT_STREQ(marks.between, c.between) << c.pattern;
+    EXPECT_STREQ(marks.after, c.after) << c.pattern;
+  }
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 # Checks the catalogs in po/ against the sources: a template made afresh
 # from them holds the same messages as po's template and as each language
 # of LINGUAS, whose every message is translated, none fuzzy; each catalog
-# passes msgfmt --check; and each message of one line (a title, a
+# passes msgfmt --check; every note for translators in the sources reaches
+# the template; and each message of one line (a title, a
 # question, a result line) fits the 255 bytes the programs hold it in.
 #   bash check_catalogs.sh TOP XGETTEXT_OPTION... -- SOURCE...
 set -euo pipefail
@@ -19,6 +20,11 @@ fail() { echo "check_catalogs: $*" >&2; exit 1; }
 template=$(ls "$top"/po/*.pot)
 msgcmp --use-untranslated "$template" "$work/fresh.pot" && msgcmp --use-untranslated "$work/fresh.pot" "$template" ||
   fail "$(basename "$template") is not the sources' template: remake it with the pot target"
+# xgettext takes a note for translators only from right above the marked
+# line: one put anywhere else never reaches them.
+while IFS= read -r note; do
+  grep -qxF "#. $note" "$work/fresh.pot" || fail "a note never reaches the template, move it above its message: $note"
+done < <(cd "$top" && sed -n 's|^[[:space:]]*// \(TRANSLATORS:.*\)$|\1|p' "$@")
 messages=$(msgattrib --no-obsolete "$work/fresh.pot" | grep -c '^msgid ' || true)
 read -r -a languages <<<"$(grep -v '^#' "$top/po/LINGUAS" | tr '\n' ' ')"
 for lang in "${languages[@]}"; do

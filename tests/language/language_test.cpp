@@ -5,6 +5,8 @@
 // screen in each.
 #include <gtest/gtest.h>
 
+#include <libintl.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
@@ -49,7 +51,9 @@ constexpr bool kNoCatalogs = false;
 // "LC_ALL=de_DE.UTF-8" and the like, and every other one unset.
 ProgramRun run_with(const std::vector<std::string>& settings, const std::string& program, const std::string& input,
            const std::vector<std::string>& args) {
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LANG", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE"}) unsetenv(name);
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LANG", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE", "LC_TIME"}) {
+    unsetenv(name);
+  }
   for (const std::string& setting : settings) {
     const std::size_t equals = setting.find('=');
     setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
@@ -112,31 +116,31 @@ const Lines kLines[] = {
     {"defaults", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? \n"
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? \n"
          "Erforderliche Beilagendicke = 0,4006 in\n",
          "", 0},
     {"defaults", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? \n"
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? \n"
          "Épaisseur de cale nécessaire = 0,4006 in\n",
          "", 0},
     {"defaults", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? \n"
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? \n"
          "Espesor de calzo requerido = 0,4006 in\n",
          "", 0},
     {"defaults", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? \n"
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？\n"
          "所需垫片厚度 = 0.4006 in\n",
          "", 0},
     {"defaults", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? \n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？\n"
          "必要なスペーサの厚さ = 0.4006 in\n",
          "", 0},
     {"fall-through, a decimal comma typed", "C",
@@ -147,27 +151,27 @@ const Lines kLines[] = {
     {"fall-through, a decimal comma typed", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n",
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? La pièce passera entre les mors non calés.\n",
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? La pièce passera entre les mors non calés.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? La pieza se caerá entre las garras sin calzo.\n",
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? La pieza se caerá entre las garras sin calzo.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 工件将从未加垫片的卡爪之间脱落。\n",
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？工件将从未加垫片的卡爪之间脱落。\n",
          "", 0},
     {"fall-through, a decimal comma typed", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? スペーサのない爪の間から工作物が抜け落ちます。\n",
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？スペーサのない爪の間から工作物が抜け落ちます。\n",
          "", 0},
     {"a correction", "C",
          "THREE JAW ECCENTRIC PACKING CALCULATION\n"
@@ -179,36 +183,36 @@ const Lines kLines[] = {
     {"a correction", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Dicke der Probebeilage [0,4006 in] ? Messuhr: Messbolzen zur Achse ans Werkstück; Ausschlag einer Umdrehung ablesen.\n"
-         "Ausschlag der Messuhr [0,5625 in] ? \n"
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? Dicke der Probebeilage [0,4006 in]? Messuhr: Messbolzen zur Achse ans Werkstück; Ausschlag einer Umdrehung ablesen.\n"
+         "Ausschlag der Messuhr [0,5625 in]? \n"
          "Korrigierte Beilagendicke = 0,4152 in\n",
          "", 0},
     {"a correction", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? Épaisseur de la cale d'essai [0,4006 in] ? Comparateur\u00a0: touche sur la pièce vers l'axe\u202f; lisez le battement d'un tour.\n"
-         "Lecture du comparateur [0,5625 in] ? \n"
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? Épaisseur de la cale d'essai [0,4006 in]\u202f? Comparateur\u00a0: touche sur la pièce vers l'axe\u202f; lisez le battement d'un tour.\n"
+         "Lecture du comparateur [0,5625 in]\u202f? \n"
          "Épaisseur de cale corrigée = 0,4152 in\n",
          "", 0},
     {"a correction", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? Espesor del calzo de prueba [0,4006 in] ? Comparador: palpador en la pieza hacia el eje; lea la oscilación de una vuelta.\n"
-         "Lectura del reloj comparador [0,5625 in] ? \n"
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? ¿Espesor del calzo de prueba [0,4006 in]? Comparador: palpador en la pieza hacia el eje; lea la oscilación de una vuelta.\n"
+         "¿Lectura del reloj comparador [0,5625 in]? \n"
          "Espesor de calzo corregido = 0,4152 in\n",
          "", 0},
     {"a correction", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 试垫片厚度 [0.4006 in] ? 百分表：测头压在工件上并对准轴线；读取转一整圈的总摆动量。\n"
-         "百分表读数 [0.5625 in] ? \n"
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？试垫片厚度 [0.4006 in]？百分表：测头压在工件上并对准轴线；读取转一整圈的总摆动量。\n"
+         "百分表读数 [0.5625 in]？\n"
          "修正后垫片厚度 = 0.4152 in\n",
          "", 0},
     {"a correction", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? 試しスペーサの厚さ [0.4006 in] ? ダイヤルゲージ: 測定子を軸心へ向けて工作物に当て、一回転の振れの全幅を読む。\n"
-         "ダイヤルゲージの読み [0.5625 in] ? \n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？試しスペーサの厚さ [0.4006 in]？ダイヤルゲージ: 測定子を軸心へ向けて工作物に当て、一回転の振れの全幅を読む。\n"
+         "ダイヤルゲージの読み [0.5625 in]？\n"
          "修正したスペーサの厚さ = 0.4152 in\n",
          "", 0},
     {"a table with a fall-through", "C",
@@ -223,7 +227,7 @@ const Lines kLines[] = {
     {"a table with a fall-through", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Erste Exzentrizität [0,03125 in] ? Letzte Exzentrizität [0,5 in] ? Schrittweite [0,03125 in] ? \n"
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Erste Exzentrizität [0,03125 in]? Letzte Exzentrizität [0,5 in]? Schrittweite [0,03125 in]? \n"
          "Exzentrizität (in)  Beilage (in)  Messuhr (in)\n"
          "            0,3000        0,4094        0,6000\n"
          "            0,3500        0,4633        0,7000\n"
@@ -232,7 +236,7 @@ const Lines kLines[] = {
     {"a table with a fall-through", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Première excentration [0,03125 in] ? Dernière excentration [0,5 in] ? Pas [0,03125 in] ? \n"
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Première excentration [0,03125 in]\u202f? Dernière excentration [0,5 in]\u202f? Pas [0,03125 in]\u202f? \n"
          "Excentration (in)     Cale (in)  Comparateur (in)\n"
          "           0,3000        0,4094            0,6000\n"
          "           0,3500        0,4633            0,7000\n"
@@ -241,7 +245,7 @@ const Lines kLines[] = {
     {"a table with a fall-through", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Primera excentricidad [0,03125 in] ? Última excentricidad [0,5 in] ? Paso [0,03125 in] ? \n"
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Primera excentricidad [0,03125 in]? ¿Última excentricidad [0,5 in]? ¿Paso [0,03125 in]? \n"
          "Excentricidad (in)  Calzo (in)  Comparador (in)\n"
          "            0,3000      0,4094           0,6000\n"
          "            0,3500      0,4633           0,7000\n"
@@ -250,7 +254,7 @@ const Lines kLines[] = {
     {"a table with a fall-through", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 起始偏心距 [0.03125 in] ? 终止偏心距 [0.5 in] ? 步长 [0.03125 in] ? \n"
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？起始偏心距 [0.03125 in]？终止偏心距 [0.5 in]？步长 [0.03125 in]？\n"
          "偏心距 (in)  垫片 (in)  百分表 (in)\n"
          "     0.3000     0.4094       0.6000\n"
          "     0.3500     0.4633       0.7000\n"
@@ -259,7 +263,7 @@ const Lines kLines[] = {
     {"a table with a fall-through", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 最初の偏心量 [0.03125 in] ? 最後の偏心量 [0.5 in] ? 刻み [0.03125 in] ? \n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？最初の偏心量 [0.03125 in]？最後の偏心量 [0.5 in]？刻み [0.03125 in]？\n"
          "偏心量 (in)  スペーサ (in)  ゲージ (in)\n"
          "     0.3000         0.4094       0.6000\n"
          "     0.3500         0.4633       0.7000\n"
@@ -275,35 +279,35 @@ const Lines kLines[] = {
     {"millimetres from inches", "de_DE.UTF-8",
          "ROHRGRÖSSE FÜR DAS DREHEN VON EXZENTERN\n"
          "\n"
-         "Durchmesser des Ausgangsmaterials [25,4 mm] ? Durchmesser des Rohrs [33,312 mm] ? \n"
+         "Durchmesser des Ausgangsmaterials [25,4 mm]? Durchmesser des Rohrs [33,312 mm]? \n"
          "Größte Exzentrizität = 6,350 mm\n"
          "Ausschlag der Messuhr = 12,700 mm\n",
          "", 0},
     {"millimetres from inches", "fr_FR.UTF-8",
          "DIAMÈTRE DE TUBE POUR LE TOURNAGE D'EXCENTRIQUES\n"
          "\n"
-         "Diamètre du brut [25,4 mm] ? Diamètre du tube [33,312 mm] ? \n"
+         "Diamètre du brut [25,4 mm]\u202f? Diamètre du tube [33,312 mm]\u202f? \n"
          "Excentration maximale = 6,350 mm\n"
          "Lecture du comparateur = 12,700 mm\n",
          "", 0},
     {"millimetres from inches", "es_ES.UTF-8",
          "DIÁMETRO DE TUBO PARA TORNEAR EXCÉNTRICAS\n"
          "\n"
-         "Diámetro del material de partida [25,4 mm] ? Diámetro del tubo [33,312 mm] ? \n"
+         "¿Diámetro del material de partida [25,4 mm]? ¿Diámetro del tubo [33,312 mm]? \n"
          "Excentricidad máxima = 6,350 mm\n"
          "Lectura del reloj comparador = 12,700 mm\n",
          "", 0},
     {"millimetres from inches", "zh_CN.UTF-8",
          "车偏心用管材尺寸\n"
          "\n"
-         "坯料直径 [25.4 mm] ? 管材直径 [33.312 mm] ? \n"
+         "坯料直径 [25.4 mm]？管材直径 [33.312 mm]？\n"
          "最大偏心距 = 6.350 mm\n"
          "百分表读数 = 12.700 mm\n",
          "", 0},
     {"millimetres from inches", "ja_JP.UTF-8",
          "偏心加工用パイプ寸法\n"
          "\n"
-         "素材の直径 [25.4 mm] ? パイプの直径 [33.312 mm] ? \n"
+         "素材の直径 [25.4 mm]？パイプの直径 [33.312 mm]？\n"
          "最大の偏心量 = 6.350 mm\n"
          "ダイヤルゲージの読み = 12.700 mm\n",
          "", 0},
@@ -315,27 +319,27 @@ const Lines kLines[] = {
     {"a table refused", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Erste Exzentrizität [0,03125 in] ? Letzte Exzentrizität [0,5 in] ? Schrittweite [0,03125 in] ? ",
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Erste Exzentrizität [0,03125 in]? Letzte Exzentrizität [0,5 in]? Schrittweite [0,03125 in]? ",
          "jawpack: die Schrittweite muss größer als null sein\n", 2},
     {"a table refused", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Première excentration [0,03125 in] ? Dernière excentration [0,5 in] ? Pas [0,03125 in] ? ",
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Première excentration [0,03125 in]\u202f? Dernière excentration [0,5 in]\u202f? Pas [0,03125 in]\u202f? ",
          "jawpack\u00a0: le pas doit être supérieur à zéro\n", 2},
     {"a table refused", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Primera excentricidad [0,03125 in] ? Última excentricidad [0,5 in] ? Paso [0,03125 in] ? ",
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Primera excentricidad [0,03125 in]? ¿Última excentricidad [0,5 in]? ¿Paso [0,03125 in]? ",
          "jawpack: el paso debe ser mayor que cero\n", 2},
     {"a table refused", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 起始偏心距 [0.03125 in] ? 终止偏心距 [0.5 in] ? 步长 [0.03125 in] ? ",
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？起始偏心距 [0.03125 in]？终止偏心距 [0.5 in]？步长 [0.03125 in]？",
          "jawpack：步长必须大于零\n", 2},
     {"a table refused", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 最初の偏心量 [0.03125 in] ? 最後の偏心量 [0.5 in] ? 刻み [0.03125 in] ? ",
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？最初の偏心量 [0.03125 in]？最後の偏心量 [0.5 in]？刻み [0.03125 in]？",
          "jawpack: 刻みは 0 より大きくなければなりません\n", 2},
     {"sizes below zero", "C",
          "THREE JAW ECCENTRIC PACKING CALCULATION\n"
@@ -347,35 +351,35 @@ const Lines kLines[] = {
     {"sizes below zero", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n"
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n"
          "„Breite der Futterbacken“ ist nie kleiner als null.\n"
          "„Geforderte Exzentrizität“ ist nie kleiner als null.\n",
          "", 0},
     {"sizes below zero", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? La pièce passera entre les mors non calés.\n"
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? La pièce passera entre les mors non calés.\n"
          "La valeur «\u00a0Largeur des mors\u00a0» n'est jamais inférieure à zéro.\n"
          "La valeur «\u00a0Excentration voulue\u00a0» n'est jamais inférieure à zéro.\n",
          "", 0},
     {"sizes below zero", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? La pieza se caerá entre las garras sin calzo.\n"
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? La pieza se caerá entre las garras sin calzo.\n"
          "El valor «Ancho de las garras del plato» nunca es menor que cero.\n"
          "El valor «Excentricidad requerida» nunca es menor que cero.\n",
          "", 0},
     {"sizes below zero", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? 工件将从未加垫片的卡爪之间脱落。\n"
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？工件将从未加垫片的卡爪之间脱落。\n"
          "卡爪宽度不能小于零。\n"
          "所需偏心距不能小于零。\n",
          "", 0},
     {"sizes below zero", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? スペーサのない爪の間から工作物が抜け落ちます。\n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？スペーサのない爪の間から工作物が抜け落ちます。\n"
          "チャック爪の幅は 0 より小さくなりません。\n"
          "必要な偏心量は 0 より小さくなりません。\n",
          "", 0},
@@ -391,7 +395,7 @@ const Lines kLines[] = {
     {"a table with no eccentric", "de_DE.UTF-8",
          "ROHRGRÖSSE FÜR DAS DREHEN VON EXZENTERN\n"
          "\n"
-         "Durchmesser des Ausgangsmaterials [1 in] ? Erste Exzentrizität [0,05 in] ? Letzte Exzentrizität [0,5 in] ? Schrittweite [0,05 in] ? \n"
+         "Durchmesser des Ausgangsmaterials [1 in]? Erste Exzentrizität [0,05 in]? Letzte Exzentrizität [0,5 in]? Schrittweite [0,05 in]? \n"
          "Exzentrizität (in)      Rohr (in)  Messuhr (in)\n"
          "            0,4000         2,3065        0,8000\n"
          "            0,5000  kein Exzenter\n"
@@ -400,7 +404,7 @@ const Lines kLines[] = {
     {"a table with no eccentric", "fr_FR.UTF-8",
          "DIAMÈTRE DE TUBE POUR LE TOURNAGE D'EXCENTRIQUES\n"
          "\n"
-         "Diamètre du brut [1 in] ? Première excentration [0,05 in] ? Dernière excentration [0,5 in] ? Pas [0,05 in] ? \n"
+         "Diamètre du brut [1 in]\u202f? Première excentration [0,05 in]\u202f? Dernière excentration [0,5 in]\u202f? Pas [0,05 in]\u202f? \n"
          "Excentration (in)          Tube (in)  Comparateur (in)\n"
          "           0,4000             2,3065            0,8000\n"
          "           0,5000  pas d'excentrique\n"
@@ -409,7 +413,7 @@ const Lines kLines[] = {
     {"a table with no eccentric", "es_ES.UTF-8",
          "DIÁMETRO DE TUBO PARA TORNEAR EXCÉNTRICAS\n"
          "\n"
-         "Diámetro del material de partida [1 in] ? Primera excentricidad [0,05 in] ? Última excentricidad [0,5 in] ? Paso [0,05 in] ? \n"
+         "¿Diámetro del material de partida [1 in]? ¿Primera excentricidad [0,05 in]? ¿Última excentricidad [0,5 in]? ¿Paso [0,05 in]? \n"
          "Excentricidad (in)       Tubo (in)  Comparador (in)\n"
          "            0,4000          2,3065           0,8000\n"
          "            0,5000  sin excéntrica\n"
@@ -418,7 +422,7 @@ const Lines kLines[] = {
     {"a table with no eccentric", "zh_CN.UTF-8",
          "车偏心用管材尺寸\n"
          "\n"
-         "坯料直径 [1 in] ? 起始偏心距 [0.05 in] ? 终止偏心距 [0.5 in] ? 步长 [0.05 in] ? \n"
+         "坯料直径 [1 in]？起始偏心距 [0.05 in]？终止偏心距 [0.5 in]？步长 [0.05 in]？\n"
          "偏心距 (in)  管材 (in)  百分表 (in)\n"
          "     0.4000     2.3065       0.8000\n"
          "     0.5000   无偏心件\n"
@@ -427,7 +431,7 @@ const Lines kLines[] = {
     {"a table with no eccentric", "ja_JP.UTF-8",
          "偏心加工用パイプ寸法\n"
          "\n"
-         "素材の直径 [1 in] ? 最初の偏心量 [0.05 in] ? 最後の偏心量 [0.5 in] ? 刻み [0.05 in] ? \n"
+         "素材の直径 [1 in]？最初の偏心量 [0.05 in]？最後の偏心量 [0.5 in]？刻み [0.05 in]？\n"
          "偏心量 (in)  パイプ (in)  ゲージ (in)\n"
          "     0.4000       2.3065       0.8000\n"
          "     0.5000   偏心部なし\n"
@@ -443,35 +447,35 @@ const Lines kLines[] = {
     {"an answer not read", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in] ? Durchmesser des Werkstücks [1,5625 in] ? Geforderte Exzentrizität [0,28125 in] ? \n"
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? \n"
          "Erforderliche Beilagendicke = 0,4006 in\n"
          "„Durchmesser des Werkstücks“ wurde nicht als Länge gelesen; 1,5625 in wurde verwendet.\n",
          "", 0},
     {"an answer not read", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in] ? Diamètre de la pièce [1,5625 in] ? Excentration voulue [0,28125 in] ? \n"
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? \n"
          "Épaisseur de cale nécessaire = 0,4006 in\n"
          "La valeur «\u00a0Diamètre de la pièce\u00a0» n'a pas été lue comme une longueur\u202f; la valeur par défaut, 1,5625\u00a0in, a été retenue.\n",
          "", 0},
     {"an answer not read", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "Ancho de las garras del plato [0,125 in] ? Diámetro de la pieza [1,5625 in] ? Excentricidad requerida [0,28125 in] ? \n"
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? \n"
          "Espesor de calzo requerido = 0,4006 in\n"
          "El valor «Diámetro de la pieza» no se leyó como una longitud; se tomó el valor por defecto, 1,5625 in.\n",
          "", 0},
     {"an answer not read", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in] ? 工件直径 [1.5625 in] ? 所需偏心距 [0.28125 in] ? \n"
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？\n"
          "所需垫片厚度 = 0.4006 in\n"
          "工件直径的输入无法识别为长度，已采用默认值 1.5625 in。\n",
          "", 0},
     {"an answer not read", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in] ? 工作物の直径 [1.5625 in] ? 必要な偏心量 [0.28125 in] ? \n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？\n"
          "必要なスペーサの厚さ = 0.4006 in\n"
          "工作物の直径の入力は長さとして読めませんでした。既定値 1.5625 in を使いました。\n",
          "", 0},
@@ -483,27 +487,27 @@ const Lines kLines[] = {
     {"an answer not read, in millimetres", "de_DE.UTF-8",
          "ROHRGRÖSSE FÜR DAS DREHEN VON EXZENTERN\n"
          "\n"
-         "Durchmesser des Ausgangsmaterials [25,4 mm] ? Geforderte Exzentrizität [2,54 mm] ? „Durchmesser des Ausgangsmaterials“ wurde nicht als Länge gelesen.\n",
+         "Durchmesser des Ausgangsmaterials [25,4 mm]? Geforderte Exzentrizität [2,54 mm]? „Durchmesser des Ausgangsmaterials“ wurde nicht als Länge gelesen.\n",
          "", 0},
     {"an answer not read, in millimetres", "fr_FR.UTF-8",
          "DIAMÈTRE DE TUBE POUR LE TOURNAGE D'EXCENTRIQUES\n"
          "\n"
-         "Diamètre du brut [25,4 mm] ? Excentration voulue [2,54 mm] ? La valeur «\u00a0Diamètre du brut\u00a0» n'a pas été lue comme une longueur.\n",
+         "Diamètre du brut [25,4 mm]\u202f? Excentration voulue [2,54 mm]\u202f? La valeur «\u00a0Diamètre du brut\u00a0» n'a pas été lue comme une longueur.\n",
          "", 0},
     {"an answer not read, in millimetres", "es_ES.UTF-8",
          "DIÁMETRO DE TUBO PARA TORNEAR EXCÉNTRICAS\n"
          "\n"
-         "Diámetro del material de partida [25,4 mm] ? Excentricidad requerida [2,54 mm] ? El valor «Diámetro del material de partida» no se leyó como una longitud.\n",
+         "¿Diámetro del material de partida [25,4 mm]? ¿Excentricidad requerida [2,54 mm]? El valor «Diámetro del material de partida» no se leyó como una longitud.\n",
          "", 0},
     {"an answer not read, in millimetres", "zh_CN.UTF-8",
          "车偏心用管材尺寸\n"
          "\n"
-         "坯料直径 [25.4 mm] ? 所需偏心距 [2.54 mm] ? 坯料直径的输入无法识别为长度。\n",
+         "坯料直径 [25.4 mm]？所需偏心距 [2.54 mm]？坯料直径的输入无法识别为长度。\n",
          "", 0},
     {"an answer not read, in millimetres", "ja_JP.UTF-8",
          "偏心加工用パイプ寸法\n"
          "\n"
-         "素材の直径 [25.4 mm] ? 必要な偏心量 [2.54 mm] ? 素材の直径の入力は長さとして読めませんでした。\n",
+         "素材の直径 [25.4 mm]？必要な偏心量 [2.54 mm]？素材の直径の入力は長さとして読めませんでした。\n",
          "", 0},
 };
 
@@ -532,6 +536,45 @@ INSTANTIATE_TEST_SUITE_P(EachCatalog, Languages,
                            std::string name = param.param;
                            return name.substr(0, name.find('.'));
                          });
+
+TEST(Languages, UsageErrorsAreInTheLanguagesOwnWords) {
+  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8");
+  struct Case {
+    const char* locale;
+    std::vector<std::string> args;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", {"--inches"}, "jawpack: unbekannte Option „--inches“\n„jawpack --help“ liefert weitere Informationen.\n"},
+      {"de_DE.UTF-8", {"-x"}, "jawpack: unbekannte Option „-x“\n„jawpack --help“ liefert weitere Informationen.\n"},
+      {"de_DE.UTF-8", {"--mm=3"}, "jawpack: Option „--mm“ nimmt keinen Wert an\n„jawpack --help“ liefert weitere Informationen.\n"},
+      {"de_DE.UTF-8", {"--t"}, "jawpack: Option „--t“ ist mehrdeutig, möglich sind: --table, --true-up\n"
+                               "„jawpack --help“ liefert weitere Informationen.\n"},
+      {"fr_FR.UTF-8", {"--inches"}, "jawpack\u00a0: option inconnue «\u00a0--inches\u00a0»\n"
+                                    "Saisissez «\u00a0jawpack --help\u00a0» pour plus d'informations.\n"},
+      {"fr_FR.UTF-8", {"--mm=3"}, "jawpack\u00a0: l'option «\u00a0--mm\u00a0» ne prend pas de valeur\n"
+                                  "Saisissez «\u00a0jawpack --help\u00a0» pour plus d'informations.\n"},
+      {"es_ES.UTF-8", {"--inches"}, "jawpack: opción desconocida «--inches»\nPruebe «jawpack --help» para más información.\n"},
+      {"es_ES.UTF-8", {"-x"}, "jawpack: opción desconocida «-x»\nPruebe «jawpack --help» para más información.\n"},
+      {"es_ES.UTF-8", {"--help=all"}, "jawpack: la opción «--help» no admite ningún valor\n"
+                                      "Pruebe «jawpack --help» para más información.\n"},
+      {"es_ES.UTF-8", {"--t"}, "jawpack: la opción «--t» es ambigua; puede ser: --table, --true-up\n"
+                               "Pruebe «jawpack --help» para más información.\n"},
+      {"zh_CN.UTF-8", {"--inches"}, "jawpack：未知选项“--inches”\n请尝试执行“jawpack --help”来获取更多信息。\n"},
+      {"zh_CN.UTF-8", {"--mm=3"}, "jawpack：选项“--mm”不接受值\n请尝试执行“jawpack --help”来获取更多信息。\n"},
+      {"ja_JP.UTF-8", {"--inches"}, "jawpack: 不明なオプション「--inches」です\n詳しくは「jawpack --help」を実行してください。\n"},
+      {"ja_JP.UTF-8", {"-x"}, "jawpack: 不明なオプション「-x」です\n詳しくは「jawpack --help」を実行してください。\n"},
+      {"ja_JP.UTF-8", {"--mm=3"}, "jawpack: オプション「--mm」は値をとりません\n詳しくは「jawpack --help」を実行してください。\n"},
+      {"ja_JP.UTF-8", {"--t"}, "jawpack: オプション「--t」はあいまいです。候補: --table, --true-up\n"
+                               "詳しくは「jawpack --help」を実行してください。\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = run_in(c.locale, JAWPACK_PATH, "", c.args);
+    EXPECT_EQ(run.err, c.err) << c.locale << ": " << c.args[0];
+    EXPECT_EQ(run.out, "") << c.locale << ": " << c.args[0];
+    EXPECT_EQ(run.status, 2) << c.locale << ": " << c.args[0];
+  }
+}
 
 // Every run of the programs the other tests make in C: each set-up, each
 // option's first lines and the usage messages.
@@ -569,7 +612,7 @@ TEST(EnglishLocales, SpeakAsTheCLocaleByteForByte) {
 }
 
 TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
-  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8");
+  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8");
   struct Case {
     std::vector<std::string> settings;
     const char* want;
@@ -581,6 +624,20 @@ TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
       {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "Épaisseur de cale nécessaire = 0,4006 in\n"},
       // a locale that is not there leaves the program in C
       {{"LC_ALL=de_XX.UTF-8"}, "Required Packing Size = 0.4006 in\n"},
+      // and a category's that is not there costs that category alone
+      {{"LANG=de_DE.UTF-8", "LC_TIME=xx_XX.UTF-8"}, "Erforderliche Beilagendicke = 0,4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_NUMERIC=xx_XX.UTF-8"}, "Erforderliche Beilagendicke = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=xx_XX.UTF-8"}, "Required Packing Size = 0,4006 in\n"},
+      {{"LANG=xx_XX.UTF-8", "LC_CTYPE=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"},
+       "Épaisseur de cale nécessaire = 0.4006 in\n"},
+      // LANGUAGE chooses the words unless the messages' locale is C or
+      // POSIX; the numbers stay the numeric locale's
+      {{"LANG=en_US.UTF-8", "LANGUAGE=de"}, "Erforderliche Beilagendicke = 0.4006 in\n"},
+      {{"LANG=C.UTF-8", "LANGUAGE=fr:de"}, "Épaisseur de cale nécessaire = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=fr"}, "Épaisseur de cale nécessaire = 0,4006 in\n"},
+      {{"LC_ALL=C", "LANGUAGE=de"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LANG=POSIX", "LANGUAGE=de"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_MESSAGES=C", "LANGUAGE=de"}, "Required Packing Size = 0,4006 in\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = run_with(c.settings, JAWPACK_PATH, "", {});
@@ -588,6 +645,69 @@ TEST(Locales, NumbersFollowTheNumericLocaleAndWordsTheMessages) {
     EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), c.want) << c.settings.back();
     EXPECT_EQ(run.status, 0) << c.settings.back();
   }
+}
+
+TEST(Locales, ACharacterSetThatLacksTheCatalogsLettersSpeaksEnglish) {
+  REQUIRE_LOCALES("de_DE.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8");
+  struct Case {
+    std::vector<std::string> settings;
+    const char* result;
+  };
+  // ASCII, the C locale's character set, under translated messages
+  const Case cases[] = {
+      {{"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LANG=de_DE.UTF-8", "LC_CTYPE=C"}, "Required Packing Size = 0,4006 in\n"},
+      {{"LANG=zh_CN.UTF-8", "LC_CTYPE=POSIX"}, "Required Packing Size = 0.4006 in\n"},
+      {{"LC_CTYPE=C", "LC_MESSAGES=ja_JP.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "Required Packing Size = 0,4006 in\n"},
+  };
+  const std::string english = "THREE JAW ECCENTRIC PACKING CALCULATION\n\nWidth of chuck jaws [0";
+  for (const Case& c : cases) {
+    const ProgramRun run = run_with(c.settings, JAWPACK_PATH, "", {});
+    const std::string& out = run.out;
+    EXPECT_EQ(out.substr(0, english.size()), english) << c.settings.back();
+    EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), c.result) << c.settings.back();
+    EXPECT_EQ(run.status, 0) << c.settings.back();
+  }
+  // a usage error too
+  const ProgramRun run = run_with({"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, JAWPACK_PATH, "", {"--inches"});
+  EXPECT_EQ(run.err, "jawpack: unknown option '--inches'\nTry 'jawpack --help'.\n");
+}
+
+// A plural message of the catalogs the programs read, as gettext takes it:
+// the form the language's Plural-Forms gives each count.
+TEST(Catalogs, APluralMessageTakesTheLanguagesFormForEachCount) {
+  REQUIRE_LOCALES("de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8");
+  struct Case {
+    const char* locale;
+    unsigned long n;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"C", 1, "%s: %d row."},
+      {"C", 0, "%s: %d rows."},
+      {"C", 2, "%s: %d rows."},
+      {"de_DE.UTF-8", 1, "%s: %d Zeile."},
+      {"de_DE.UTF-8", 2, "%s: %d Zeilen."},
+      {"de_DE.UTF-8", 1000, "%s: %d Zeilen."},
+      // French takes the singular for 0 too
+      {"fr_FR.UTF-8", 0, "%s\u00a0: %d ligne."},
+      {"fr_FR.UTF-8", 1, "%s\u00a0: %d ligne."},
+      {"fr_FR.UTF-8", 2, "%s\u00a0: %d lignes."},
+      {"es_ES.UTF-8", 1, "%s: %d fila."},
+      {"es_ES.UTF-8", 21, "%s: %d filas."},
+      // and Chinese and Japanese have one form for every count
+      {"zh_CN.UTF-8", 1, "%s\uff1a%d 行。"},
+      {"zh_CN.UTF-8", 2, "%s\uff1a%d 行。"},
+      {"ja_JP.UTF-8", 1, "%s: %d 行。"},
+      {"ja_JP.UTF-8", 2, "%s: %d 行。"},
+  };
+  unsetenv("LANGUAGE");
+  bindtextdomain(TEXT_DOMAIN, LOCALE_DIR);
+  for (const Case& c : cases) {
+    ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr) << c.locale;
+    EXPECT_STREQ(dngettext(TEXT_DOMAIN, "%s: %d row.", "%s: %d rows.", c.n), c.want) << c.locale << " " << c.n;
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 // The columns a text takes on the screen, as a terminal in locale shows it.

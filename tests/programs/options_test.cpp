@@ -552,11 +552,17 @@ TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
     std::vector<std::string> args;
     const char* problem;  // after "NAME: "
   } cases[] = {
-      {{"--inches"}, "unrecognized option '--inches'"},
-      {{"-x"}, "invalid option -- 'x'"},
-      {{"-mx"}, "invalid option -- 'x'"},
-      {{"--mm=3"}, "option '--mm' doesn't allow an argument"},
-      {{"--help=all"}, "option '--help' doesn't allow an argument"},
+      {{"--inches"}, "unknown option '--inches'"},
+      {{"--inches=3"}, "unknown option '--inches=3'"},
+      {{"--=3"}, "unknown option '--=3'"},
+      {{"stray", "--inches"}, "unknown option '--inches'"},  // the option is named before the stray argument
+      {{"-x"}, "unknown option '-x'"},
+      {{"-mx"}, "unknown option '-x'"},
+      {{"-xm"}, "unknown option '-x'"},
+      {{"--mm", "-xm"}, "unknown option '-x'"},  // not the long option before it
+      {{"--mm=3"}, "option '--mm' takes no value"},
+      {{"--m=3"}, "option '--mm' takes no value"},  // named in full
+      {{"--help=all"}, "option '--help' takes no value"},
       {{"stray"}, "unexpected argument 'stray'"},
       {{"-m", "--", "-r"}, "unexpected argument '-r'"},
       {{"--reverse", "--table"}, "--reverse and --table cannot be used together"},
@@ -570,13 +576,18 @@ TEST(Options, UsageErrorsNameTheProblemAndPrintNothingElse) {
       {{"--correct", "--true-up"}, "--correct and --true-up cannot be used together"},
       {{"-u", "-r"}, "--true-up and --reverse cannot be used together"},
       {{"-tc"}, "--table and --correct cannot be used together"},
+      // the start of two options' names, and of one
+      {{"--t"}, "option '--t' could be any of --table, --true-up"},
+      {{"--c=1"}, "option '--correct' takes no value"},
   };
   for (const auto& c : jawpack_cases) {
     expect_dialogue(JAWPACK_PATH, {c.problem, "\n\n\n", "", std::string("jawpack: ") + c.problem +
                                    "\nTry 'jawpack --help'.\n", 2, c.args});
   }
   // ecctube has neither mode
-  expect_dialogue(ECCTUBE_PATH, {"-c", "", "", "ecctube: invalid option -- 'c'\nTry 'ecctube --help'.\n", 2, {"-c"}});
+  expect_dialogue(ECCTUBE_PATH, {"-c", "", "", "ecctube: unknown option '-c'\nTry 'ecctube --help'.\n", 2, {"-c"}});
+  expect_dialogue(ECCTUBE_PATH, {"--true-up", "", "", "ecctube: unknown option '--true-up'\nTry 'ecctube --help'.\n", 2,
+                                 {"--true-up"}});
   for (const char* program : {JAWPACK_PATH, ECCTUBE_PATH}) {
     const std::string name = testing_support::program_name(program);
     for (const auto& c : cases) {

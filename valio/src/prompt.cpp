@@ -160,10 +160,13 @@ void ask_for_text(char* text) {
   text[kept] = '\0';
 }
 
-// vin, reading the answer as reading says (a caller's reader for VC_DOUBLE only).
-void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, const Reading& reading) {
+// vin, with the marks given, reading the answer as reading says (a
+// caller's reader for VC_DOUBLE only).
+void ask(const char* name, void* dest, const char* spec, double dflt, const char* units, const Reading& reading,
+         const PromptMarks& marks) {
+  std::fputs(marks.before, stdout);
   std::fputs(name, stdout);
-  std::fputs(" [", stdout);
+  std::fputs(marks.between, stdout);
   const std::int8_t cls = cf(spec);
   if (cls == VC_STRING) {
     ask_for_text(static_cast<char*>(dest));
@@ -180,7 +183,7 @@ void ask(const char* name, void* dest, const char* spec, double dflt, const char
     std::putchar(' ');
     std::fputs(units, stdout);
   }
-  std::fputs("] ? ", stdout);
+  std::fputs(marks.after, stdout);
   unsigned char answer[sizeof(double)];
   Line line;
   const bool answered = read_line(&line) && scan_answer(line, cls, reading, answer);
@@ -190,11 +193,12 @@ void ask(const char* name, void* dest, const char* spec, double dflt, const char
 }  // namespace
 
 void vin(const char* name, void* dest, const char* spec, double dflt, const char* units) {
-  ask(name, dest, spec, dflt, units, {nullptr, nullptr});
+  ask(name, dest, spec, dflt, units, {nullptr, nullptr}, PromptMarks{});
 }
 
-void vin_read(const char* name, double* dest, double dflt, const char* units, ReadAnswer read, void* context) {
-  ask(name, dest, "lf", dflt, units, {read, context});
+void vin_read(const char* name, double* dest, double dflt, const char* units, ReadAnswer read, void* context,
+              const PromptMarks& marks) {
+  ask(name, dest, "lf", dflt, units, {read, context}, marks);
 }
 
 std::size_t decimal_number_length(const char* s, std::size_t* read) {

@@ -237,4 +237,25 @@ TEST(Ask, ACallersReaderGetsTheLineAndGivesTheAnswer) {
   console.output();
 }
 
+TEST(Ask, TheCallersMarksStandAroundTheNameAndTheDefault) {
+  const struct {
+    valio::PromptMarks marks;
+    const char* units;
+    const char* want;
+  } cases[] = {
+      {{}, "in", "Q [0.5 in] ? "},
+      {{"\u00bf", " [", "]? "}, "in", "\u00bfQ [0.5 in]? "},
+      {{"", " [", "]\u202f? "}, "mm", "Q [0.5 mm]\u202f? "},
+      {{"", "\uff08", "\uff09\uff1f"}, "", "Q\uff080.5\uff09\uff1f"},  // no units: no blank before the mark
+  };
+  for (const auto& c : cases) {
+    Console console("#ab\n");
+    Seen seen;
+    double v = -1;
+    valio::vin_read("Q", &v, 0.5, c.units, read_seen, &seen, c.marks);
+    EXPECT_EQ(console.output(), c.want);
+    EXPECT_EQ(v, 3);  // the answer is read as without marks
+  }
+}
+
 }  // namespace

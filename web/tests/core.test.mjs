@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { cases, describe, pageAlerts, questions, typed, typedCase } from './cases.mjs';
 import { loadCore } from './core.mjs';
+import { readCatalog } from '../catalogs.mjs';
 import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt } from './native.mjs';
 
 // A case's calculator and form, as the core's list of the page's
@@ -134,6 +135,59 @@ test('a table says in words what it is for, and how many rows it has', () => {
     coreAnswer(core, c);
     assert.equal(core.tableTitle(), title);
     assert.equal(core.summary(), `${title}: ${rows}.`);
+  }
+  // each language's form for one row and for more, after its caption
+  const counted = {
+    de: [': 1 Zeile.', ': 8 Zeilen.'],
+    fr: ['\u00a0: 1 ligne.', '\u00a0: 8 lignes.'],
+    es: [': 1 fila.', ': 8 filas.'],
+    zh_CN: ['\uff1a1 \u884c\u3002', '\uff1a8 \u884c\u3002'],
+    ja: [': 1 \u884c\u3002', ': 8 \u884c\u3002'],
+  };
+  for (const [language, [one, eight]] of Object.entries(counted)) {
+    assert.ok(core.setLanguage(language), language);
+    for (const [c, , , want] of [[...tables[1], one], [...tables[0], eight]]) {
+      coreAnswer(core, c);
+      assert.equal(core.summary(), core.tableTitle() + want, language);
+    }
+  }
+  assert.ok(core.setLanguage('en'));
+});
+
+// A catalog as msgmerge writes one, with the Plural-Forms header given
+// and a plural message of the core's sources.
+function catalogWith(pluralForms, forms) {
+  return ['msgid ""', 'msgstr ""', '"Content-Type: text/plain; charset=UTF-8\\n"', pluralForms, '',
+    '#: web/answering.cpp', '#, c-format', 'msgid "%s: %d row."', 'msgid_plural "%s: %d rows."',
+    ...forms.map((form, i) => `msgstr[${i}] "${form}"`), ''].join('\n');
+}
+
+test('the page reads each plural rule of the catalogs as a rule it knows, and refuses any other', () => {
+  const sources = ['web/answering.cpp'];
+  const read = (header, forms) => readCatalog('xx.po', catalogWith(header, forms), sources);
+  // each form under the English text the core asks for it by
+  const known = [
+    ['"Plural-Forms: nplurals=2; plural=(n != 1);\\n"', ['%s: %d Zeile.', '%s: %d Zeilen.'], 'not_one'],
+    ['"Plural-Forms: nplurals=2; plural=n != 1;\\n"', ['%s: %d Zeile.', '%s: %d Zeilen.'], 'not_one'],
+    ['"Plural-Forms: nplurals=2; plural=(n > 1);\\n"', ['%s : %d ligne.', '%s : %d lignes.'], 'above_one'],
+    ['"Plural-Forms: nplurals=1; plural=0;\\n"', ['%s: %d 行。'], 'one_form'],
+  ];
+  for (const [header, forms, rule] of known) {
+    const catalog = read(header, forms);
+    assert.equal(catalog.plural, rule, header);
+    assert.deepEqual([...catalog.messages], [['%s: %d row.', forms[0]], ['%s: %d rows.', forms[1]]].slice(0, forms.length),
+      header);
+  }
+  // a rule whose forms the core could not choose, or none, stops the build:
+  // no expression of a catalog is ever run
+  for (const header of [
+    '"Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n"',
+    '"Plural-Forms: nplurals=1; plural=(n != 1);\\n"',
+    '"Plural-Forms: nplurals=2; plural=(n != 1) + globalThis.process.exit(3);\\n"',
+    '"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n"',
+    '',
+  ]) {
+    assert.throws(() => read(header, ['a', 'b']), /Plural-Forms|plural rule/, header);
   }
 });
 

@@ -33,7 +33,10 @@ export function consoleAnswer(c, locale) {
     return { alert: message.slice(message.indexOf(': ') + 2) };
   }
   const out = result.stdout;
-  const after = out.slice(out.lastIndexOf('? ') + 2);
+  // what follows the last question: its default and unit in brackets,
+  // then the language's question mark with the blanks around it
+  const asked = [...out.matchAll(/\[[^\]\n]* (?:in|mm)\][ \u202f]?[?\uff1f] ?/g)].at(-1);
+  const after = asked ? out.slice(asked.index + asked[0].length) : out;
   // a table starts with an empty line; a refused one has lines instead
   if (c.question === 'table' && after.startsWith('\n')) {
     const rows = after.split('\n').filter((line) => line.trim() !== '');
@@ -47,10 +50,12 @@ export function consoleHelp(program) {
   return execFileSync(programPath(program), ['--help'], { encoding: 'utf8' });
 }
 
-// The default of each question as the console shows it, in order.
+// The default of each question as the console shows it, in order: what
+// stands in its brackets before the unit, whatever marks the language
+// asks the question with.
 export function consoleDefaults(c) {
   const result = run(c, '');
-  return [...result.stdout.matchAll(/\[([^\] ]*) (?:in|mm)\] \? /g)].map((m) => m[1]);
+  return [...result.stdout.matchAll(/\[([^\] ]*) (?:in|mm)\]/g)].map((m) => m[1]);
 }
 
 export function nativeBuilt() {

@@ -125,10 +125,20 @@ struct AnswerLine {
 // Reads a value from an answer line into *value; false when it holds none.
 using ReadAnswer = bool (*)(const AnswerLine& line, void* context, double* value);
 
-// Asks as vin does with the spec "lf", and reads the answer with read,
-// handing it context: the default when the answer is missing at end of
-// input or read finds no value in it.
-void vin_read(const char* name, double* dest, double dflt, const char* units, ReadAnswer read, void* context);
+// The marks a question is asked with around its name and default:
+// before + name + between + default and units + after, where the answer
+// is typed. vin's own are "", " [" and "] ? ".
+struct PromptMarks {
+  const char* before = "";
+  const char* between = " [";
+  const char* after = "] ? ";
+};
+
+// Asks as vin does with the spec "lf", with the marks given, and reads the
+// answer with read, handing it context: the default when the answer is
+// missing at end of input or read finds no value in it.
+void vin_read(const char* name, double* dest, double dflt, const char* units, ReadAnswer read, void* context,
+              const PromptMarks& marks = PromptMarks{});
 
 // The length of the decimal number at the start of s as vin reads one: a
 // sign, digits with an optional full stop (one digit at least), then an
