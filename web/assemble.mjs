@@ -24,9 +24,26 @@ function inlineScript(text) {
 // core's glue with them (emcc leaves its names whole), and comments and
 // runs of blanks go from the style.
 const { minify } = createRequire(import.meta.url)('terser');
-const shrink = async (file) => (await minify(read(file), { compress: true, mangle: true })).code;
+const shrinkText = async (text) => (await minify(text, { compress: true, mangle: true })).code;
+const shrink = (file) => shrinkText(read(file));
 const shrinkStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
   .replace(/ ?([{};,>]) ?/g, '$1').trim();
+
+// The page's script with its modules inside it, in order, each one's
+// exports made the script's own functions and its imports of the others
+// dropped: the page is one file, and its script one scope.
+const MODULES = ['link.mjs', 'state.mjs', 'table.mjs'];
+function pageScript() {
+  const script = read(path.join(here, 'page.js'));
+  if (!script.includes('/*@MODULES@*/')) throw new Error('page.js has no /*@MODULES@*/');
+  const ours = new RegExp(`^import \\{[^}]*\\} from '\\./(?:${MODULES.join('|').replace(/\./g, '\\.')})';\n`, 'gm');
+  const inlined = MODULES.map((name) => {
+    const text = read(path.join(here, name)).replace(ours, '').replace(/^export /gm, '');
+    if (/^\s*(?:import|export)\b/m.test(text)) throw new Error(`${name} imports or exports other than the page's modules`);
+    return text;
+  });
+  return script.split('/*@MODULES@*/').join(inlined.join('\n'));
+}
 
 let page = read(path.join(here, 'page.html'));
 const parts = {
@@ -38,7 +55,7 @@ const parts = {
   '/*@CORE@*/': inlineScript(await shrink(corePath)) +
     `\nconst ECCENTRIC_CORE_WASM = '${execFileSync('zopfli', ['-c', '--i15', wasmPath]).toString('base64')}';`,
   '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
-  '/*@SCRIPT@*/': inlineScript(await shrink(path.join(here, 'page.js'))),
+  '/*@SCRIPT@*/': inlineScript(await shrinkText(pageScript())),
 };
 for (const [mark, text] of Object.entries(parts)) {
   if (!page.includes(mark)) throw new Error(`page.html has no ${mark}`);

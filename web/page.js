@@ -59,34 +59,15 @@
     return core.dflt(coreCalculator(s), formIndex(s), i, millimetres(s.units));
   }
 
-  // The fields typed are kept for each calculator, each with the units it
-  // was typed in: its questions' defaults are its own.
-  function fieldKey(calc, text) {
-    return calc + '|' + text;
-  }
-
-  // The calculator and the question of a field's key.
-  function keyParts(key) {
-    const bar = key.indexOf('|');
-    return [key.slice(0, bar), key.slice(bar + 1)];
-  }
-
-  // A field's text: what was typed, or the default. One typed in the other
-  // units than the state's is given as inOther gives it; one too long to
-  // read is given as typed, and marked.
-  function entryText(s, i, text, inOther) {
-    const entry = s.fields.get(fieldKey(s.calc, text));
-    if (!entry) return defaultOf(s, i);
-    return entry.units === s.units || !core.fits(entry.text) ? entry.text : inOther(entry.text, millimetres(entry.units));
-  }
-
   // A field's text as shown, in the state's units.
-  const fieldText = (s, i, text) => entryText(s, i, text, core.convert);
+  const fieldText = (s, i, text) =>
+    entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) => core.convert(entry, millimetres(units)));
 
   // A field's text as the core reads it, with the units it was typed in,
   // so that a switch of units computes from what was typed and not from
   // the digits shown.
-  const typedText = (s, i, text) => entryText(s, i, text, core.withUnit);
+  const typedText = (s, i, text) =>
+    entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) => core.withUnit(entry, millimetres(units)));
 
   // Every question a calculator asks, in any of its forms: a link's field
   // of another name is dropped.
@@ -102,73 +83,23 @@
     return asked.get(calc);
   }
 
-  // The keys of a link the page reads, spelt as it writes them, each to
-  // its first value. Only those are decoded, so that a long link opens in
-  // a time that grows with its length and little more.
-  const LINK_KEY = /^(?:calc|question|units|lang)=|^(?:[a-z]+\.)?[fu]\./;
-  function linkKeys(hash) {
-    const decoded = (text) => {
-      try {
-        return decodeURIComponent(text.replace(/\+/g, ' '));
-      } catch {
-        return null;  // not a text the page wrote
-      }
-    };
-    const keys = new Map();
-    for (const part of hash.replace(/^#/, '').split('&')) {
-      if (!LINK_KEY.test(part)) continue;
-      const equals = part.indexOf('=');
-      const key = decoded(equals < 0 ? part : part.slice(0, equals));
-      const value = equals < 0 ? '' : decoded(part.slice(equals + 1));
-      if (key !== null && value !== null && !keys.has(key)) keys.set(key, value);
-    }
-    return keys;
-  }
+  // The fields' keys, the link a state writes and the state it reads back,
+  // a state's changes, and the table's blocks (web/link.mjs, state.mjs and
+  // table.mjs, put here by the build).
+  /*@MODULES@*/
 
-  // The state a link names. A key the page does not know, and a field it
-  // cannot read, are dropped.
+  // The state a link names, of the calculators and languages the page has.
   function stateFromFragment(hash) {
-    const s = { calc: 'packing', question: 'packing', units: 'in', lang: browserLanguage(), fields: new Map() };
-    const given = linkKeys(hash);
-    if (core.languages.some(([name]) => name === given.get('lang'))) s.lang = given.get('lang');
-    if (calculators.has(given.get('calc'))) s.calc = given.get('calc');
-    const questions = calculatorOf(s).questions;
-    s.question = questions.some((q) => q.key === given.get('question')) ? given.get('question') : questions[0].key;
-    if (given.get('units') === 'mm') s.units = 'mm';
-    for (const [key, value] of given) {
-      // f.TEXT for the calculator shown, CALC.f.TEXT for another one
-      const match = /^(?:([a-z]+)\.)?f\.(.+)$/.exec(key);
-      if (!match || (match[1] !== undefined && !calculators.has(match[1]))) continue;
-      const calc = match[1] || s.calc, text = match[2];
-      if (!askedBy(calc).has(text)) continue;
-      // a field's own units only as the page names them
-      const named = given.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
-      const units = named === 'mm' || named === 'in' ? named : s.units;
-      // a bad value keeps the field's default
-      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(fieldKey(calc, text), { text: value, units });
-    }
-    return s;
+    return stateOfLink(hash, {
+      language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
+      reads: (text, units) => core.read(text, millimetres(units)) === names.states.ok,
+    });
   }
 
   // The link of a state. A field too long to be a length stays in its box
   // until it is edited, but not in the link or the history.
   function fragmentOf(s) {
-    const params = new URLSearchParams();
-    params.set('calc', s.calc);
-    params.set('question', s.question);
-    params.set('units', s.units);
-    params.set('lang', s.lang);
-    // every field typed, in either calculator: the one shown first
-    const shownFirst = ([key]) => (keyParts(key)[0] === s.calc ? 0 : 1);
-    const entries = [...s.fields].sort((a, b) => shownFirst(a) - shownFirst(b));
-    for (const [key, entry] of entries) {
-      if (!core.fits(entry.text)) continue;
-      const [calc, text] = keyParts(key);
-      const prefix = calc === s.calc ? '' : calc + '.';
-      params.set(prefix + 'f.' + text, entry.text);
-      if (entry.units !== s.units) params.set(prefix + 'u.' + text, entry.units);
-    }
-    return '#' + params.toString();
+    return linkOf(s, core.fits);
   }
 
   // --- the language ---
@@ -415,9 +346,6 @@
   // idle; printing first sets them all. While some are still to be set,
   // the table is aria-busy.
   let tableCells = [];
-  // even, so that each block's stripes run on from the last; the style's
-  // size of a block out of view is reckoned from it
-  const ROWS_A_BLOCK = 24;
   let tableVersion = 0;  // one more for each table the core composed
   let blockVersions = [];  // the table each block's cells were set from
   const blocksInView = new Set();
@@ -429,7 +357,7 @@
   }
 
   function fillBlock(block) {
-    const first = block * ROWS_A_BLOCK, count = Math.min(ROWS_A_BLOCK, tableCells.length - first);
+    const [first, count] = blockRows(block, tableCells.length);
     for (let c = 0; c < 3; ++c) {
       const column = core.column(c, first, count).split('\n');
       for (let r = 0; r < count; ++r) {
@@ -443,12 +371,8 @@
   // Sets the cells of up to most blocks that are due; says whether any is
   // still due after them.
   function fillDue(most) {
-    let filled = 0, due = false;
-    for (let block = 0; block < blockVersions.length && !due; ++block) {
-      if (!blockDue(block)) continue;
-      if (filled === most) due = true;
-      else fillBlock(block), ++filled;
-    }
+    const { now, due } = dueBlocks(blockVersions, tableVersion, most);
+    now.forEach(fillBlock);
     const table = $('table');
     if (due) setAttributes(table, { 'aria-busy': 'true' });
     else if (table.hasAttribute('aria-busy')) table.removeAttribute('aria-busy');
@@ -511,7 +435,7 @@
     const table = $('table');
     let setWhole = !shown;
     while (tableCells.length > rows) {
-      const block = Math.floor((tableCells.length - 1) / ROWS_A_BLOCK);
+      const block = blockOf(tableCells.length - 1);
       const body = table.tBodies[block];
       body.deleteRow(-1);
       if (body.rows.length === 0) {
@@ -523,7 +447,7 @@
       tableCells.pop();
     }
     while (tableCells.length < rows) {
-      const block = Math.floor(tableCells.length / ROWS_A_BLOCK);
+      const block = blockOf(tableCells.length);
       const body = table.tBodies[block] || table.createTBody();
       if (body.rows.length === 0) {
         blockWatch.observe(body);
@@ -671,30 +595,16 @@
 
   function onChange(event) {
     const target = event.target;
-    if (target.name === 'calc' && target.value !== state.calc && calculators.has(target.value)) {
-      // the same kind of question where the other calculator has it
-      const questions = calculators.get(target.value).questions;
-      const same = questions.find((q) => q.mode === questionOf(state).mode) || questions[0];
-      state = { ...state, calc: target.value, question: same.key };
-    } else if (target.name === 'question') {
-      state = { ...state, question: target.value };
-    } else if (target.name === 'units' && target.value !== state.units) {
-      // a typed field keeps its text and its units; it shows in the new ones
-      state = { ...state, units: target.value === 'mm' ? 'mm' : 'in' };
-    } else if (target.id === 'language' && target.value !== state.lang) {
-      state = { ...state, lang: target.value };
-    } else {
-      return;
-    }
+    const next = chosen(state, target.id === 'language' ? 'lang' : target.name, target.value, calculators);
+    if (next === null) return;
+    state = next;
     render(state, true);
   }
 
   function onInput(event) {
     const target = event.target;
     if (!target.dataset || !target.dataset.question) return;
-    const fields = new Map(state.fields);
-    fields.set(fieldKey(state.calc, target.dataset.question), { text: target.value, units: state.units });
-    state = { ...state, fields };
+    state = typed(state, target.dataset.question, target.value);
     render(state);
   }
 

@@ -62,11 +62,16 @@ TEST(Packing, WithinFourUnitsInTheLastPlaceAtEveryScale) {
   }
 }
 
-TEST(OffsetForPacking, WithinFourUnitsInTheLastPlaceAtEveryScale) {
+// The reverse formula is worked in two doubles' digits and rounded once,
+// so each offset is the double nearest the exact one: half a unit in the
+// last place, and the exact value's own reading in long double, 2^-11 of
+// one. A slip in the wide arithmetic leaves results a few units off.
+TEST(OffsetForPacking, TheDoubleNearestTheExactOffsetAtEveryScale) {
   for (const auto& c : reference::kOffsets) {
     const jawpack::Offset o = jawpack::offset_for_packing(c.w, c.d, c.p);
     ASSERT_EQ(o.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.p;
-    EXPECT_LE(ulps_from(o.offset, c.exact), 4) << c.w << " " << c.d << " " << c.p << " gives " << o.offset;
+    EXPECT_LE(ulps_from(o.offset, c.exact), 0.5L + 0x1p-11L)
+        << c.w << " " << c.d << " " << c.p << " gives " << o.offset;
   }
 }
 

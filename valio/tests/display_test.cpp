@@ -221,6 +221,25 @@ TEST(ShowText, WholeUpToTheLongestStoredText) {
   EXPECT_EQ(shown("", longest.c_str(), "s"), longest);
 }
 
+// Up to 487, one below the formatted text's size, a width or precision of
+// three digits is read whole and kept.
+TEST(ShowDouble, AWidthOrPrecisionOfThreeDigitsIsReadWhole) {
+  const double v = 2.5;
+  const struct {
+    const char* spec;
+    std::string want;
+  } cases[] = {
+      {"%487lf", std::string(479, ' ') + "2.500000"},
+      {"%-300.1lf|", "2.5" + std::string(297, ' ') + "|"},
+      {"%.400lf", "2.5" + std::string(399, '0')},
+      {"%100.0lf", std::string(99, ' ') + "2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown("", &v, c.spec), c.want) << c.spec;
+  // a text's precision cuts it and is never refused
+  EXPECT_EQ(shown("", "abc", "%.600s"), "abc");
+  EXPECT_EQ(shown("", "abc", "%487s"), std::string(484, ' ') + "abc");
+}
+
 // --- specs that cannot show the value ---
 
 TEST(ShowErrors, BadSpecsPrintOnlyTheErrorLines) {
@@ -237,6 +256,9 @@ TEST(ShowErrors, BadSpecsPrintOnlyTheErrorLines) {
       {"%1$d", "vpr ERROR\n"},        {"%d deg", "vpr ERROR\n"},  // a float shown as an integer
       {"%500d", "vpr ERROR\n"},       {"%.600lf", "vpr ERROR\n"}, {"%lf%", "vpr ERROR\n"},
       {"%Lc", "vpr ERROR\n"},         {"%Ld", "vpr ERROR\n"},
+      // a width or precision of 488, the formatted text's size, is refused in each of its digits
+      {"%488lf", "vpr ERROR\n"},      {"%.488lf", "vpr ERROR\n"}, {"%1000lf", "vpr ERROR\n"},
+      {"%99999999999999999999lf", "vpr ERROR\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown("name", &v, c.spec), c.want) << c.spec;
   // a spec longer than any format it could make

@@ -47,6 +47,10 @@ TEST_F(Signs, VprShowsTheNumberInTheSignsAndTheCallersTextAsWritten) {
       // a caller's format: its own full stops and the padding stay
       {",", ".", 2.5, "%6.2lf mm.\n", "  2,50 mm.\n"},
       {",", ".", 1234.0, "%.1lf mm, or 0.5", "1.234,0 mm, or 0.5"},
+      // a full stop or comma right after the number, or right before it, is the caller's
+      {",", ".", 2.5, "%.2lf.", "2,50."}, {",", ".", 1234.5, "lf,", "1.234,5,"},
+      {kNarrowNoBreakSpace, ",", 2.5, "%.1lf.\n", std::string("2") + kNarrowNoBreakSpace + "5.\n"},
+      {",", ".", 2.5, ".%.1lf", ".2,5"}, {",", ".", 1234.5, ",%.1lf,", ",1.234,5,"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(valio::set_number_signs(c.point, c.group));

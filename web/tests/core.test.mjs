@@ -312,6 +312,8 @@ test('fields read as the console reads answers, whole, with a unit allowed', () 
     ['1,234,567', no], ['0x10', no], ['nan', no], ['inf', no], ['1+9/16', no],
     // a control character anywhere, a NUL included, is no length
     ['0.5\n', no], ['0.5\v', no], ['0.5\u0000abc', no], ['\u00000.5', no], ['0.5\u007f', no],
+    // before the number too, where the console's reader takes it as a blank
+    ['\n0.5', no], [' \r0.5', no], ['\t\f1 9/16', no],
     ['1e999', beyond], ['1' + '0'.repeat(400) + '/3', beyond],
     // longer than the core holds: never cut, and never a trap
     ['1'.repeat(4095), beyond], ['1'.repeat(4096), long], ['0.5' + ' '.repeat(1_600_000), long],

@@ -444,6 +444,47 @@ TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
   EXPECT_TRUE(falling->limit.has_value());
 }
 
+// A correction outlines the trial packing where it went: from the work's
+// surface outwards under jaw 1, across the jaw and as thick as it was, with
+// its words on its left at the gap a label keeps from what it names, 0.3
+// of their size.
+TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
+  const Question cases[] = {
+      {kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}},
+      {kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}},
+      {kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}},
+      {kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}},
+      {kJawpack, calc::Mode::correct, true, {12.7, 25.4, 2.54, 3.81, 4.5}},
+  };
+  for (const Question& q : cases) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const Sketch& s = page.sketch;
+    const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+    ASSERT_TRUE(chuck != nullptr && chuck->trial.has_value());
+    const Shape* work = find(s.shapes, ShapeKind::circle, "work", "work");
+    const Shape* trial = find(s.shapes, ShapeKind::polygon, "trial", "trial");
+    const Shape* words = find(s.shapes, ShapeKind::text, "label trial", "trial");
+    ASSERT_TRUE(work != nullptr && trial != nullptr && words != nullptr);
+    ASSERT_EQ(trial->count, 8);
+    const double* n = trial->numbers;
+    // the inner edge is the block's first two corners, the outer its last two
+    const double cx = work->numbers[0], cy = work->numbers[1];
+    const double inner = to_segment(cx, cy, n[0], n[1], n[2], n[3]);
+    const double outer = to_segment(cx, cy, n[4], n[5], n[6], n[7]);
+    EXPECT_NEAR(inner, work->numbers[2], s.pixel);
+    EXPECT_NEAR(outer - inner, *chuck->trial * s.scale, s.pixel);
+    EXPECT_NEAR(std::hypot(n[2] - n[0], n[3] - n[1]), chuck->jaw_width * s.scale, s.pixel);
+    // level with the middle, or below it with the box's corner the gap off
+    // both ways, where something else holds the first place
+    const double size = words->numbers[2], gap = 0.3 * size, middle = 0.25 * (n[1] + n[3] + n[5] + n[7]);
+    EXPECT_NEAR(words->box.right, std::fmin(n[0], n[6]) - gap, 1e-9 * size);
+    const double level = 0.5 * (words->box.top + words->box.bottom) - middle, below = words->box.top - (middle + gap);
+    EXPECT_TRUE(std::fabs(level) <= 1e-9 * size || std::fabs(below) <= 1e-9 * size)
+        << "level by " << level << ", below by " << below << " with a gap of " << gap;
+  }
+}
+
 // A label's words come from a catalog and may hold a quote, a backslash
 // or a line feed: the drawing's JSON keeps them a string.
 TEST(Layout, WritesALabelsWordsAsOneJsonString) {

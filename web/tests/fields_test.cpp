@@ -1,0 +1,65 @@
+// A field of the page read as the console reads an answer: whole, and no
+// length where any byte is a control character, wherever it stands.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "web/core.h"
+
+namespace web {
+
+// A state by its name in a failure's message.
+void PrintTo(FieldState state, std::ostream* os) {
+  switch (state) {
+#define CORE_STATE_NAME(name) \
+  case FieldState::name: *os << #name; break;
+    CORE_FIELD_STATES(CORE_STATE_NAME)
+#undef CORE_STATE_NAME
+  }
+}
+
+}  // namespace web
+
+namespace {
+
+using web::FieldState;
+
+FieldState read(const std::string& text, double* value) {
+  static web::Field field;
+  web::set_field(&field, text.c_str(), static_cast<int>(text.size()));
+  return web::read_field(field, false, value);
+}
+
+TEST(Fields, AControlCharacterAnywhereIsNoLength) {
+  const struct {
+    std::string text;
+    double value;
+  } reads[] = {{"0.5", 0.5}, {" \t0.5\t ", 0.5}, {"\t1 9/16", 1.5625}};
+  for (const auto& c : reads) {
+    double value = -1.0;
+    EXPECT_EQ(read(c.text, &value), FieldState::ok) << testing::PrintToString(c.text);
+    EXPECT_EQ(value, c.value) << testing::PrintToString(c.text);
+  }
+  const struct {
+    std::string text;
+    FieldState want;
+  } refused[] = {
+      {"", FieldState::empty}, {" \t", FieldState::empty},
+      // first, after blanks, between the number and its unit, and last: the
+      // console's reader takes a line feed, return, vertical tab or form
+      // feed before a number as a blank
+      {"\n0.5", FieldState::not_a_number}, {" \n0.5", FieldState::not_a_number},
+      {"\t\r0.5", FieldState::not_a_number}, {"  \v0.5", FieldState::not_a_number},
+      {" \f1 9/16", FieldState::not_a_number}, {"\xc2\xa0\r0.5", FieldState::not_a_number},
+      {"0.5\n", FieldState::not_a_number}, {"25\rmm", FieldState::not_a_number},
+      {"\x01", FieldState::not_a_number}, {" \x1f" "0.5", FieldState::not_a_number},
+      {" \x7f" "0.5", FieldState::not_a_number}, {std::string(" 0.5\0", 5), FieldState::not_a_number},
+  };
+  for (const auto& c : refused) {
+    double value = -1.0;
+    EXPECT_EQ(read(c.text, &value), c.want) << testing::PrintToString(c.text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The table's blocks, under Node: which rows each holds, and which are
+// set now and which later.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import test from 'node:test';
+import { ROWS_A_BLOCK, blockOf, blockRows, dueBlocks } from '../table.mjs';
+
+test('a table\'s blocks hold each row once, in order, each block\'s stripes running on from the last', () => {
+  for (const rows of [1, 2, 23, 24, 25, 47, 48, 49, 1000]) {
+    const held = [];
+    for (let block = 0; block <= blockOf(rows - 1); ++block) {
+      const [first, count] = blockRows(block, rows);
+      assert.ok(count >= 1 && count <= ROWS_A_BLOCK, `${rows} rows, block ${block}: ${count} rows`);
+      assert.equal(first % 2, 0, `${rows} rows, block ${block} starts on an odd row`);
+      for (let row = first; row < first + count; ++row) {
+        assert.equal(blockOf(row), block, `row ${row}`);
+        held.push(row);
+      }
+    }
+    assert.deepEqual(held, [...Array(rows).keys()], `${rows} rows`);
+  }
+  // the style reckons a block out of view as tall as its rows, 1.6rem each
+  const style = readFileSync(new URL('../page.css', import.meta.url), 'utf8');
+  const [, height] = /tbody \{[^}]*contain-intrinsic-size: auto ([\d.]+)rem/.exec(style);
+  assert.equal(Number(height), Math.round(ROWS_A_BLOCK * 16) / 10);
+});
+
+test('the blocks due are set first to last, as many as asked, saying whether any is left', () => {
+  const versions = [3, 2, 3, -1, 2];  // of table 3, blocks 1, 3 and 4 are due
+  const cases = [
+    [0, [], true], [1, [1], true], [2, [1, 3], true], [3, [1, 3, 4], false], [Infinity, [1, 3, 4], false],
+  ];
+  for (const [most, now, due] of cases) assert.deepEqual(dueBlocks(versions, 3, most), { now, due }, `most ${most}`);
+  assert.deepEqual(dueBlocks(versions, 2, 1), { now: [0], due: true });
+  assert.deepEqual(dueBlocks([3, 3], 3, 0), { now: [], due: false });
+  assert.deepEqual(dueBlocks([], 3, Infinity), { now: [], due: false });
+});
