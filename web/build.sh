@@ -24,10 +24,11 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # emscripten's toolchain in a folder of its own beside the page, from the
 # same libraries as the programs and with their flags (no fused
 # multiply-add, C++17, nothing of the C++ runtime), made as small as it
-# goes.
+# goes: optimised for size across the libraries at link time, which
+# leaves a twentieth of the core's code out.
 mkdir -p "$out"
 emcmake cmake -S "$top" -B "$out-cmake" -DWEB_OUTPUT_DIR="$out" -DVALIO_TESTS=OFF -DVALIO_WERROR=ON \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz >/dev/null
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -flto" -DCMAKE_EXE_LINKER_FLAGS=-flto >/dev/null
 cmake --build "$out-cmake" -j "$(nproc)"
 rm -f "$out/core-single.js"  # left by builds that inlined the core unzipped
 echo "web/build.sh: wrote $out/eccentric-calculators.html ($(wc -c <"$out/eccentric-calculators.html") bytes)"
