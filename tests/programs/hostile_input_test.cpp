@@ -59,7 +59,9 @@ const Row kRows[] = {
     {"NUL bytes", JAWPACK_PATH, bytes("\0\0\0\n1.0\0 9\n0.1\n", 15), Input::text, packing("0.1494"), "", 0},
     {"bytes above 127", JAWPACK_PATH, "\xc3\xa9\xff\n\xff" "0.5\n\x80\n", Input::text, packing("0.4006"), "", 0},
     {"CR LF line ends", JAWPACK_PATH, "0.5\r\n1.0\r\n0.1\r\n", Input::text, packing("0.1500"), "", 0},
-    {"a lone CR inside a line", JAWPACK_PATH, "0.5\r1.0\n0.1\n\n", Input::text, packing("0.4219"), "", 0},
+    // read as 0.5 in jaws on 0.1 in work, which they cannot close on
+    {"a lone CR inside a line", JAWPACK_PATH, "0.5\r1.0\n0.1\n\n", Input::text,
+     packing("0.4219") + "Jaws this wide cannot close on work this small.\n", "", 0},
     {"end of input inside a line", JAWPACK_PATH, "0.5\n1.0\n0.1", Input::text, packing("0.1500"), "", 0},
     {"end of input inside the first line", JAWPACK_PATH, "0.5", Input::text, packing("0.4219"), "", 0},
     {"standard input closed", JAWPACK_PATH, "", Input::closed, packing("0.4006"), "", 0},
