@@ -73,6 +73,10 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
   if (!any_refused) {
     if (out->note[0] != '\0') add_line(out, out->note);
     if (out->cannot.has_value()) add_line(out, _(out->cannot->text));
+  } else {
+    // what is left unsaid is not part of the answer
+    out->note[0] = '\0';
+    out->cannot.reset();
   }
   add_lines(out, refused);
 }

@@ -104,10 +104,11 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out);
 // (no option, in inches) prints its result lines as they always were, then
 // the note, the refusal of the set-up, and a line for each answer refused
 // (see add_refusals); where an answer is refused, the note and the refusal
-// of the set-up are left out, since its own line says what is wrong. Every
-// other question gives the lines of the answers refused in place of its
-// result lines when there are any; else the refusal of the set-up when
-// there is one; else its result lines and the note.
+// of the set-up are left out of the lines and of out, since its own line
+// says what is wrong. Every other question gives the lines of the answers
+// refused in place of its result lines when there are any; else the
+// refusal of the set-up when there is one; else its result lines and the
+// note.
 void answer_of(const Form& form, const ResultLines& lines, const Lengths& answers, const Units& units, bool plain,
                Answer* out);
 
