@@ -186,14 +186,15 @@ test('a table says in words what it is for, and how many rows it has', () => {
 
 test('a keystroke on a table gives the console\'s rows, read whole, a block at a time or a cell at a time', () => {
   // each set-up follows the last, as keystrokes do: the same offsets with
-  // another jaw or stock, a row that falls through, other offsets, a single
-  // answer between two tables, and a size below zero refused between two;
-  // one table is not read at all before the next, as when keystrokes come
-  // faster than rows out of view are set
+  // another jaw or stock, a row that falls through, jaws that cannot close
+  // between two, other offsets, a single answer between two tables, and a
+  // size below zero refused between two; one table is not read at all
+  // before the next, as when keystrokes come faster than rows out of view
+  // are set
   const packing = (jaws, work, first = '0.3', last = '0.3999') =>
     ({ calc: 'packing', question: 'table', units: 'in', fields: [jaws, work, first, last, '0.0001'] });
   const steps = [
-    packing('0.125', '1.5625'), packing('0.25', '1.5625'), packing('0.25', '0.8'), packing('0.25', '1.5625'),
+    packing('0.125', '1.5625'), packing('0.25', '1.5625'), packing('0.25', '0.8'), packing('3', '1'), packing('0.25', '1.5625'),
     { calc: 'packing', question: 'packing', units: 'in', fields: ['0.25', '1.5625', '0.1'] },
     packing('0.5', '1.5625'), { ...packing('0.75', '1.5625'), unread: true }, packing('0.75', '1.5625', '0.31'),
     packing('-0.75', '1.5625', '0.31'), packing('0.75', '1.5625', '0.31'),
@@ -214,7 +215,10 @@ test('a keystroke on a table gives the console\'s rows, read whole, a block at a
     compute(core, c);
     if (c.unread) return;
     const want = consoleAnswer(c);
-    if (!want.rows) return;
+    if (!want.rows) {
+      assert.equal(core.rows(), 0, describe(c));
+      return;
+    }
     const [offsets, middles, readings] = reads[i % reads.length]();
     const rows = offsets.map((offset, r) => [offset, middles[r], readings[r]].filter((cell) => cell !== ''));
     const header = [0, 1, 2].map((column) => core.cell(-1, column)).filter((cell) => cell !== '');
