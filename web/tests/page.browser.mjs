@@ -472,7 +472,8 @@ test('the drawing shows the set-up the answer describes, to scale', async ({ pag
   expect(g.viewBox[0] + g.viewBox[2]).toBeGreaterThan(0.78125);
   expect(g.packings).toBe(1);
   await page.getByLabel('Required eccentric offset').fill('0.7');
-  await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
+  await expect(page.getByRole('status')).toHaveText(
+    'Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5232 in.');
   await expect(drawing).toHaveAccessibleName(/falls through: at this offset its centre is past the edges/);
   g = await drawnGeometry(page);
   expect(g.circles['work falls'].cy).toBeCloseTo(0.7, 9);
