@@ -52,8 +52,8 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
   }
   calc::add_line(out, "");
   // TRANSLATORS: a result line, "<label> = 1.3115 in".
-  calc::add_printed_length(out, _("Diameter of required tube"), tube.diameter, units);
-  if (no_eccentric(d, e)) out->last_line = kNoEccentric;
+  calc::add_length(out, _("Diameter of required tube"), tube.diameter, units);
+  if (no_eccentric(d, e)) out->cannot = calc::Refusal{kNoEccentric, Quantity::offset};
   draw_stock(&out->drawing, d, e);
 }
 
@@ -67,7 +67,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
       // TRANSLATORS: a result line, "<label> = 0.2500 in": the largest offset
       // the tube allows.
       calc::add_offset(out, _("Largest eccentric offset"), offset.offset, units);
-      if (no_eccentric(d, offset.offset)) out->last_line = kNoEccentric;
+      if (no_eccentric(d, offset.offset)) out->cannot = calc::Refusal{kNoEccentric, Quantity::tube};
       draw_stock(&out->drawing, d, offset.offset);
       break;
   }

@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include <cstdio>
+
 #include "calc/language.h"
 #include "calc/length.h"
 #include "packing.h"
@@ -13,6 +15,33 @@ using calc::Quantity;
 // TRANSLATORS: the offset is so large that the two lower jaws no longer
 // push the work onto the packing under the top jaw: it is not held.
 constexpr const char* kFallsThrough = N_("Work will fall through unpacked jaws.");
+
+// TRANSLATORS: the jaws are so wide for the work that two of them (or a jaw
+// and the packing under jaw 1) run into each other before they reach it.
+constexpr const char* kCannotClose = N_("Jaws this wide cannot close on work this small.");
+constexpr calc::Refusal kJawsMeet = {kCannotClose, Quantity::jaw_width};
+
+// Notes where the jaws' limit lies, the last offset at which they hold the
+// work, or the packing that holds it there.
+void note_offset_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
+  char number[calc::kCellSize];
+  calc::format_length(number, sizeof number, fall_through_limit(w, d), units.decimals);
+  // TRANSLATORS: after "Work will fall through unpacked jaws.": the largest
+  // offset at which the jaws still hold this work; %s %s is the length and
+  // its unit, "0.5232 in".
+  std::snprintf(out->note, sizeof out->note, _("The largest offset these jaws hold is %s %s."), number, units.name);
+}
+
+void note_packing_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
+  const Packing most = packing_size(w, d, fall_through_limit(w, d));
+  if (most.outcome != Outcome::packed) return;
+  char number[calc::kCellSize];
+  calc::format_length(number, sizeof number, most.size, units.decimals);
+  // TRANSLATORS: after "Work will fall through unpacked jaws.", when a
+  // packing was typed: the thickest packing under jaw 1 with which the jaws
+  // still hold this work; %s %s is the length and its unit, "0.6802 in".
+  std::snprintf(out->note, sizeof out->note, _("The largest packing these jaws hold is %s %s."), number, units.name);
+}
 
 // TRANSLATORS: the questions are asked as "<question> [0.125 in] ? ";
 // each names a length of the set-up, in the trade's words.
@@ -92,12 +121,16 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
   const Packing packing = packing_size(w, d, e);
   switch (packing.outcome) {
     case Outcome::overflow: out->overflow = true; return;
-    case Outcome::falls_through: calc::add_line(out, _(kFallsThrough)); break;
+    case Outcome::falls_through:
+      calc::add_line(out, _(kFallsThrough));
+      note_offset_limit(w, d, units, out);
+      break;
     case Outcome::packed:
       calc::add_line(out, "");
       // TRANSLATORS: a result line, "<label> = 0.4006 in": the thickness of
       // the packing to put under jaw 1.
-      calc::add_printed_length(out, _("Required Packing Size"), packing.size, units);
+      calc::add_length(out, _("Required Packing Size"), packing.size, units);
+      if (faces_meet(w, d, e, packing.size)) out->cannot = kJawsMeet;
       break;
   }
   draw_set_up(&out->drawing, w, d, e, packing);
@@ -108,11 +141,15 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
   const Offset offset = offset_for_packing(w, d, p);
   switch (offset.outcome) {
     case Outcome::overflow: out->overflow = true; break;
-    case Outcome::falls_through: calc::add_line(out, _(kFallsThrough)); break;
+    case Outcome::falls_through:
+      calc::add_line(out, _(kFallsThrough));
+      note_packing_limit(w, d, units, out);
+      break;
     case Outcome::packed:
       // TRANSLATORS: a result line, "<label> = 0.2812 in": the offset the
       // packing gives.
       calc::add_offset(out, _("Eccentric offset"), offset.offset, units);
+      if (faces_meet(w, d, offset.offset, p)) out->cannot = kJawsMeet;
       draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
                  N_("The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
                     "off the chuck's axis by the offset it gives"));
@@ -128,8 +165,9 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
     case CorrectionOutcome::overflow: out->overflow = true; break;
     case CorrectionOutcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
+      note_offset_limit(w, d, units, out);
       draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
-      break;
+      return;
     case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
     case CorrectionOutcome::reading_past_limit:
       // TRANSLATORS: the reading typed is more than any packing under jaw 1
@@ -177,6 +215,9 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       break;
     }
   }
+  // the jaws closed on the work at the offset wanted, whatever the trial gave
+  const Packing wanted = packing_size(w, d, e);
+  if (wanted.outcome == Outcome::packed && faces_meet(w, d, e, wanted.size)) out->cannot = kJawsMeet;
 }
 
 void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -207,6 +248,7 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
   switch (packing.outcome) {
     case Outcome::packed:
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
+      if (faces_meet(w, d, offset, packing.size)) return {calc::Cell::Kind::cannot, 0.0, kCannotClose, kJawsMeet};
       return {calc::Cell::Kind::length, packing.size, nullptr};
     case Outcome::falls_through:
       // TRANSLATORS: a table's row in place of the packing: the work falls
@@ -215,6 +257,12 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
     case Outcome::overflow: break;
   }
   return {calc::Cell::Kind::overflow, 0.0, nullptr};
+}
+
+// Rows that fall through leave the table's last offsets unexplained: the
+// note says where the jaws' limit lies.
+void packing_note(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  note_offset_limit(a[Quantity::jaw_width], a[Quantity::work_diameter], units, out);
 }
 
 // Where the dial goes for a swing over one turn, and for a reading at each jaw.
@@ -245,9 +293,10 @@ const calc::Form kForms[] = {
      {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"),
+     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5,
      // TRANSLATORS: the header of the table's middle column, the packing for
      // each offset, stands before the unit in brackets: keep it short.
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5, calc::TableColumn{N_("Packing"), packing_cell},
+     calc::TableColumn{N_("Packing"), packing_cell, packing_note},
      kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),

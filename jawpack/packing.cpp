@@ -93,6 +93,26 @@ double fall_through_limit(double jaw_width, double work_diameter) {
   return std::isfinite(sum) ? sum / kRoot3 : 2.0 * ((0.5 * r + 0.5 * jaw_width) / kRoot3);
 }
 
+bool faces_meet(double jaw_width, double work_diameter, double offset, double packing) {
+  // Jaw 1's packing presents its face to the work at a = R - E from the
+  // axis, the faces of jaws 2 and 3 at b = R - E + P. Each jaw, its packing
+  // included, is a strip W wide running outwards from that face. The
+  // lines of two faces at distances u and v, a third of a turn apart, cross
+  // (2v + u) / sqrt 3 along the first face from its middle and (2u + v) /
+  // sqrt 3 along the second; the strips overlap when both lie within half
+  // a face, W / 2, and only touch when either is exactly there. So the
+  // pair meets where 2u + v < sqrt 3 W / 2 and 2v + u < sqrt 3 W / 2,
+  // compared here as thirds of the sums, so that no sum passes the double
+  // range. For work held on the faces at no offset, u = v = R: W > sqrt 3 D.
+  const double a = 0.5 * work_diameter - offset;
+  const double b = a + packing;
+  const double half_face = jaw_width / (2.0 * kRoot3);
+  const auto meet = [half_face](double u, double v) {
+    return u / 1.5 + v / 3.0 < half_face && v / 1.5 + u / 3.0 < half_face;
+  };
+  return meet(a, b) || meet(b, b);
+}
+
 Packing packing_size(double jaw_width, double work_diameter, double offset) {
   const double w = jaw_width;
   const double e = offset;

@@ -21,6 +21,15 @@ struct Packing {
 // above it, and no longer push it onto the packing. (R + W) / sqrt 3.
 double fall_through_limit(double jaw_width, double work_diameter);
 
+// Whether jaws of face width jaw_width, closed on work of diameter
+// work_diameter held at offset offset by packing of thickness packing
+// under jaw 1, meet: two of what the jaws present to the work, jaw 1's
+// packing and the faces of jaws 2 and 3, crossing or running into each
+// other. Faces merely touching at their edges do not meet. At no offset
+// they meet for jaw_width > sqrt 3 * work_diameter. Takes any finite
+// doubles.
+bool faces_meet(double jaw_width, double work_diameter, double offset, double packing);
+
 // The packing for jaws of face width jaw_width, work of diameter
 // work_diameter and offset offset, all in the same unit. Takes any doubles: no
 // dimension is tested against a range, negative ones are used as given, and

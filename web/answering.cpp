@@ -67,8 +67,8 @@ void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldStat
   }
 }
 
-// Marks each size below zero, and the offset that leaves no eccentric in
-// the stock. Returns whether any size is below zero.
+// Marks each size below zero, and the field whose answer makes the set-up
+// impossible. Returns whether any size is below zero.
 bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths& values) {
   bool below = false;
   for (int i = 0; i < form.question_count; ++i) {
@@ -78,13 +78,7 @@ bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths
       below = true;
     }
   }
-  const calc::Tube* tube = std::get_if<calc::Tube>(&page->answer.drawing.set_up);
-  if (tube != nullptr && !tube->eccentric_radius.has_value()) {
-    for (int i = 0; i < form.question_count; ++i) {
-      const calc::Quantity q = form.questions[i].quantity;
-      if (q == calc::Quantity::offset && page->states[i] == FieldState::ok) page->states[i] = FieldState::no_eccentric;
-    }
-  }
+  if (page->answer.cannot.has_value()) mark(page, form, page->answer.cannot->quantity, FieldState::cannot_be);
   return below;
 }
 
@@ -130,6 +124,8 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     std::snprintf(page->alert, sizeof page->alert, "%s", message_of(why));
     return Status::alert;
   }
+  // a row's set-up that cannot be is said in place of the rows
+  if (calc::table_lines(table, values, page->units, range, count, &page->answer)) return Status::lines;
   auto& composed = page->composed_for;
   const bool same_offsets = composed.rows == count.rows && composed.form == &form &&
                             composed.millimetres == page->units.millimetres && composed.range.first == range.first &&
@@ -169,6 +165,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                 // rows it has (always one or more).
                 P_("%s: %d row.", "%s: %d rows.", static_cast<unsigned long>(count.rows)), page->table_title,
                 count.rows);
+  if (page->answer.note[0] != '\0') calc::add_line(&page->answer, page->answer.note);
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
@@ -212,9 +209,15 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   if (!all_read) return Status::invalid_fields;
   Status status = Status::lines;
   if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form->gives)) {
-    // the console's plain dialogue: no option, in inches
-    calc::answer_of(*form, *lines, values, page->units, form->mode == calc::Mode::dialogue && !page->units.millimetres,
-                    &page->answer);
+    // the console's plain dialogue (no option, in inches) shows its lines
+    // as it prints them, but a set-up that cannot be is said alone, in
+    // place of the result lines, as every other question says it
+    const bool plain = form->mode == calc::Mode::dialogue && !page->units.millimetres;
+    calc::answer_of(*form, *lines, values, page->units, plain, &page->answer);
+    if (plain && page->answer.cannot.has_value()) {
+      page->answer = calc::Answer{};
+      calc::answer_of(*form, *lines, values, page->units, false, &page->answer);
+    }
     if (page->answer.overflow) {
       page->answer = calc::Answer{};
       mark_too_large(page, *form, values);

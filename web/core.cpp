@@ -204,7 +204,9 @@ CORE_EXPORT int ec_field_state(int question) {
 }
 
 CORE_EXPORT const char* ec_field_message(int question) {
-  return web::message_of(static_cast<FieldState>(ec_field_state(question)));
+  const FieldState state = static_cast<FieldState>(ec_field_state(question));
+  if (state == FieldState::cannot_be && page.answer.cannot.has_value()) return _(page.answer.cannot->text);
+  return web::message_of(state);
 }
 
 // The result lines, as the console prints them after the questions, with

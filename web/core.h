@@ -29,7 +29,7 @@ constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
 // keeps the question from being answered, why.
 #define CORE_FIELD_STATES(X)                                                     \
   X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
-  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(no_eccentric)
+  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(cannot_be)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 
 #define CORE_ENUMERATOR(name) name,
@@ -115,7 +115,8 @@ FieldState read_field(const Field& field, bool millimetres, double* value);
 // Sets field to text, which the script measured as bytes long in UTF-8.
 void set_field(Field* field, const char* text, int bytes);
 
-// What a field's state tells its user, empty for ok.
+// What a field's state tells its user, empty for ok and for cannot_be,
+// which the answer's refusal of the set-up says.
 const char* message_of(FieldState state);
 
 // --- laying out the drawing (drawing.cpp) ---

@@ -71,7 +71,7 @@ const char* message_text(FieldState state) {
     case FieldState::below_first: return N_("The last offset is below the first.");
     // TRANSLATORS: under a size or a dial reading typed below zero.
     case FieldState::below_zero: return N_("Never below zero.");
-    case FieldState::no_eccentric: return N_("No eccentric of that offset can be turned from this stock.");
+    case FieldState::cannot_be: break;
   }
   return nullptr;
 }

@@ -529,7 +529,8 @@
     const shown = status === names.statuses.lines;
     setText($('table-caption'), core.tableTitle());
     setText($('alert'), status === names.statuses.alert ? core.alert() : '');
-    const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
+    const said = core.lines().replace(/\n$/, '');
+    const lines = shown ? (core.rows() > 0 ? [core.summary(), said].filter(Boolean).join('\n') : said) : '';
     showLines(lines);
     // a table's answer is the table; its line only says what it is for
     $('result').classList.toggle('table', shown && core.rows() > 0);

@@ -34,6 +34,11 @@ void add_line(Answer* answer, const char* line) {
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s\n", line));
 }
 
+void add_lines(Answer* answer, const Answer& lines) {
+  if (lines.length == 0) return;
+  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%.*s", static_cast<int>(lines.length), lines.text));
+}
+
 int format_c_length(char* text, std::size_t size, double value, int decimals) {
   const int length = std::snprintf(text, size, "%.*f", decimals, value);
   if (length > 0 && static_cast<std::size_t>(length) < size && text[0] == '-' && zero_digits(text + 1)) {
@@ -57,19 +62,6 @@ void add_length(Answer* answer, const char* label, double value, const Units& un
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = ", label));
   take(answer, format_length(end_of(answer), room_of(*answer), value, units.decimals));
   take(answer, std::snprintf(end_of(answer), room_of(*answer), " %s\n", units.name));
-}
-
-void add_printed_length(Answer* answer, const char* label, double value, const Units& units) {
-  if (!std::isfinite(value)) {
-    answer->overflow = true;
-    return;
-  }
-  // as the standard formatted output shows it, minus sign and all, in the
-  // language's decimal sign
-  char number[kAnswerSize];
-  std::snprintf(number, sizeof number, "%.*f", units.decimals, value);
-  valio::show_number_signs(number, sizeof number);
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = %s %s\n", label, number, units.name));
 }
 
 bool shows_as_zero(double value, const Units& units) {

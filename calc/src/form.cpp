@@ -81,15 +81,61 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
   return refused;
 }
 
+namespace {
+
+// Whether an answer read is below zero where it cannot be.
+bool any_below_zero(const Form& form, const Lengths& answers) {
+  for (int i = 0; i < form.question_count; ++i) {
+    const Quantity q = form.questions[i].quantity;
+    if (answers.read(q) && answers[q] < 0.0 && never_below_zero(q)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void answer_of(const Form& form, const ResultLines& lines, const Lengths& answers, const Units& units, bool plain,
                Answer* out) {
-  if (plain) {
-    lines.answer(answers, units, out);
-    add_refusals(form, answers, out, true);
-  } else if (add_refusals(form, answers, out) == 0) {
-    lines.answer(answers, units, out);
+  Answer refused;
+  const bool any_refused = add_refusals(form, answers, &refused, plain) > 0;
+  if (!plain && any_refused) {
+    *out = refused;
+    return;
   }
-  if (out->last_line != nullptr) add_line(out, _(out->last_line));
+  lines.answer(answers, units, out);
+  if (!plain && out->cannot.has_value()) {
+    out->length = 0;
+    out->note[0] = '\0';
+    add_line(out, _(out->cannot->text));
+    return;
+  }
+  if (!any_below_zero(form, answers)) {
+    if (out->note[0] != '\0') add_line(out, out->note);
+    if (out->cannot.has_value()) add_line(out, _(out->cannot->text));
+  } else {
+    // what is left unsaid is not part of the answer
+    out->note[0] = '\0';
+    out->cannot.reset();
+  }
+  add_lines(out, refused);
+}
+
+bool table_lines(const TableColumn& table, const Lengths& answers, const Units& units, const Range& range,
+                 const RowCount& count, Answer* out) {
+  bool words = false;
+  for (int i = 0; i < count.rows; ++i) {
+    Drawing drawing;
+    const Cell cell = table.cell(answers, row_offset(range, i, count), &drawing);
+    if (cell.kind == Cell::Kind::cannot) {
+      add_line(out, _(cell.refusal.text));
+      out->cannot = cell.refusal;
+      out->drawing = drawing;
+      return true;
+    }
+    words = words || cell.kind == Cell::Kind::words;
+  }
+  if (words && table.note != nullptr) table.note(answers, units, out);
+  return false;
 }
 
 const Form& form_of(const Program& program, Mode mode) {

@@ -56,6 +56,11 @@ void print_table(const char* program, const Form& form, const TableColumn& table
     std::fprintf(stderr, _("%s: %s\n"), program, _(count.why));
     std::exit(2);
   }
+  Answer said;
+  if (table_lines(table, answers, units, range, count, &said)) {
+    print_answer(program, said);
+    return;
+  }
   Layout layout = start_layout(range, count, units, table.middle);
   Row row;
   for (int i = 0; i < count.rows; ++i) {
@@ -68,6 +73,7 @@ void print_table(const char* program, const Form& form, const TableColumn& table
     compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row);
     print_row(layout, row);
   }
+  if (said.note[0] != '\0') std::puts(said.note);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
   switch (cell.kind) {
     case Cell::Kind::overflow: return false;
     case Cell::Kind::words:
+    case Cell::Kind::cannot:
       // no reading exists for a set-up that cannot be held
       std::snprintf(row->middle, kCellSize, "%s", _(cell.text));
       row->indicator[0] = '\0';

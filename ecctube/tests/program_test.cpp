@@ -33,8 +33,8 @@ TEST(Ecctube, DialogueForEachPath) {
       {"half the stock", "1.0\n0.5\n", result("2.6458", kNone), "", 0},
       {"past the stock", "2\n1.5\n", result("7.0000", kNone), "", 0},
       {"negative offset", "1.0\n-0.1\n", result("0.7211", kNegativeOffset), "", 0},
-      {"negative stock", "-1.0\n0.1\n", result("0.7211", "Diameter of parent stock is never below zero.\n" + kNone),
-       "", 0},
+      // the stock's own line says what is wrong: the no-eccentric line is left out
+      {"negative stock", "-1.0\n0.1\n", result("0.7211", "Diameter of parent stock is never below zero.\n"), "", 0},
       {"both negative", "-1.0\n-0.1\n", result("1.3115", "Diameter of parent stock is never below zero.\n" +
                                                                 kNegativeOffset),
        "", 0},

@@ -207,6 +207,119 @@ TEST(Packing, AgreesWithTheGeometryOfTheJaws) {
   EXPECT_GT(compared, 60);  // most of the spread is held, on faces and on edges
 }
 
+// --- jaws that cannot close on the work ---
+
+TEST(FacesMeet, WorkedFigures) {
+  const double root3 = std::sqrt(3.0);
+  const struct {
+    const char* what;
+    double w, d, e, p;
+    bool meet;
+  } cases[] = {
+      {"the defaults", 0.125, 1.5625, 0.28125, 0.4006, false},
+      {"no jaws", 0, 0, 0, 0, false},
+      // at no offset the faces touch at sqrt 3 D, and cross past it
+      {"no offset, sqrt 3 D", root3, 1, 0, 0, false},
+      {"no offset, a unit in the last place wider", std::nextafter(root3, 2.0), 1, 0, 0, true},
+      {"three times the work", 3, 1, 0.1, 0.15, true},
+      {"work of no diameter", 0.01, 0, 0, 0, true},
+      // on the faces 2b + a is 3R whatever the offset; on the edges it falls to
+      // (1 + sqrt 3) R at the limit, so 1.65 in jaws on 1 in work meet there
+      {"on the faces, below sqrt 3 D", 1.65, 1, 0.5, 0.75, false},
+      {"on the edges near the limit", 1.65, 1, 1.2, packing_size(1.65, 1, 1.2).size, true},
+      {"on the edges, narrower jaws", 1.5, 1, 1.1, packing_size(1.5, 1, 1.1).size, false},
+      // jaws 2 and 3 at the packing's distance from the axis: jaw 1's packing
+      // no thicker than nothing, jaws 2 and 3 pushed out by a thick one
+      {"a thick packing opens jaws 2 and 3", 1.8, 1, 0, 0.5, false},
+      {"lengths near the top of the double range", 1.7e308, 1.7e308, 1e308, 1e308, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(jawpack::faces_meet(c.w, c.d, c.e, c.p), c.meet) << c.what;
+}
+
+// A jaw, its packing included, as a convex polygon: a rectangle W wide from
+// the face it presents to the work outwards, far longer than the set-up.
+struct Jaw {
+  double x[4], y[4];
+};
+
+Jaw jaw_at(int j, double w, double surface) {
+  const double turn = 2.0 * std::acos(-1.0) / 3.0 * j;
+  const double dx = std::sin(turn), dy = std::cos(turn);  // from the axis towards the jaw
+  const double tx = dy, ty = -dx;                          // along its face
+  const double far = surface + 1000.0;
+  Jaw jaw;
+  const double along[4] = {surface, surface, far, far}, across[4] = {-w / 2, w / 2, w / 2, -w / 2};
+  for (int k = 0; k < 4; ++k) {
+    jaw.x[k] = along[k] * dx + across[k] * tx;
+    jaw.y[k] = along[k] * dy + across[k] * ty;
+  }
+  return jaw;
+}
+
+// How deep two convex polygons overlap along the axis that separates them
+// best: above zero when their insides overlap, below it when they are apart
+// (the separating axis test, over every edge's normal).
+double overlap(const Jaw& a, const Jaw& b) {
+  double least = INFINITY;
+  for (const Jaw* edges : {&a, &b}) {
+    for (int k = 0; k < 4; ++k) {
+      const double nx = -(edges->y[(k + 1) % 4] - edges->y[k]), ny = edges->x[(k + 1) % 4] - edges->x[k];
+      const double length = std::hypot(nx, ny);
+      double lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+      int i = 0;
+      for (const Jaw* shape : {&a, &b}) {
+        for (int m = 0; m < 4; ++m) {
+          const double t = (shape->x[m] * nx + shape->y[m] * ny) / length;
+          lo[i] = std::fmin(lo[i], t);
+          hi[i] = std::fmax(hi[i], t);
+        }
+        ++i;
+      }
+      least = std::fmin(least, std::fmin(hi[0], hi[1]) - std::fmax(lo[0], lo[1]));
+    }
+  }
+  return least;
+}
+
+TEST(FacesMeet, AgreesWithTheJawsDrawnAsRectangles) {
+  const double diameters[] = {0.25, 1.0, 3.0};
+  int met = 0, closed = 0;
+  for (double d : diameters) {
+    for (double width = 0.0; width <= 2.2; width += 0.05) {
+      const double w = width * d;
+      const double limit = jawpack::fall_through_limit(w, d);
+      for (double part = 0.0; part <= 1.0; part += 0.05) {
+        const double e = part * limit;
+        const jawpack::Packing held = packing_size(w, d, e);
+        ASSERT_EQ(held.outcome, Outcome::packed);
+        // the packing the formula gives, and others, as a correction puts in
+        for (double p : {held.size, 0.0, 0.5 * held.size, 2.0 * held.size + 0.1 * d}) {
+          const double a = 0.5 * d - e;
+          const Jaw jaws[3] = {jaw_at(0, w, a), jaw_at(1, w, a + p), jaw_at(2, w, a + p)};
+          const double deepest =
+              std::fmax(std::fmax(overlap(jaws[0], jaws[1]), overlap(jaws[0], jaws[2])), overlap(jaws[1], jaws[2]));
+          if (std::fabs(deepest) < 1e-9 * d) continue;  // faces touching: too close to call
+          const std::string where = std::to_string(w) + " " + std::to_string(d) + " " + std::to_string(e) + " " +
+                                    std::to_string(p);
+          EXPECT_EQ(jawpack::faces_meet(w, d, e, p), deepest > 0.0) << where;
+          ++(deepest > 0.0 ? met : closed);
+        }
+      }
+    }
+  }
+  // the sweep holds both
+  EXPECT_GT(met, 100);
+  EXPECT_GT(closed, 100);
+}
+
+TEST(FacesMeet, AtNoOffsetWhenTheJawsAreWiderThanRoot3TimesTheWork) {
+  for (double d : {0.1, 1.0, 1.5625, 40.0}) {
+    for (double ratio : {0.0, 0.5, 1.0, 1.7, 1.74, 2.0, 5.0}) {
+      EXPECT_EQ(jawpack::faces_meet(ratio * d, d, 0.0, 0.0), ratio * d > std::sqrt(3.0) * d) << d << " " << ratio;
+    }
+  }
+}
+
 // --- the offset a packing gives ---
 
 TEST(OffsetForPacking, GivesBackTheOffsetOnBothBranchesUpToTheLimit) {

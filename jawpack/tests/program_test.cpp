@@ -17,13 +17,39 @@ TEST(Jawpack, DialogueForEachPath) {
       {"all defaults", "\n\n\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"end of input at once", "", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       {"flat faces", "0.5\n1.0\n0.1\n", kTitle + kQuestions + "\nRequired Packing Size = 0.1500 in\n", "", 0},
-      {"falls through", "0.125\n1.0\n0.6\n", kTitle + kQuestions + "Work will fall through unpacked jaws.\n", "", 0},
+      // the limit the jaws hold is named on the next line: (R + W) / sqrt 3
+      {"falls through", "0.125\n1.0\n0.6\n", kTitle + kQuestions + "Work will fall through unpacked jaws.\n"
+       "The largest offset these jaws hold is 0.3608 in.\n", "", 0},
+      {"falls through from the default jaws and work", "\n\n0.6\n", kTitle + kQuestions +
+       "Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5232 in.\n", "", 0},
+      // a size below zero says what is wrong by its own line, and the limit is left out
+      {"falls through, a width below zero", "-1\n1.5625\n0.1\n", kTitle + kQuestions +
+       "Work will fall through unpacked jaws.\nWidth of chuck jaws is never below zero.\n", "", 0},
       // the plain dialogue's lines as they always were, then one for each size below zero
       {"negative offset", "\n\n-0.1\n", kTitle + kQuestions + "\nRequired Packing Size = -0.1500 in\n"
        "Required eccentric offset is never below zero.\n", "", 0},
       {"all zero", "0\n0\n0\n", kTitle + kQuestions + "\nRequired Packing Size = 0.0000 in\n", "", 0},
-      {"root rounds to zero", "1.7320508075688772\n0\n1\n",
-       kTitle + kQuestions + "\nRequired Packing Size = 1.5000 in\n", "", 0},
+      // a zero is printed without a sign, whatever sign it was typed with
+      {"an offset of minus zero", "\n\n-0\n", kTitle + kQuestions + "\nRequired Packing Size = 0.0000 in\n", "", 0},
+      // no jaws of any width close on work of no diameter
+      {"root rounds to zero", "1.7320508075688772\n0\n1\n", kTitle + kQuestions +
+       "\nRequired Packing Size = 1.5000 in\nJaws this wide cannot close on work this small.\n", "", 0},
+      // at no offset the jaws close on the work up to a width of sqrt 3 D: there
+      // their faces touch at the edges; a unit in the last place wider, they cross
+      {"jaws as wide as they close", "1.7320508075688772\n1\n0\n", kTitle + kQuestions +
+       "\nRequired Packing Size = 0.0000 in\n", "", 0},
+      {"jaws too wide", "1.7320508075688774\n1\n0\n", kTitle + kQuestions +
+       "\nRequired Packing Size = 0.0000 in\nJaws this wide cannot close on work this small.\n", "", 0},
+      {"jaws three times the work", "3\n1\n0.1\n", kTitle + kQuestions +
+       "\nRequired Packing Size = 0.1500 in\nJaws this wide cannot close on work this small.\n", "", 0},
+      // jaws that close at no offset meet near the limit, where the work rests on their edges
+      {"jaws that close on the faces", "1.65\n1\n0.5\n", kTitle + kQuestions +
+       "\nRequired Packing Size = 0.7500 in\n", "", 0},
+      {"jaws that meet on the edges", "1.65\n1\n1.2\n", kTitle + kQuestions +
+       "\nRequired Packing Size = 1.7518 in\nJaws this wide cannot close on work this small.\n", "", 0},
+      // the offset's own line says what is wrong: the closing line is left out
+      {"jaws too wide, an offset below zero", "3\n1\n-0.1\n", kTitle + kQuestions +
+       "\nRequired Packing Size = -0.1500 in\nRequired eccentric offset is never below zero.\n", "", 0},
       // the defaults as a machinist writes them
       {"fractions", "1/8\n1 9/16\n9/32\n", kTitle + kQuestions + "\nRequired Packing Size = 0.4006 in\n", "", 0},
       // an answer that is no length takes the default, and a line says so

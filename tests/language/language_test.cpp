@@ -88,6 +88,7 @@ const Trial kTrials[] = {
     {"a table with no eccentric", ECCTUBE_PATH, {"--table"}, "1\n0.4\n0.6\n0.1\n"},
     {"an answer not read", JAWPACK_PATH, {}, "\n1 inchs\n\n"},
     {"an answer not read, in millimetres", ECCTUBE_PATH, {"--mm"}, "1 m\n\n"},
+    {"jaws too wide for the work", JAWPACK_PATH, {}, "3\n1\n0.1\n"},
 };
 
 const Trial& trial(const std::string& what) {
@@ -146,32 +147,38 @@ const Lines kLines[] = {
     {"fall-through, a decimal comma typed", "C",
          "THREE JAW ECCENTRIC PACKING CALCULATION\n"
          "\n"
-         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? Work will fall through unpacked jaws.\n",
+         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? Work will fall through unpacked jaws.\n"
+         "The largest offset these jaws hold is 0.3608 in.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
          "\n"
-         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n",
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? Das Werkstück fällt zwischen den Backen ohne Beilage durch.\n"
+         "Die größte Exzentrizität, bei der diese Backen das Werkstück halten, ist 0,3608 in.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
-         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? La pièce passera entre les mors non calés.\n",
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? La pièce passera entre les mors non calés.\n"
+         "L'excentration maximale que ces mors tiennent est de 0,3608 in.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
-         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? La pieza se caerá entre las garras sin calzo.\n",
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? La pieza se caerá entre las garras sin calzo.\n"
+         "La mayor excentricidad que sujetan estas garras es 0,3608 in.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
          "\n"
-         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？工件将从未加垫片的卡爪之间脱落。\n",
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？工件将从未加垫片的卡爪之间脱落。\n"
+         "这些卡爪能夹持的最大偏心距为 0.3608 in。\n",
          "", 0},
     {"fall-through, a decimal comma typed", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？スペーサのない爪の間から工作物が抜け落ちます。\n",
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？スペーサのない爪の間から工作物が抜け落ちます。\n"
+         "この爪で保持できる最大の偏心量は 0.3608 in です。\n",
          "", 0},
     {"a correction", "C",
          "THREE JAW ECCENTRIC PACKING CALCULATION\n"
@@ -222,7 +229,8 @@ const Lines kLines[] = {
          "Offset (in)   Packing (in)  Indicator (in)\n"
          "     0.3000         0.4094          0.6000\n"
          "     0.3500         0.4633          0.7000\n"
-         "     0.4000  falls through\n",
+         "     0.4000  falls through\n"
+         "The largest offset these jaws hold is 0.3608 in.\n",
          "", 0},
     {"a table with a fall-through", "de_DE.UTF-8",
          "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
@@ -231,7 +239,8 @@ const Lines kLines[] = {
          "Exzentrizität (in)  Beilage (in)  Messuhr (in)\n"
          "            0,3000        0,4094        0,6000\n"
          "            0,3500        0,4633        0,7000\n"
-         "            0,4000   fällt durch\n",
+         "            0,4000   fällt durch\n"
+         "Die größte Exzentrizität, bei der diese Backen das Werkstück halten, ist 0,3608 in.\n",
          "", 0},
     {"a table with a fall-through", "fr_FR.UTF-8",
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
@@ -240,7 +249,8 @@ const Lines kLines[] = {
          "Excentration (in)     Cale (in)  Comparateur (in)\n"
          "           0,3000        0,4094            0,6000\n"
          "           0,3500        0,4633            0,7000\n"
-         "           0,4000  ne tient pas\n",
+         "           0,4000  ne tient pas\n"
+         "L'excentration maximale que ces mors tiennent est de 0,3608 in.\n",
          "", 0},
     {"a table with a fall-through", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
@@ -249,7 +259,8 @@ const Lines kLines[] = {
          "Excentricidad (in)  Calzo (in)  Comparador (in)\n"
          "            0,3000      0,4094           0,6000\n"
          "            0,3500      0,4633           0,7000\n"
-         "            0,4000      se cae\n",
+         "            0,4000      se cae\n"
+         "La mayor excentricidad que sujetan estas garras es 0,3608 in.\n",
          "", 0},
     {"a table with a fall-through", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
@@ -258,7 +269,8 @@ const Lines kLines[] = {
          "偏心距 (in)  垫片 (in)  百分表 (in)\n"
          "     0.3000     0.4094       0.6000\n"
          "     0.3500     0.4633       0.7000\n"
-         "     0.4000   工件脱落\n",
+         "     0.4000   工件脱落\n"
+         "这些卡爪能夹持的最大偏心距为 0.3608 in。\n",
          "", 0},
     {"a table with a fall-through", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
@@ -267,7 +279,8 @@ const Lines kLines[] = {
          "偏心量 (in)  スペーサ (in)  ゲージ (in)\n"
          "     0.3000         0.4094       0.6000\n"
          "     0.3500         0.4633       0.7000\n"
-         "     0.4000     抜け落ちる\n",
+         "     0.4000     抜け落ちる\n"
+         "この爪で保持できる最大の偏心量は 0.3608 in です。\n",
          "", 0},
     {"millimetres from inches", "C",
          "TUBE SIZE FOR TURNING ECCENTRICS\n"
@@ -508,6 +521,48 @@ const Lines kLines[] = {
          "偏心加工用パイプ寸法\n"
          "\n"
          "素材の直径 [25.4 mm]？必要な偏心量 [2.54 mm]？素材の直径の入力は長さとして読めませんでした。\n",
+         "", 0},
+    {"jaws too wide for the work", "C",
+         "THREE JAW ECCENTRIC PACKING CALCULATION\n"
+         "\n"
+         "Width of chuck jaws [0.125 in] ? Diameter of workpiece [1.5625 in] ? Required eccentric offset [0.28125 in] ? \n"
+         "Required Packing Size = 0.1500 in\n"
+         "Jaws this wide cannot close on work this small.\n",
+         "", 0},
+    {"jaws too wide for the work", "de_DE.UTF-8",
+         "BEILAGE FÜR EXZENTRISCHES SPANNEN IM DREIBACKENFUTTER\n"
+         "\n"
+         "Breite der Futterbacken [0,125 in]? Durchmesser des Werkstücks [1,5625 in]? Geforderte Exzentrizität [0,28125 in]? \n"
+         "Erforderliche Beilagendicke = 0,1500 in\n"
+         "Backen dieser Breite können sich um ein so kleines Werkstück nicht schließen.\n",
+         "", 0},
+    {"jaws too wide for the work", "fr_FR.UTF-8",
+         "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
+         "\n"
+         "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? \n"
+         "Épaisseur de cale nécessaire = 0,1500 in\n"
+         "Des mors aussi larges ne peuvent pas se fermer sur une pièce aussi petite.\n",
+         "", 0},
+    {"jaws too wide for the work", "es_ES.UTF-8",
+         "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
+         "\n"
+         "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? \n"
+         "Espesor de calzo requerido = 0,1500 in\n"
+         "Unas garras tan anchas no pueden cerrar sobre una pieza tan pequeña.\n",
+         "", 0},
+    {"jaws too wide for the work", "zh_CN.UTF-8",
+         "三爪卡盘车偏心垫片计算\n"
+         "\n"
+         "卡爪宽度 [0.125 in]？工件直径 [1.5625 in]？所需偏心距 [0.28125 in]？\n"
+         "所需垫片厚度 = 0.1500 in\n"
+         "卡爪太宽，无法夹紧这么小的工件。\n",
+         "", 0},
+    {"jaws too wide for the work", "ja_JP.UTF-8",
+         "三つ爪チャック偏心加工スペーサ計算\n"
+         "\n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？\n"
+         "必要なスペーサの厚さ = 0.1500 in\n"
+         "爪の幅が広すぎて、この小さな工作物をつかめません。\n",
          "", 0},
 };
 

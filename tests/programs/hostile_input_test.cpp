@@ -74,7 +74,9 @@ const Row kRows[] = {
     {"CR LF line ends", JAWPACK_PATH, "0.5\r\n1.0\r\n0.1\r\n", Input::text, packing("0.1500"), "", 0},
     // a lone CR ends no line, and is a control character in one
     {"a lone CR inside a line", JAWPACK_PATH, "0.5\r1.0\n0.1\n\n", Input::text,
-     kJawTitle + kJawQuestions + "Work will fall through unpacked jaws.\n" + kJawNotRead, "", 0},
+     kJawTitle + kJawQuestions + "Work will fall through unpacked jaws.\n" +
+         "The largest offset these jaws hold is 0.1010 in.\n" + kJawNotRead,
+     "", 0},
     {"end of input inside a line", JAWPACK_PATH, "0.5\n1.0\n0.1", Input::text, packing("0.1500"), "", 0},
     {"end of input inside the first line", JAWPACK_PATH, "0.5", Input::text, packing("0.4219"), "", 0},
     {"standard input closed", JAWPACK_PATH, "", Input::closed, packing("0.4006"), "", 0},

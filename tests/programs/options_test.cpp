@@ -30,13 +30,18 @@ const std::string kTubeRangeMm = "First offset [1 mm] ? Last offset [12 mm] ? St
 
 TEST(Options, JawpackModes) {
   const std::string falls = "Work will fall through unpacked jaws.\n";
+  const std::string close = "Jaws this wide cannot close on work this small.\n";
   const Dialogue dialogues[] = {
       {"millimetres", "", kJawTitle + kJawChuckMm + "Required eccentric offset [7.14375 mm] ? \n"
                                                     "Required Packing Size = 10.175 mm\n", "", 0, {"--mm"}},
       {"millimetres, short option", "\n\n\n", kJawTitle + kJawChuckMm + "Required eccentric offset [7.14375 mm] ? \n"
                                                     "Required Packing Size = 10.175 mm\n", "", 0, {"-m"}},
       {"millimetres, falls through", "3.175\n25.4\n15.24\n", kJawTitle + kJawChuckMm +
-                                                    "Required eccentric offset [7.14375 mm] ? " + falls, "", 0, {"-m"}},
+                                                    "Required eccentric offset [7.14375 mm] ? " + falls +
+                                                    "The largest offset these jaws hold is 9.165 mm.\n", "", 0, {"-m"}},
+      // jaws that cannot close take the answer's place outside the plain dialogue
+      {"millimetres, jaws too wide", "3\n1\n0.1\n", kJawTitle + kJawChuckMm +
+                                                    "Required eccentric offset [7.14375 mm] ? " + close, "", 0, {"-m"}},
       {"reverse", "", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
                       "Eccentric offset = 0.2812 in\nDial indicator reading = 0.5625 in\n", "", 0, {"--reverse"}},
       {"reverse in millimetres", "", kJawTitle + kJawChuckMm + "Packing size [10.175 mm] ? \n"
@@ -44,8 +49,16 @@ TEST(Options, JawpackModes) {
       // on the flat faces the offset is two thirds of the packing
       {"reverse on the flat faces", "0.5\n1.0\n0.15\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? \n"
                       "Eccentric offset = 0.1000 in\nDial indicator reading = 0.2000 in\n", "", 0, {"-r"}},
-      {"reverse, falls through", "0.125\n1.0\n1.0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + falls,
-       "", 0, {"-r"}},
+      // the packing at the limit: P((R + W) / sqrt 3), on the edges
+      {"reverse, falls through", "0.125\n1.0\n1.0\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + falls +
+       "The largest packing these jaws hold is 0.4743 in.\n", "", 0, {"-r"}},
+      {"reverse, falls through from the default jaws and work", "\n\n0.7\n", kJawTitle + kJawChuckIn +
+       "Packing size [0.4006 in] ? " + falls + "The largest packing these jaws hold is 0.6802 in.\n", "", 0, {"-r"}},
+      {"reverse, falls through in millimetres", "\n\n20\n", kJawTitle + kJawChuckMm +
+       "Packing size [10.175 mm] ? " + falls + "The largest packing these jaws hold is 17.276 mm.\n", "", 0,
+       {"-r", "-m"}},
+      {"reverse, jaws too wide", "3\n1\n0.1\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? " + close, "",
+       0, {"-r"}},
       // a size below zero is refused before the fall-through is looked at
       {"reverse, negative diameter", "\n-1.5625\n\n", kJawTitle + kJawChuckIn + "Packing size [0.4006 in] ? "
        "Diameter of workpiece is never below zero.\n", "", 0, {"-r"}},
@@ -88,7 +101,18 @@ TEST(Options, JawpackModes) {
                     "Offset (in)   Packing (in)  Indicator (in)\n"
                     "     0.3000         0.4094          0.6000\n"
                     "     0.3500         0.4633          0.7000\n"
-                    "     0.4000  falls through\n", "", 0, {"-t"}},  // no reading for work not held
+                    "     0.4000  falls through\n"  // no reading for work not held
+                    "The largest offset these jaws hold is 0.3608 in.\n", "", 0, {"-t"}},
+      // a row whose jaws cannot close refuses the table: 1.65 in jaws close on 1 in
+      // work at 0.8 in, on the faces, and meet at 1.2 in, on the edges
+      {"table, jaws that close", "1.65\n1\n0\n0.8\n0.4\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
+                    "Offset (in)  Packing (in)  Indicator (in)\n"
+                    "     0.0000        0.0000          0.0000\n"
+                    "     0.4000        0.6000          0.8000\n"
+                    "     0.8000        1.2000          1.6000\n", "", 0, {"-t"}},
+      {"table, jaws that meet at a row", "1.65\n1\n0\n1.2\n0.4\n", kJawTitle + kJawChuckIn + kJawRangeIn + close,
+       "", 0, {"-t"}},
+      {"table, jaws too wide", "3\n1\n\n\n\n", kJawTitle + kJawChuckIn + kJawRangeIn + close, "", 0, {"-t"}},
       // 0.1 + 2 x 0.1 passes 0.3 by rounding: the last row is the last offset itself
       {"table of whole steps", "\n\n0.1\n0.3\n0.1\n", kJawTitle + kJawChuckIn + kJawRangeIn + "\n"
                     "Offset (in)  Packing (in)  Indicator (in)\n"
@@ -113,10 +137,12 @@ TEST(Options, JawpackModes) {
       // the one row is held, and its reading passes the double range
       {"table, reading beyond range", "1.7e308\n1.7e308\n1e308\n1e308\n1\n", kJawTitle + kJawChuckIn + kJawRangeIn,
        "jawpack: floating-point overflow\n", 1, {"-t"}},
-      // only the plain dialogue keeps the minus sign the standard output gives a zero, and its line
+      // no number that shows as zero carries a minus sign, in the plain dialogue too
       {"a negative packing that shows as zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
-       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = -0.0000 in\n"
+       "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.0000 in\n"
        "Required eccentric offset is never below zero.\n", "", 0, {}},
+      {"an offset of minus zero in millimetres", "\n\n-0\n", kJawTitle + kJawChuckMm +
+       "Required eccentric offset [7.14375 mm] ? \nRequired Packing Size = 0.000 mm\n", "", 0, {"-m"}},
       {"reverse, a packing just below zero", "\n\n-0.00001\n", kJawTitle + kJawChuckIn +
        "Packing size [0.4006 in] ? Packing size is never below zero.\n", "", 0, {"-r"}},
       {"reverse, an offset that shows as zero", "\n\n0.00001\n", kJawTitle + kJawChuckIn +
@@ -157,7 +183,8 @@ TEST(Options, JawpackModes) {
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1500 in\n", "", 0, {}},
       // 3 thou and 2.5 cm are 0.076 mm and 25 mm; an offset of 1 cm falls through
       {"thou and cm", "3 thou\n2.5 cm\n1 CM\n", kJawTitle + kJawChuckMm +
-       "Required eccentric offset [7.14375 mm] ? Work will fall through unpacked jaws.\n", "", 0, {"-m"}},
+       "Required eccentric offset [7.14375 mm] ? Work will fall through unpacked jaws.\n"
+       "The largest offset these jaws hold is 7.261 mm.\n", "", 0, {"-m"}},
       {"thou and cm in inches", "3thou\n2.54cm\n0.1 in\n", kJawTitle + kJawChuckIn +
        "Required eccentric offset [0.28125 in] ? \nRequired Packing Size = 0.1427 in\n", "", 0, {}},
       // a blank before the length, two before its unit
@@ -184,7 +211,7 @@ TEST(Options, JawpackAtTheLathe) {
                                  dial + "Dial indicator reading [14.2875 mm] ? ";
   const std::string jaws_in = jaws + "Dial reading at jaw 1 [0 in] ? Dial reading at jaw 2 [0 in] ? Dial reading at jaw 3 [0 in] ? ";
   const std::string jaws_mm = jaws + "Dial reading at jaw 1 [0 mm] ? Dial reading at jaw 2 [0 mm] ? Dial reading at jaw 3 [0 mm] ? ";
-  const std::string falls = "Work will fall through unpacked jaws.\n";
+  const std::string falls = "Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.3608 in.\n";
   const std::string past = "Dial indicator reading is past what these jaws can hold.\n";
   const std::string take_out = "Take the trial packing out from under jaw 1.\n";
   const std::string below_zero = "A dial indicator reading is never below zero.\n";
@@ -232,6 +259,11 @@ TEST(Options, JawpackAtTheLathe) {
       {"correct, offset and reading past the limit", "0.125\n1\n0.6\n\n1.2\n", kJawTitle + correct_in + falls, "", 0,
        {"-c"}},
       {"correct, reading past the limit", "0.125\n1\n\n\n1.2\n", kJawTitle + correct_in + past, "", 0, {"-c"}},
+      // the jaws cannot close at the offset wanted, whatever the trial gave
+      {"correct, jaws too wide", "3\n1\n0.1\n0.15\n0.2\n", kJawTitle + correct_in +
+       "Jaws this wide cannot close on work this small.\n", "", 0, {"-c"}},
+      {"correct, jaws too wide for the other two jaws", "3\n1\n0.1\n0.3\n0.2\n", kJawTitle + correct_in +
+       "Jaws this wide cannot close on work this small.\n", "", 0, {"-c"}},
       // the packing wanted and the trial's, each in range, whose sum is not
       {"correct, overflow", "1.7e308\n1.7e308\n1e308\n1.7e308\n0\n", kJawTitle + correct_in,
        "jawpack: floating-point overflow\n", 1, {"-c"}},
@@ -358,7 +390,9 @@ TEST(Options, AnswersNotReadAsALength) {
        "; 1.5625 in was taken.\nRequired eccentric offset is never below zero.\n", "", 0, {}},
       // what the default gives, falling through or not, comes first
       {"dialogue, the default falls through", "0.125\n1 inchs\n0.6\n",
-       jaws + "Work will fall through unpacked jaws.\n" + work + "; 1.5625 in was taken.\n", "", 0, {}},
+       jaws + "Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5232 in.\n" + work +
+           "; 1.5625 in was taken.\n",
+       "", 0, {}},
       // an empty answer takes the default and says nothing
       {"dialogue, empty and blank answers", "\n \t\n\xc2\xa0\n", jaws + "\nRequired Packing Size = 0.4006 in\n",
        "", 0, {}},
@@ -456,7 +490,8 @@ TEST(Options, CellsAtTheEdgeOfTheDoubleRangeArePrintedWhole) {
   // falling through: no reading, so none to pass the range
   expect_dialogue(JAWPACK_PATH, {"falls through at the edge", "\n\n1e308\n1e308\n1\n",
                                  kJawTitle + kJawChuckIn + kJawRangeIn + "\n" +
-                                     one_row_table({fixed(1e308), "falls through"}),
+                                     one_row_table({fixed(1e308), "falls through"}) +
+                                     "The largest offset these jaws hold is 0.5232 in.\n",
                                  "", 0, {"-t"}});
 }
 
@@ -479,10 +514,20 @@ TEST(Options, EcctubeModes) {
       {"reverse, negative stock and tube", "-1\n-1.3115\n", kTubeTitle + kTubeStockIn +
                       "Diameter of tube [1.3115 in] ? Diameter of parent stock is never below zero.\n"
                       "Diameter of tube is never below zero.\n", "", 0, {"-r"}},
-      // a tube so large that its offset leaves no eccentric inside the stock
-      {"reverse, no eccentric", "1\n3\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? \n"
-                      "Largest eccentric offset = 0.6039 in\nDial indicator reading = 1.2078 in\n" + none, "", 0,
+      // a tube so large that its offset leaves no eccentric inside the stock: the
+      // line takes the offset's and the reading's place
+      {"reverse, no eccentric", "1\n3\n", kTubeTitle + kTubeStockIn + "Diameter of tube [1.3115 in] ? " + none, "", 0,
        {"-r"}},
+      {"reverse, an offset of the stock's radius", "1\n2.6458\n", kTubeTitle + kTubeStockIn +
+                      "Diameter of tube [1.3115 in] ? " + none, "", 0, {"-r"}},
+      {"reverse, just inside the stock's radius", "1\n2.6457\n", kTubeTitle + kTubeStockIn +
+                      "Diameter of tube [1.3115 in] ? \nLargest eccentric offset = 0.5000 in\n"
+                      "Dial indicator reading = 1.0000 in\n", "", 0, {"-r"}},
+      // outside the plain dialogue the line takes the tube's place
+      {"millimetres, no eccentric", "50.8\n38.1\n", kTubeTitle + kTubeStockMm + "Required eccentric offset [2.54 mm] ? " +
+                      none, "", 0, {"-m"}},
+      {"millimetres, an offset of the stock's radius", "\n12.7\n", kTubeTitle + kTubeStockMm +
+                      "Required eccentric offset [2.54 mm] ? " + none, "", 0, {"-m"}},
       {"table", "", kTubeTitle + kTubeStockIn + kTubeRangeIn + "\n"
                     // the last row's offset is the stock's radius: no eccentric, so no reading
                     "Offset (in)     Tube (in)  Indicator (in)\n"

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { cases, describe, pageAlerts, questions, typed, typedCase } from './cases.mjs';
 import { loadCore } from './core.mjs';
 import { readCatalog } from '../catalogs.mjs';
-import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt } from './native.mjs';
+import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt, pageAnswer } from './native.mjs';
 
 // A case's calculator and form, as the core's list of the page's
 // calculators names them.
@@ -36,20 +36,21 @@ function coreAnswer(core, c) {
     const row = [0, 1, 2].map((column) => core.cell(r, column)).filter((cell) => cell !== '');
     rows.push(row);
   }
-  return { rows };
+  const said = core.lines().replace(/\n$/, '');
+  return said ? { rows, lines: said } : { rows };
 }
 
 assert.ok(nativeBuilt(), 'the console programs are built (cmake --build build)');
 const core = await loadCore();
 
-// The console's answer, with the words the page's alert puts its message in.
-function pageAnswer(c) {
-  const want = consoleAnswer(c);
+// The page's answer, with the words the page's alert puts its message in.
+function pageWords(c) {
+  const want = pageAnswer(c);
   return want.alert ? { alert: pageAlerts[want.alert] } : want;
 }
 
 test('every case answers as the console does', () => {
-  for (const c of cases) assert.deepEqual(coreAnswer(core, c), pageAnswer(c), describe(c));
+  for (const c of cases) assert.deepEqual(coreAnswer(core, c), pageWords(c), describe(c));
 });
 
 test('what cannot be computed names the field that keeps it from being', () => {
@@ -79,23 +80,69 @@ test('what cannot be computed names the field that keeps it from being', () => {
   assert.equal(core.fieldMessage(2), 'The last offset is below the first.');
 });
 
-test('a size below zero and an offset that leaves no eccentric are marked, and the answer still shown', () => {
-  const { ok, below_zero: below, no_eccentric: none } = core.names.states;
+test('a size below zero and a set-up that cannot be are marked, and the answer says what is wrong', () => {
+  const { ok, below_zero: below, cannot_be: cannot } = core.names.states;
+  const jaws = 'Jaws this wide cannot close on work this small.';
+  const none = 'No eccentric of that offset can be turned from this stock.';
+  const falls = 'Work will fall through unpacked jaws.';
+  const packing = (question, units, ...fields) => ({ calc: 'packing', question, units, fields });
+  const tube = (question, units, ...fields) => ({ calc: 'tube', question, units, fields });
+  // each case: its lines (a table's besides its rows), its fields' states,
+  // and the message under a field marked as making the set-up impossible
   const marked = [
-    [{ calc: 'packing', question: 'packing', units: 'in', fields: ['-1', '1.5625', '0.1'] }, [below, ok, ok]],
-    [{ calc: 'packing', question: 'correct', units: 'in', fields: ['0.125', '1', '0.1', '-0.4', '-0.3'] },
-     [ok, ok, ok, below, below]],
-    [{ calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.1', '0.3', '0.1'] }, [ok, ok, below, ok, ok]],
-    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] }, [ok, none]],
-    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['-1', '0.1'] }, [below, none]],
-    [{ calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.4999'] }, [ok, ok]],
+    [packing('packing', 'in', '-1', '1.5625', '0.1'), `${falls}\nWidth of chuck jaws is never below zero.`,
+     [below, ok, ok]],
+    [packing('correct', 'in', '0.125', '1', '0.1', '-0.4', '-0.3'),
+     'Packing used is never below zero.\nA dial indicator reading is never below zero.', [ok, ok, ok, below, below]],
+    [packing('table', 'in', '0.125', '1', '-0.1', '0.3', '0.1'), 'First offset is never below zero.', [ok, ok, below, ok, ok]],
+    // past the limit, the limit: an offset, or from a packing a packing
+    [packing('packing', 'in', '0.125', '1', '0.6'), `${falls}\nThe largest offset these jaws hold is 0.3608 in.`, [ok, ok, ok]],
+    [packing('packing', 'mm', '3.175', '25.4', '15.24'), `${falls}\nThe largest offset these jaws hold is 9.165 mm.`, [ok, ok, ok]],
+    [packing('offset', 'in', '0.125', '1.5625', '0.7'), `${falls}\nThe largest packing these jaws hold is 0.6802 in.`, [ok, ok, ok]],
+    [packing('correct', 'in', '0.125', '1', '0.6', '0.4006', '0.5625'), `${falls}\nThe largest offset these jaws hold is 0.3608 in.`,
+     [ok, ok, ok, ok, ok]],
+    [packing('table', 'in', '0.125', '1', '0.05', '0.4', '0.05'), 'The largest offset these jaws hold is 0.3608 in.', [ok, ok, ok, ok, ok]],
+    // jaws too wide to close: the line alone, the jaws' width marked, in
+    // every question; the plain dialogue's lines are not the page's
+    [packing('packing', 'in', '3', '1', '0.1'), jaws, [cannot, ok, ok]],
+    [packing('packing', 'mm', '76.2', '25.4', '2.54'), jaws, [cannot, ok, ok]],
+    [packing('offset', 'in', '3', '1', '0.1'), jaws, [cannot, ok, ok]],
+    [packing('correct', 'in', '3', '1', '0.1', '0.15', '0.2'), jaws, [cannot, ok, ok, ok, ok]],
+    // 1.65 in jaws close on 1 in work at 0.8 in, on the faces, and meet at 1.2 in
+    [packing('table', 'in', '1.65', '1', '0', '1.2', '0.4'), jaws, [cannot, ok, ok, ok, ok]],
+    [packing('table', 'in', '1.65', '1', '0', '0.8', '0.4'), '', [ok, ok, ok, ok, ok]],
+    // at no offset they meet past sqrt 3 times the work's diameter
+    [packing('packing', 'in', '1.732', '1', '0'), 'Required Packing Size = 0.0000 in', [ok, ok, ok]],
+    [packing('packing', 'in', '1.7321', '1', '0'), jaws, [cannot, ok, ok]],
+    // a size below zero says what is wrong: no limit, no closing, no mark of them
+    [packing('packing', 'in', '3', '1', '-0.1'), 'Required Packing Size = -0.1500 in\nRequired eccentric offset is never below zero.',
+     [ok, ok, below]],
+    [packing('packing', 'in', '0.125', '-1', '0.6'), `${falls}\nDiameter of workpiece is never below zero.`,
+     [ok, below, ok]],
+    // no number that shows as zero has a sign
+    [packing('packing', 'in', '0.125', '1.5625', '-0'), 'Required Packing Size = 0.0000 in', [ok, ok, ok]],
+    [packing('packing', 'mm', '3.175', '39.6875', '-0'), 'Required Packing Size = 0.000 mm', [ok, ok, ok]],
+    [packing('packing', 'in', '0.125', '1.5625', '-0.00001'),
+     'Required Packing Size = 0.0000 in\nRequired eccentric offset is never below zero.', [ok, ok, below]],
+    // no eccentric: the line alone, the offset (or the tube) marked
+    [tube('tube', 'in', '2', '1.5'), none, [ok, cannot]],
+    [tube('tube', 'in', '1', '0.5'), none, [ok, cannot]],
+    [tube('tube', 'mm', '50.8', '38.1'), none, [ok, cannot]],
+    [tube('offset', 'in', '1', '3'), none, [ok, cannot]],
+    [tube('tube', 'in', '1', '0.4999'), 'Diameter of required tube = 2.6454 in', [ok, ok]],
+    [tube('tube', 'in', '-1', '0.1'), 'Diameter of required tube = 0.7211 in\nDiameter of parent stock is never below zero.',
+     [below, ok]],
   ];
-  for (const [c, states] of marked) {
+  for (const [c, lines, states] of marked) {
     assert.equal(compute(core, c), core.names.statuses.lines, describe(c));
+    assert.equal(core.lines(), lines && lines + '\n', describe(c));
     assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
+    const messages = states.map((state) => (state === cannot ? lines : state === below ? 'Never below zero.' : ''));
+    assert.deepEqual(c.fields.map((_, i) => core.fieldMessage(i)), messages, describe(c));
   }
+  // and each is the console's answer where the console says the same
+  for (const [c, lines] of marked) if (c.question !== 'table') assert.deepEqual(pageAnswer(c), { lines }, describe(c));
   compute(core, { calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] });
-  assert.equal(core.fieldMessage(1), 'No eccentric of that offset can be turned from this stock.');
   assert.equal(core.drawingKind(), core.names.kinds.tube);
   assert.match(core.description(), /^The parent stock and the offset from its centre\. No eccentric is drawn: an offset of the stock's radius or more leaves none inside it\. Stock \u00d8 2\.0000 in, offset 1\.5000 in\.$/);
   // the stock and the offset drawn, the eccentric not, and why, by the offset's end
@@ -193,14 +240,15 @@ test('the page reads each plural rule of the catalogs as a rule it knows, and re
 
 test('a keystroke on a table gives the console\'s rows, read whole, a block at a time or a cell at a time', () => {
   // each set-up follows the last, as keystrokes do: the same offsets with
-  // another jaw or stock, a row that falls through, other offsets, a single
-  // answer between two tables, and a size below zero refused between two;
-  // one table is not read at all before the next, as when keystrokes come
-  // faster than rows out of view are set
+  // another jaw or stock, a row that falls through, jaws that cannot close
+  // between two, other offsets, a single answer between two tables, and a
+  // size below zero refused between two; one table is not read at all
+  // before the next, as when keystrokes come faster than rows out of view
+  // are set
   const packing = (jaws, work, first = '0.3', last = '0.3999') =>
     ({ calc: 'packing', question: 'table', units: 'in', fields: [jaws, work, first, last, '0.0001'] });
   const steps = [
-    packing('0.125', '1.5625'), packing('0.25', '1.5625'), packing('0.25', '0.8'), packing('0.25', '1.5625'),
+    packing('0.125', '1.5625'), packing('0.25', '1.5625'), packing('0.25', '0.8'), packing('3', '1'), packing('0.25', '1.5625'),
     { calc: 'packing', question: 'packing', units: 'in', fields: ['0.25', '1.5625', '0.1'] },
     packing('0.5', '1.5625'), { ...packing('0.75', '1.5625'), unread: true }, packing('0.75', '1.5625', '0.31'),
     packing('-0.75', '1.5625', '0.31'), packing('0.75', '1.5625', '0.31'),
@@ -221,7 +269,10 @@ test('a keystroke on a table gives the console\'s rows, read whole, a block at a
     compute(core, c);
     if (c.unread) return;
     const want = consoleAnswer(c);
-    if (!want.rows) return;
+    if (!want.rows) {
+      assert.equal(core.rows(), 0, describe(c));
+      return;
+    }
     const [offsets, middles, readings] = reads[i % reads.length]();
     const rows = offsets.map((offset, r) => [offset, middles[r], readings[r]].filter((cell) => cell !== ''));
     const header = [0, 1, 2].map((column) => core.cell(-1, column)).filter((cell) => cell !== '');
@@ -596,7 +647,7 @@ test('in each language of the catalogs the core answers as the console does in i
       process.env.LC_ALL = locale;
       let compared = 0;
       for (const c of cases) {
-        const want = consoleAnswer(c);
+        const want = pageAnswer(c);
         if (want.alert) continue;  // the page words its alerts its own way
         assert.deepEqual(coreAnswer(core, c), want, `${language}: ${describe(c)}`);
         ++compared;

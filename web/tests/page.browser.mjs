@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { cases, describe, names, pageAlerts, questions, typed, typedCase } from './cases.mjs';
-import { consoleAnswer } from './native.mjs';
+import { consoleAnswer, pageAnswer } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const out = process.env.WEB_BUILD_DIR || path.join(top, 'build-web');
@@ -51,7 +51,7 @@ async function fill(page, c) {
 }
 
 async function expectAnswer(page, c) {
-  const want = consoleAnswer(c);
+  const want = pageAnswer(c);
   const status = page.getByRole('status');
   const alert = page.getByRole('alert');
   const table = page.getByRole('table');
@@ -63,8 +63,11 @@ async function expectAnswer(page, c) {
     await expect(alert).toHaveText('');
     // the status says what the table is for, and how many rows it has
     const count = `${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}`;
-    await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.$`));
-    await expect(table).toHaveAccessibleName((await status.textContent()).replace(/: \d+ rows?\.$/, ''));
+    await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.`));
+    // and then what the console prints after the rows
+    const [summary, ...said] = (await status.innerText()).trim().split('\n');
+    expect(said.join('\n')).toBe(want.lines || '');
+    await expect(table).toHaveAccessibleName(summary.replace(/: \d+ rows?\.$/, ''));
     // rows out of view are set once the page is idle; till then the table is busy
     await expect(table).not.toHaveAttribute('aria-busy', 'true');
     const rows = await table.getByRole('row').evaluateAll((trs) =>
@@ -101,25 +104,53 @@ test('it opens on the packing for an offset, in inches, at the defaults', async 
   await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
 });
 
-test('a size below zero and an offset that leaves no eccentric are marked, with the console lines', async ({ page }) => {
-  await open(page, '#calc=tube&question=tube&units=in');
-  const stock = page.getByLabel('Diameter of parent stock'), offset = page.getByLabel('Required eccentric offset');
-  await stock.fill('2');
-  await offset.fill('1.5');
-  await expect(page.getByRole('status')).toHaveText(
-    'Diameter of required tube = 7.0000 in\nNo eccentric of that offset can be turned from this stock.');
-  await expect(offset).toHaveAttribute('aria-invalid', 'true');
-  await expect(offset).toHaveAccessibleDescription(/No eccentric of that offset/);
-  await expect(stock).not.toHaveAttribute('aria-invalid', 'true');
-  // the stock and the offset are drawn, the eccentric not, and the drawing says why
+test('a size below zero and a set-up that cannot be are marked, and the answer says what is wrong', async ({ page }) => {
+  const jaws = 'Jaws this wide cannot close on work this small.';
+  const none = 'No eccentric of that offset can be turned from this stock.';
+  // each: the link, the fields typed, the answer, and each field's message
+  // (null for a field not marked)
+  const marked = [
+    ['#calc=tube&question=tube&units=in', ['2', '1.5'], none, [null, none]],
+    ['#calc=tube&question=offset&units=in', ['1', '3'], none, [null, none]],
+    ['#calc=tube&question=tube&units=in', ['-2', '1.5'],
+     'Diameter of required tube = 3.6056 in\nDiameter of parent stock is never below zero.', ['Never below zero.', null]],
+    ['#calc=packing&question=packing&units=in', ['3', '1', '0.1'], jaws, [jaws, null, null]],
+    ['#calc=packing&question=table&units=in', ['1.65', '1', '0', '1.2', '0.4'], jaws, [jaws, null, null, null, null]],
+    ['#calc=packing&question=packing&units=in', ['3', '1', '-0.1'],
+     'Required Packing Size = -0.1500 in\nRequired eccentric offset is never below zero.', [null, null, 'Never below zero.']],
+    ['#calc=packing&question=offset&units=mm', ['3.175', '39.6875', '20'],
+     'Work will fall through unpacked jaws.\nThe largest packing these jaws hold is 17.276 mm.', [null, null, null]],
+  ];
+  for (const [link, fields, answer, messages] of marked) {
+    await open(page, link);
+    const inputs = page.getByRole('group', { name: /^Lengths/ }).getByRole('textbox');
+    for (let i = 0; i < fields.length; ++i) await inputs.nth(i).fill(fields[i]);
+    await expect(page.getByRole('status')).toHaveText(answer);
+    expect((await page.getByRole('status').innerText()).trim()).toBe(answer);
+    await expect(page.getByRole('table')).toBeHidden();
+    for (let i = 0; i < fields.length; ++i) {
+      const what = `${link} ${fields.join(' ')}: field ${i}`;
+      if (messages[i] === null) {
+        await expect(inputs.nth(i), what).not.toHaveAttribute('aria-invalid', 'true');
+      } else {
+        await expect(inputs.nth(i), what).toHaveAttribute('aria-invalid', 'true');
+        await expect(inputs.nth(i), what).toHaveAccessibleDescription(new RegExp(messages[i].replace('.', '\\.')));
+      }
+    }
+  }
+  // no eccentric: the stock and the offset are drawn, the eccentric not, and the drawing says why
+  await open(page, '#calc=tube&question=tube&units=in&f.Diameter+of+parent+stock=2&f.Required+eccentric+offset=1.5');
   const drawing = page.getByRole('img');
   await expect(drawing.locator('circle.stock')).toHaveCount(1);
   await expect(drawing.locator('circle.eccentric')).toHaveCount(0);
   await expect(page.locator('#drawing-caption')).toHaveText(/No eccentric is drawn/);
-  await stock.fill('-2');
-  await expect(stock).toHaveAttribute('aria-invalid', 'true');
-  await expect(stock).toHaveAccessibleDescription(/Never below zero/);
-  await expect(page.getByRole('status')).toContainText('Diameter of parent stock is never below zero.');
+  // a table with rows that fall through names the limit after them
+  await open(page, '#calc=packing&question=table&units=in');
+  const inputs = page.getByRole('group', { name: /^Lengths/ }).getByRole('textbox');
+  for (const [i, text] of ['0.125', '1', '0.05', '0.4', '0.05'].entries()) await inputs.nth(i).fill(text);
+  await expect(page.getByRole('status')).toContainText('8 rows.');
+  expect((await page.getByRole('status').innerText()).trim().split('\n').slice(1)).toEqual(
+    ['The largest offset these jaws hold is 0.3608 in.']);
 });
 
 test('bad input is marked and named, and shows no number', async ({ page }) => {
@@ -460,7 +491,8 @@ test('the drawing shows the set-up the answer describes, to scale', async ({ pag
   expect(g.viewBox[0] + g.viewBox[2]).toBeGreaterThan(0.78125);
   expect(g.packings).toBe(1);
   await page.getByLabel('Required eccentric offset').fill('0.7');
-  await expect(page.getByRole('status')).toHaveText('Work will fall through unpacked jaws.');
+  await expect(page.getByRole('status')).toHaveText(
+    'Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5232 in.');
   await expect(drawing).toHaveAccessibleName(/falls through: at this offset its centre is past the edges/);
   g = await drawnGeometry(page);
   expect(g.circles['work falls'].cy).toBeCloseTo(0.7, 9);

@@ -4,6 +4,7 @@
 #define CALC_ANSWER_H
 
 #include <cstddef>
+#include <optional>
 
 #include "calc/drawing.h"
 #include "calc/options.h"
@@ -15,33 +16,51 @@ namespace calc {
 // language.
 constexpr std::size_t kMostLabelBytes = 255;
 
-// Room for the result lines of any question: at most five lines, each a
+// Room for the answer of any question: at most five result lines, each a
 // label or a sentence and a length as wide as the double range allows (a
-// sign, 309 digits, a decimal sign, the decimals) with its unit.
-constexpr std::size_t kAnswerSize = 4096;
-static_assert(kAnswerSize >= 5 * (kMostLabelBytes + 3 + 1 + 309 + valio::NUMBER_SIGN_MAX + 4 + 3 + 1) + 1,
-              "five of the longest lines");
+// sign, 309 digits, a decimal sign, the decimals) with its unit, a note,
+// a refusal of the set-up and a line for each question.
+constexpr std::size_t kAnswerSize = 8192;
+constexpr std::size_t kMostLineBytes = kMostLabelBytes + 3 + 1 + 309 + valio::NUMBER_SIGN_MAX + 4 + 3 + 1;
+static_assert(kAnswerSize >= 7 * kMostLineBytes + 5 * (2 * kMostLabelBytes + 1) + 1,
+              "five of the longest lines, a note, a refusal and a line for each of five questions");
+
+// Every length a question of either calculator asks for (see form.h).
+enum class Quantity;
+
+// Room for a line that follows the result lines: a sentence and a length
+// as wide as the double range allows, with its unit.
+constexpr std::size_t kNoteSize = kMostLineBytes;
+
+// Why the set-up the answers describe cannot be, by the question whose
+// answer makes it so: "Jaws this wide cannot close on work this small.",
+// by the jaws' width.
+struct Refusal {
+  const char* text;  // a message of the catalogs, untranslated
+  Quantity quantity;
+};
 
 struct Answer {
   bool overflow = false;   // a value is beyond the double range: show no line
   char text[kAnswerSize];  // the lines, each ending in a line feed
   std::size_t length = 0;
-  // a line that follows the refusals of answers below zero (see answer_of)
-  const char* last_line = nullptr;
+  // a line after the result lines that says where they end, "The largest
+  // offset these jaws hold is 0.5232 in.", or empty
+  char note[kNoteSize] = "";
+  std::optional<Refusal> cannot;  // see answer_of
   Drawing drawing;         // the set-up the lines describe, for a front end that draws it
 };
 
 // Appends line and a line feed.
 void add_line(Answer* answer, const char* line);
 
+// Appends the text of lines, another answer's lines, as it is.
+void add_lines(Answer* answer, const Answer& lines);
+
 // Appends "label = value unit" as a line, with the units' decimals and no
 // minus sign on a value that shows as zero; a value beyond the double range
 // sets overflow instead.
 void add_length(Answer* answer, const char* label, double value, const Units& units);
-
-// add_length, with the minus sign the standard formatted output gives a
-// negative value that shows as zero: the plain dialogues print so.
-void add_printed_length(Answer* answer, const char* label, double value, const Units& units);
 
 // Formats value in fixed notation with decimals into text of size bytes,
 // with no minus sign when it shows as zero, in the decimal sign of the

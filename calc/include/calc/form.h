@@ -53,10 +53,12 @@ struct ResultLines {
 
 // Or a table: its middle column's name, and its cell for an offset from
 // the answers before the range, with the set-up of that row when drawing
-// is not null.
+// is not null; and, when a cell of words would leave the rows unexplained,
+// the note that follows them where one shows words (see table_lines).
 struct TableColumn {
   const char* middle;
   Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
+  void (*note)(const Lengths& answers, const Units& units, Answer* out) = nullptr;
 };
 
 // One question of a calculator: the lengths it asks for, in order, and
@@ -106,11 +108,23 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
 
 // The answer of a form that gives result lines, lines. The plain dialogue
 // (no option, in inches) prints its result lines as they always were, on
-// the lengths read or the defaults taken, then the refusals; every other
-// question gives the refusals instead of its result lines when there are
-// any.
+// the lengths read or the defaults taken, then the note, the refusal of the
+// set-up, and a line for each answer refused (see add_refusals); where an
+// answer is below zero, the note and the refusal of the set-up are left out
+// of the lines and of out, since its own line says what is wrong. Every
+// other question gives the lines of the answers refused in place of its
+// result lines when there are any; else the refusal of the set-up when there
+// is one; else its result lines and the note.
 void answer_of(const Form& form, const ResultLines& lines, const Lengths& answers, const Units& units, bool plain,
                Answer* out);
+
+// The lines a table of count rows (one or more) gives besides its rows,
+// in out: where a row's set-up cannot be, the refusal of that set-up with
+// the row's drawing, which take the rows' place, and true; otherwise, when
+// a row shows words and the table has a note, the note that follows the
+// rows, and false.
+bool table_lines(const TableColumn& table, const Lengths& answers, const Units& units, const Range& range,
+                 const RowCount& count, Answer* out);
 
 // The form of a mode, or the dialogue's when the program has none for it.
 const Form& form_of(const Program& program, Mode mode);

@@ -30,8 +30,9 @@ void print_answer(const char* program, const Answer& answer);
 // The whole run: parses the command line (see parse_options), prints the
 // title as a line and an empty line, asks the questions of the form the
 // options choose, prints its answer (see answer_of) or its table, or for
-// a table the refusals of its answers not read or below zero, and returns
-// the status of finish.
+// a table the refusals of its answers not read or below zero or of a row's
+// set-up, or its rows and the note after them (see table_lines), and
+// returns the status of finish.
 int run(int argc, char** argv, const Program& program);
 
 // Flushes and closes standard output. Returns the exit status: 0, or 1

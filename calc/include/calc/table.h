@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cstddef>
 
+#include "calc/answer.h"
 #include "calc/options.h"
 #include "valio/valio.h"
 
@@ -48,12 +49,15 @@ constexpr int kMostDecimals = 6;
 int offset_decimals(const Range& range, const RowCount& count, const Units& units);
 
 // What the middle column shows for one offset: a length; words, for a
-// set-up that cannot be held and so has no indicator reading; or nothing
-// at all because a value is beyond the double range.
+// set-up that cannot be held and so has no indicator reading; nothing at
+// all because a value is beyond the double range; or nothing because the
+// set-up cannot be, as refusal says, which the whole table then says in
+// place of its rows.
 struct Cell {
-  enum class Kind { length, words, overflow } kind;
+  enum class Kind { length, words, overflow, cannot } kind;
   double value;
   const char* text;
+  Refusal refusal = {};
 };
 
 // A cell: a length in fixed notation as wide as the double range allows,
