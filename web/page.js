@@ -261,7 +261,16 @@
       }
       default: {
         const text = svgAt(parent, index, 'text', { ...common, x: n[0], y: n[1], 'font-size': n[2] });
-        setText(text, words);
+        const lines = words.split('\n');
+        if (lines.length === 1) {
+          if (text.firstElementChild) text.replaceChildren();
+          setText(text, words);
+          return text;
+        }
+        // a label of several lines, each the given distance below the last
+        if (text.firstChild && !text.firstElementChild) text.replaceChildren();
+        lines.forEach((line, i) => setText(svgAt(text, i, 'tspan', { x: n[0], dy: i ? n[3] : 0 }), line));
+        while (text.children.length > lines.length) text.lastElementChild.remove();
         return text;
       }
     }

@@ -1384,17 +1384,22 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
       .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList] }));
     const marks = [...svg.querySelectorAll('#drawing-body polygon.arrow, #drawing-body path.axis, #drawing-body polygon.detail-frame')]
       .map((m) => ({ what: `${m.getAttribute('class')} ${m.dataset.part}`, box: rect(m) }));
-    return { texts, marks, view: rect(svg) };
+    // the smallest text's size as rendered, in pixels, the detail's too
+    const least = Math.min(...[...svg.querySelectorAll('text')]
+      .map((t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a));
+    return { texts, marks, view: rect(svg), least };
   });
   const apart = (a, b) => a[2] <= b[0] + 0.01 || b[2] <= a[0] + 0.01 || a[3] <= b[1] + 0.01 || b[3] <= a[1] + 0.01;
 
   // in English, light and dark, and in German and Chinese, whose labels
-  // are longer or of wide characters
+  // are longer or of wide characters; at the desktop's size in every
+  // language, where the labels are 9 px high at least
   const sweeps = [];
   for (const [width, height] of [[1280, 800], [360, 740]]) {
     for (const colorScheme of ['light', 'dark']) sweeps.push([width, height, colorScheme, 'en-US']);
     for (const locale of ['de-DE', 'zh-CN']) sweeps.push([width, height, 'light', locale]);
   }
+  for (const locale of ['fr-FR', 'es-ES', 'ja-JP']) sweeps.push([1280, 800, 'light', locale]);
   for (const [width, height, colorScheme, locale] of sweeps) {
     {
       test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}, ${locale}`, async ({ browser }) => {
@@ -1409,6 +1414,7 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
           await expect(page.locator('#drawing-caption')).not.toHaveText('');
           const r = await rendered(page);
           texts += r.texts.length;
+          if (width === 1280 && r.texts.length) expect(r.least, `${f}: the labels' size in pixels`).toBeGreaterThanOrEqual(9);
           for (const [i, a] of r.texts.entries()) {
             expect(a.words, f).not.toBe('');
             // each text in the class of what it labels
