@@ -125,6 +125,29 @@
     return keys;
   }
 
+  // The units a page in language starts in where no link names them: the
+  // ones last chosen on this device, else the shop's own, millimetres in
+  // every language but English.
+  const UNITS_KEPT = 'eccentric-calculators.units';
+  function startUnits(language) {
+    let kept = null;
+    try {
+      kept = localStorage.getItem(UNITS_KEPT);
+    } catch {
+      // a browser that keeps nothing for the page
+    }
+    return kept === 'mm' || kept === 'in' ? kept : language === 'en' ? 'in' : 'mm';
+  }
+
+  // Keeps the units chosen for the next page that no link gives units to.
+  function keepUnits(units) {
+    try {
+      localStorage.setItem(UNITS_KEPT, units);
+    } catch {
+      // kept for this page alone
+    }
+  }
+
   // The state a link names. A key the page does not know, and a field it
   // cannot read, are dropped.
   function stateFromFragment(hash) {
@@ -134,7 +157,7 @@
     if (calculators.has(given.get('calc'))) s.calc = given.get('calc');
     const questions = calculatorOf(s).questions;
     s.question = questions.some((q) => q.key === given.get('question')) ? given.get('question') : questions[0].key;
-    if (given.get('units') === 'mm') s.units = 'mm';
+    s.units = given.get('units') === 'mm' || given.get('units') === 'in' ? given.get('units') : startUnits(s.lang);
     for (const [key, value] of given) {
       // f.TEXT for the calculator shown, CALC.f.TEXT for another one
       const match = /^(?:([a-z]+)\.)?f\.(.+)$/.exec(key);
@@ -690,6 +713,7 @@
     } else if (target.name === 'units' && target.value !== state.units) {
       // a typed field keeps its text and its units; it shows in the new ones
       state = { ...state, units: target.value === 'mm' ? 'mm' : 'in' };
+      keepUnits(state.units);
     } else if (target.id === 'language' && target.value !== state.lang) {
       state = { ...state, lang: target.value };
     } else {

@@ -1242,10 +1242,13 @@ for (const [locale, language, tag, title, consoleLocale, point] of spoken) {
       await expect(page.locator('html')).toHaveAttribute('lang', tag);
       await expect(page.locator('h1')).toHaveText(title);
       await expect(page).toHaveTitle(title);
-      await expect(page).toHaveURL(new RegExp(`&lang=${language}$`));
+      // in the shop's units: inches in English, millimetres in the others
+      const units = language === 'en' ? 'in' : 'mm';
+      await expect(page).toHaveURL(new RegExp(`&units=${units}&lang=${language}$`));
+      await expect(page.locator(`input[name="units"][value="${units}"]`)).toBeChecked();
       const inputs = page.locator('#fields input');
       // the defaults in the language's decimal sign, the answer the console's
-      await expect(inputs.first()).toHaveValue(`0${point}125`);
+      await expect(inputs.first()).toHaveValue(units === 'in' ? `0${point}125` : `3${point}175`);
       const c = { calc: 'packing', question: 'correct', units: 'mm', fields: ['3.175', '39.6875', '7.14375', '10.175', '15'] };
       await page.goto(pageUrl + `#calc=packing&question=correct&units=mm&lang=${language}&f.Dial%20indicator%20reading=15`);
       await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
@@ -1303,6 +1306,87 @@ test.describe('a choice of language', () => {
     await expect(page.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
     expect(seen.errors).toEqual([]);
   });
+});
+
+// A machinist measures in the shop's units: a page that no link gives
+// units to starts in millimetres in every language but English. The units
+// are then a choice of their own, as on the lathe's dials and the drawing:
+// a link's units stand whatever its language, and a change of language by
+// the list changes the words alone, never the units or a field typed.
+test.describe('the units a page starts in', () => {
+  for (const [locale, fragment, units] of [
+    ['en-US', '', 'in'], ['en-GB', '', 'in'], ['de-DE', '', 'mm'], ['fr-FR', '', 'mm'], ['es-ES', '', 'mm'],
+    ['zh-CN', '', 'mm'], ['ja-JP', '', 'mm'],
+    // a link's units, whatever the language
+    ['de-DE', '#calc=packing&question=packing&units=in', 'in'],
+    ['ja-JP', '#calc=tube&question=tube&units=in&lang=ja', 'in'],
+    ['en-US', '#calc=tube&question=tube&units=mm', 'mm'],
+    // a link's language with no units: that language's
+    ['en-US', '#calc=tube&question=tube&lang=es', 'mm'],
+    ['de-DE', '#calc=packing&question=centre&lang=en', 'in'],
+  ]) {
+    test(`in ${locale}, ${fragment || 'no link'}: ${units}`, async ({ browser }) => {
+      const context = await browser.newContext({ locale });
+      const page = await context.newPage();
+      const seen = await open(page, fragment);
+      await expect(page.locator(`input[name="units"][value="${units}"]`)).toBeChecked();
+      await expect(page).toHaveURL(new RegExp(`&units=${units}&`));
+      // every field's default, and every length of the answer, in them
+      const unit = page.locator('#fields .unit');
+      expect(await unit.count()).toBeGreaterThan(0);
+      for (const shown of await unit.allTextContents()) expect(shown).toBe(units);
+      expect(await page.locator('#result').textContent()).toMatch(new RegExp(`\\d[\\s\\u00a0]${units}\\b`));
+      expect(seen.errors).toEqual([]);
+      await context.close();
+    });
+  }
+
+  test('a change of language by the list keeps the units and what was typed', async ({ browser }) => {
+    for (const [locale, from, to, units, typed] of [['en-US', 'en', 'de', 'in', '0.3'], ['de-DE', 'de', 'en', 'mm', '7,5'],
+                                                     ['ja-JP', 'ja', 'fr', 'mm', '7.5']]) {
+      const context = await browser.newContext({ locale });
+      const page = await context.newPage();
+      const seen = await open(page);
+      await expect(page.locator('#language')).toHaveValue(from);
+      await page.locator('#field-2').fill(typed);
+      const answer = (await page.locator('#result .value').textContent()).replace(/,/g, '.');
+      await page.locator('#language').selectOption(to);
+      await expect(page.locator('html')).toHaveAttribute('lang', to);
+      await expect(page.locator(`input[name="units"][value="${units}"]`)).toBeChecked();
+      await expect(page.locator('#field-2')).toHaveValue(typed);
+      expect((await page.locator('#result .value').textContent()).replace(/,/g, '.')).toBe(answer);
+      await expect(page).toHaveURL(new RegExp(`&units=${units}&lang=${to}&`));
+      expect(seen.errors).toEqual([]);
+      await context.close();
+    }
+  });
+});
+
+// The units chosen on the page are the device's: the next page that no
+// link gives units to starts in them, in any language, the installed app's
+// too; a link's units still stand, and are not remembered.
+test('the device remembers the units chosen, for the next page that no link gives units to', async ({ browser }) => {
+  for (const [locale, chosen, fragment, units] of [
+    ['de-DE', 'in', '', 'in'], ['ja-JP', 'in', '#lang=fr', 'in'], ['en-US', 'mm', '', 'mm'],
+    ['en-GB', 'mm', '#calc=tube&question=tube&lang=en', 'mm'],
+    // a link's units before the remembered ones
+    ['de-DE', 'in', '#calc=packing&question=packing&units=mm', 'mm'], ['en-US', 'mm', '#units=in', 'in'],
+    // a link's units leave the choice as it was: none, so the language's
+    ['zh-CN', null, '#calc=packing&question=packing&units=in', 'mm'], ['en-US', null, '#units=mm', 'in'],
+  ]) {
+    const context = await browser.newContext({ locale });
+    const first = await context.newPage();
+    const seen = await open(first, chosen === null ? fragment : '');
+    if (chosen !== null) await first.locator(`input[name="units"][value="${chosen}"]`).check();
+    await first.close();
+    const page = await context.newPage();
+    const again = await open(page, chosen === null ? '' : fragment);
+    const what = `${locale}, ${chosen || 'no choice'}, then ${fragment || 'no link'}`;
+    await expect(page.locator(`input[name="units"][value="${units}"]`), what).toBeChecked();
+    for (const shown of await page.locator('#fields .unit').allTextContents()) expect(shown, what).toBe(units);
+    expect([...seen.errors, ...again.errors]).toEqual([]);
+    await context.close();
+  }
 });
 
 test('screenshots: the page in German and in Chinese', async ({ browser }) => {
