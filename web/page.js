@@ -253,6 +253,21 @@
     if (element.textContent !== text) element.textContent = text;
   }
 
+  // Where a wide character of Chinese or Japanese, or their full-width
+  // signs, ends or starts a line.
+  const WIDE = /[\u1100-\u115f\u2e80-\u303e\u3040-\ua4cf\uac00-\ud7a3\uf900-\ufaff\ufe30-\ufe4f\uff00-\uff60\uffe0-\uffe6]/;
+
+  // The console's lines of a text as one paragraph: each line's end is a
+  // blank, except beside a wide character, where the console broke a line
+  // in the middle of text written without blanks ("チャ\nック" is "チャック").
+  function paragraph(text) {
+    const lines = text.replace(/\n+$/, '').split('\n');
+    return lines.reduce((joined, line) => {
+      const wide = WIDE.test(joined.slice(-1)) || WIDE.test(line.charAt(0));
+      return joined + (wide ? '' : ' ') + line;
+    }).trim();
+  }
+
   // The child at index of parent as an SVG element of that name with those
   // attributes: the one there, changed in place, or a new one in its stead.
   function svgAt(parent, index, name, attributes) {
@@ -435,7 +450,7 @@
       const summary = document.createElement('summary');
       summary.textContent = core.words.measure;
       const words = document.createElement('p');
-      words.textContent = measure.replace(/\n(?!$)/g, ' ').trim();
+      words.textContent = paragraph(measure);
       details.append(summary, words);
       box.appendChild(details);
     }

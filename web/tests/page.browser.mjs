@@ -13,6 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { cases, describe, names, pageAlerts, questions } from './cases.mjs';
+import { loadCore } from './core.mjs';
 import { consoleAnswer } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -1386,6 +1387,41 @@ test('the device remembers the units chosen, for the next page that no link give
     for (const shown of await page.locator('#fields .unit').allTextContents()) expect(shown, what).toBe(units);
     expect([...seen.errors, ...again.errors]).toEqual([]);
     await context.close();
+  }
+});
+
+// Where "How to measure" joins the console's lines, Chinese and Japanese,
+// written without blanks, get none: a blank beside a wide character is
+// one the catalog has within a line.
+test('"How to measure" is one paragraph of the console\'s lines, with no blank where a line of Chinese or Japanese broke', async ({ page }) => {
+  const core = await loadCore();
+  const wideBlank = /[\u2e80-\u9fff\uff00-\uffef][ \u00a0]|[ \u00a0][\u2e80-\u9fff\uff00-\uffef]/;
+  for (const [language, whole] of [['en', 'chuck slowly'], ['de', null], ['fr', null], ['es', null],
+                                   ['zh_CN', '百分表读数'], ['ja', 'チャックを手で']]) {
+    core.setLanguage(language);
+    const wide = language === 'zh_CN' || language === 'ja';
+    let told = 0;
+    for (const calculator of core.list.calculators) {
+      for (const question of calculator.questions) {
+        const dial = core.dial(core.names.calculators[calculator.program], question.form);
+        if (!dial) continue;
+        ++told;
+        await page.goto('about:blank');
+        await open(page, `#calc=${calculator.key}&question=${question.key}&units=mm&lang=${language}`);
+        // (the no-break spaces aside, which keep a number with its unit)
+        const blanks = (text) => text.replace(/[\u00a0\u202f]/g, ' ');
+        const shown = blanks(await page.locator('.measure p').textContent());
+        const lines = dial.replace(/\n$/, '').split('\n');
+        expect(shown, `${language} ${question.key}`).toBe(blanks(lines.join(wide ? '' : ' ')));
+        if (wide) {
+          // each blank the paragraph has beside a wide character is in a line of its own
+          const inLines = lines.filter((line) => wideBlank.test(line)).length;
+          if (inLines === 0) expect(shown, `${language} ${question.key}`).not.toMatch(wideBlank);
+        }
+        if (whole !== null && calculator.key === 'packing' && question.key !== 'centre') expect(shown).toContain(whole);
+      }
+    }
+    expect(told, language).toBeGreaterThan(0);
   }
 });
 
