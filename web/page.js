@@ -226,7 +226,7 @@
     const [, , tag] = core.languages.find(([name]) => name === language) || ['en', 'English', 'en'];
     document.documentElement.lang = tag;
     $('language').value = language;
-    for (const element of document.querySelectorAll('[data-word]')) setText(element, core.words[element.dataset.word]);
+    for (const element of document.querySelectorAll('[data-word]')) setWords(element, core.words[element.dataset.word]);
     for (const element of document.querySelectorAll('[data-label-word]')) {
       setAttributes(element, { 'aria-label': core.words[element.dataset.labelWord] });
     }
@@ -252,6 +252,14 @@
   function setText(element, text) {
     if (element.textContent !== text) element.textContent = text;
   }
+
+  // A text with each number kept with its unit, a mixed fraction whole and
+  // a diameter's sign with its number: the blank between them a no-break
+  // space, so that a narrow screen breaks its line elsewhere.
+  const unbroken = (text) => text.replace(/(\d) (?=(?:in|mm|cm|thou)\b|\d+\/\d)|(\u00d8) (?=\d)/g, '$1$2\u00a0');
+
+  // A text of the page's prose: as setText, the numbers kept with their units.
+  const setWords = (element, text) => setText(element, unbroken(text));
 
   // Where a wide character of Chinese or Japanese, or their full-width
   // signs, ends or starts a line.
@@ -327,7 +335,7 @@
   function renderDrawing() {
     const description = core.description();
     setText($('drawing-title'), description);
-    setText($('drawing-caption'), description);
+    setWords($('drawing-caption'), description);
     const text = core.sketch();
     if (text === shownSketch) return;
     shownSketch = text;
@@ -351,7 +359,7 @@
     $('drawing-body').replaceChildren();
     $('drawing-detail').replaceChildren();
     setText($('drawing-title'), description);
-    setText($('drawing-caption'), description);
+    setWords($('drawing-caption'), description);
   }
 
   // --- the form ---
@@ -450,7 +458,7 @@
       const summary = document.createElement('summary');
       summary.textContent = core.words.measure;
       const words = document.createElement('p');
-      words.textContent = paragraph(measure);
+      words.textContent = unbroken(paragraph(measure));
       details.append(summary, words);
       box.appendChild(details);
     }
@@ -604,7 +612,7 @@
     shownLines = lines;
     const parts = lines.split('\n').filter((line) => line !== '').map((line) => {
       const equals = line.lastIndexOf(' = ');
-      return equals < 0 ? [line, null] : [line.slice(0, equals + 3), line.slice(equals + 3)];
+      return equals < 0 ? [unbroken(line), null] : [unbroken(line.slice(0, equals + 3)), line.slice(equals + 3)];
     });
     const same = parts.length === shownParts.length &&
                  parts.every(([words, value], i) => words === shownParts[i][0] && (value === null) === !shownParts[i][1]);
@@ -641,7 +649,7 @@
       const input = $('field-' + i);
       const problem = $('problem-' + i);
       const bad = core.fieldState(i) !== names.states.ok;
-      setText(problem, bad ? core.fieldMessage(i) : '');
+      setWords(problem, bad ? core.fieldMessage(i) : '');
       if (bad) {
         setAttributes(input, { 'aria-invalid': 'true', 'aria-describedby': `unit-${i} problem-${i}` });
       } else {
@@ -650,8 +658,8 @@
       }
     });
     const shown = status === names.statuses.lines;
-    setText($('table-caption'), core.tableTitle());
-    setText($('alert'), status === names.statuses.alert ? core.alert() : '');
+    setWords($('table-caption'), core.tableTitle());
+    setWords($('alert'), status === names.statuses.alert ? core.alert() : '');
     const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
     showLines(lines);
     // a table's answer is the table; its line only says what it is for

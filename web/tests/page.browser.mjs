@@ -898,7 +898,7 @@ test('a keystroke changes the table\'s text and the drawing in place, in blocks 
   await expect.poll(() => page.evaluate(() => window.kept.cell.textContent)).toBe(wanted.at(-1)[1]);
   await page.evaluate(() => clearInterval(window.busyLoop));
   await expect(page.getByRole('table')).not.toHaveAttribute('aria-busy', 'true');
-  await expect(page.getByRole('status')).toHaveText(/0\.25 in jaws/);
+  await expect(page.getByRole('status')).toHaveText(/0\.25\u00a0in jaws/);
   const after = await page.evaluate(() => ({
     connected: Object.values(window.kept).every((node) => node.isConnected),
     cell: window.kept.cell.textContent, r: window.kept.shape.getAttribute('r'),
@@ -1424,6 +1424,60 @@ test('"How to measure" is one paragraph of the console\'s lines, with no blank w
     expect(told, language).toBeGreaterThan(0);
   }
 });
+
+// Each number with its unit, each diameter with its sign and each mixed
+// fraction on one line, wherever the page's words wrap on a phone, and on
+// the card it prints on a sheet of A4.
+for (const [media, viewport] of [['screen', { width: 360, height: 740 }], ['print', { width: 794, height: 1123 }]]) {
+test(`${media === 'print' ? 'printed' : 'on a phone'}, a number never breaks from its unit, nor a fraction, nor a diameter from its sign`, async ({ browser }) => {
+  const phone = media === 'screen';
+  const context = await browser.newContext({ viewport, hasTouch: phone, isMobile: phone });
+  const page = await context.newPage();
+  const together = /\d[\d.,\u202f]*[ \u00a0](?:in|mm)\b|\u00d8[ \u00a0]\d|\d[ \u00a0]\d+\/\d+/g;
+  // the words of every match of together in the page's texts shown, with
+  // how many lines each takes
+  const spread = () => page.evaluate((source) => {
+    const found = [];
+    const pattern = new RegExp(source, 'g');
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.parentElement.closest('svg, script, style, [hidden]') || !node.parentElement.getClientRects().length) continue;
+      for (const match of node.data.matchAll(pattern)) {
+        const range = document.createRange();
+        range.setStart(node, match.index);
+        range.setEnd(node, match.index + match[0].length);
+        const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        found.push({ words: match[0], lines: tops.size });
+      }
+    }
+    return found;
+  }, together.source);
+  const fragments = [
+    '#calc=packing&question=correct&units=in&f.Dial%20indicator%20reading=0.540',
+    '#calc=packing&question=table&units=in&f.Width%20of%20chuck%20jaws=1%209%2F16',
+    '#calc=tube&question=tube&units=in&f.Diameter%20of%20parent%20stock=2&f.Required%20eccentric%20offset=1.5',
+    '#calc=packing&question=packing&units=mm&f.Diameter%20of%20workpiece=39,6875',
+    '#calc=packing&question=centre&units=in&f.Dial%20reading%20at%20jaw%202=0.003',
+  ];
+  let checked = 0;
+  for (const language of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+    for (const fragment of fragments) {
+      await page.goto('about:blank');
+      const seen = await open(page, `${fragment}&lang=${language}`);
+      if (await page.locator('.measure').count()) await page.locator('.measure summary').click();
+      await page.emulateMedia({ media });
+      for (const { words, lines } of await spread()) {
+        ++checked;
+        expect(lines, `${language} ${fragment}: '${words}'`).toBe(1);
+      }
+      await page.emulateMedia({ media: null });
+      expect(seen.errors).toEqual([]);
+    }
+  }
+  expect(checked).toBeGreaterThan(150);
+  await context.close();
+});
+}
 
 test('screenshots: the page in German and in Chinese', async ({ browser }) => {
   const docs = path.join(top, 'docs');
