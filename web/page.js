@@ -226,6 +226,9 @@
     const [, , tag] = core.languages.find(([name]) => name === language) || ['en', 'English', 'en'];
     document.documentElement.lang = tag;
     $('language').value = language;
+    // an app installed from now on is named in it
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) setAttributes(manifest, { href: manifestOf(language) });
     for (const element of document.querySelectorAll('[data-word]')) setWords(element, core.words[element.dataset.word]);
     for (const element of document.querySelectorAll('[data-label-word]')) {
       setAttributes(element, { 'aria-label': core.words[element.dataset.labelWord] });
@@ -754,12 +757,16 @@
     render(state);
   }
 
+  // The manifest of an app installed from the page in language, named and
+  // described in it, as web/assemble.mjs names it.
+  const manifestOf = (language) => (language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`);
+
   // Served over http, the page can be installed as an app and kept for use
   // offline: its manifest, icons and worker sit beside it. Opened from a
   // file it asks for none of them.
   function offerInstall() {
     if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
-    for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['apple-touch-icon', 'apple-touch-icon.png']]) {
+    for (const [rel, href] of [['manifest', manifestOf(spoken)], ['apple-touch-icon', 'apple-touch-icon.png']]) {
       const link = document.createElement('link');
       link.rel = rel;
       link.href = href;

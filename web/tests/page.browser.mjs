@@ -638,7 +638,7 @@ test('served, the page installs as an app and answers offline', async ({ browser
     expect(manifest.url).toBe(served.base + 'manifest.webmanifest');
     expect(manifest.errors).toEqual([]);
     const data = JSON.parse(manifest.data);
-    expect(data).toMatchObject({ start_url: './', scope: './', display: 'standalone', short_name: 'Eccentrics' });
+    expect(data).toMatchObject({ start_url: './#lang=en', scope: './', display: 'standalone', short_name: 'Eccentrics' });
     expect(data.icons.map((i) => i.sizes)).toEqual(['any', '192x192', '512x512']);
     // the icons are PNGs of their sizes, drawn by the build
     for (const [file, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {
@@ -657,6 +657,9 @@ test('served, the page installs as an app and answers offline', async ({ browser
     // its cache is named by the page's content hash
     const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(out, 'index.html'))).digest('hex').slice(0, 16);
     expect(await page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${hash}`]);
+    // and it keeps the manifest of every language
+    const kept = await page.evaluate(async (key) => (await (await caches.open(key)).keys()).map((r) => r.url), `eccentric-calculators-${hash}`);
+    for (const language of ['', '-de', '-es', '-fr', '-ja', '-zh_CN']) expect(kept).toContain(`${served.base}manifest${language}.webmanifest`);
     // with the network cut, a reload still answers
     await context.setOffline(true);
     await page.reload();
@@ -668,6 +671,61 @@ test('served, the page installs as an app and answers offline', async ({ browser
     expect(errors).toEqual([]);
   } finally {
     await context.close();
+    served.stop();
+  }
+});
+
+// A catalog's translation of a message, read from its PO file as msgfmt
+// would: the English itself for English.
+function translated(language, id) {
+  if (language === 'en') return id;
+  const text = (pieces) => pieces.match(/"(?:[^"\\]|\\.)*"/g).map((piece) => JSON.parse(piece)).join('');
+  for (const entry of fs.readFileSync(path.join(top, 'po', `${language}.po`), 'utf8').split(/\n\s*\n/)) {
+    const m = /^msgid ((?:".*"\n)+)msgstr ((?:".*"\n?)+)/m.exec(entry);
+    if (m && !/^#, .*fuzzy/m.test(entry) && text(m[1]) === id) return text(m[2]);
+  }
+  throw new Error(`no ${language} translation of ${id}`);
+}
+
+// An app installed from the page bears the name and the description of
+// the language the page was in, and opens in it: the page links that
+// language's manifest, from the start and after a change by the list.
+test('served, the page links a manifest in its language, which names the app and opens it in that language', async ({ browser }) => {
+  const served = await serveFolder();
+  try {
+    for (const [locale, language, then] of [['en-US', 'en', 'de'], ['de-DE', 'de', 'ja'], ['fr-FR', 'fr', 'en'],
+                                            ['es-ES', 'es', 'zh_CN'], ['zh-CN', 'zh_CN', 'es'], ['ja-JP', 'ja', 'fr']]) {
+      const context = await browser.newContext({ locale });
+      const { page, errors } = await pageLoggingErrors(context);
+      await page.goto(served.base);
+      await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+      const cdp = await context.newCDPSession(page);
+      for (const shown of [language, then]) {
+        if (shown !== language) await page.locator('#language').selectOption(shown);
+        await expect(page.locator('#language')).toHaveValue(shown);
+        const file = shown === 'en' ? 'manifest.webmanifest' : `manifest-${shown}.webmanifest`;
+        // the browser's own reading of the manifest the page links
+        await expect.poll(async () => (await cdp.send('Page.getAppManifest')).url, `${locale}: ${shown}`).toBe(served.base + file);
+        const manifest = await cdp.send('Page.getAppManifest');
+        expect(manifest.errors, file).toEqual([]);
+        const data = JSON.parse(manifest.data);
+        expect(data, file).toMatchObject({
+          id: './', name: await page.locator('h1').textContent(), lang: await page.locator('html').getAttribute('lang'),
+          short_name: translated(shown, 'Eccentrics'),
+          description: translated(shown, 'Packing under one jaw of a three-jaw chuck, and the tube for an eccentric'),
+          start_url: `./#lang=${shown}`, scope: './', display: 'standalone',
+        });
+        // opened as the installed app opens, the page is in that language
+        const app = await context.newPage();
+        await app.goto(new URL(data.start_url, served.base + file).href);
+        await expect(app.locator('#language'), file).toHaveValue(shown);
+        await expect(app.locator('h1')).toHaveText(data.name);
+        await app.close();
+      }
+      expect(errors).toEqual([]);
+      await context.close();
+    }
+  } finally {
     served.stop();
   }
 });
