@@ -1613,7 +1613,8 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   const rendered = (page) => page.locator('#drawing').evaluate((svg) => {
     const rect = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
     const texts = [...svg.querySelectorAll('#drawing-body text')]
-      .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList] }));
+      .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList],
+                     lines: [...t.querySelectorAll('tspan')].map((line) => line.textContent) }));
     const marks = [...svg.querySelectorAll('#drawing-body polygon.arrow, #drawing-body path.axis, #drawing-body polygon.detail-frame')]
       .map((m) => ({ what: `${m.getAttribute('class')} ${m.dataset.part}`, box: rect(m) }));
     // the smallest text's size as rendered, in pixels, the detail's too
@@ -1649,6 +1650,12 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
           if (width === 1280 && r.texts.length) expect(r.least, `${f}: the labels' size in pixels`).toBeGreaterThanOrEqual(9);
           for (const [i, a] of r.texts.entries()) {
             expect(a.words, f).not.toBe('');
+            // a label set in lines breaks between words, never after a
+            // number, before one, or after a diameter's sign or a ≥
+            for (const [k, line] of a.lines.entries()) {
+              expect(line, `${f}: '${a.lines.join('⏎')}'`).not.toMatch(/^\s|\s$/);
+              if (k > 0) expect(`${a.lines[k - 1]}⏎${line}`, f).not.toMatch(/[\dØ≥]⏎|⏎\d/);
+            }
             // each text in the class of what it labels
             expect(a.classes[0], `${f}: '${a.words}'`).toBe('label');
             expect(['body', 'jaw', 'work', 'packing', 'trial', 'axis', 'dimension', 'stock', 'eccentric', 'detail-frame'],
