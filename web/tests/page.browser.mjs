@@ -690,11 +690,11 @@ function translated(language, id) {
 // An app installed from the page bears the name and the description of
 // the language the page was in, and opens in it: the page links that
 // language's manifest, from the start and after a change by the list.
-test('served, the page links a manifest in its language, which names the app and opens it in that language', async ({ browser }) => {
-  const served = await serveFolder();
-  try {
-    for (const [locale, language, then] of [['en-US', 'en', 'de'], ['de-DE', 'de', 'ja'], ['fr-FR', 'fr', 'en'],
-                                            ['es-ES', 'es', 'zh_CN'], ['zh-CN', 'zh_CN', 'es'], ['ja-JP', 'ja', 'fr']]) {
+for (const [locale, language, then] of [['en-US', 'en', 'de'], ['de-DE', 'de', 'ja'], ['fr-FR', 'fr', 'en'],
+                                        ['es-ES', 'es', 'zh_CN'], ['zh-CN', 'zh_CN', 'es'], ['ja-JP', 'ja', 'fr']]) {
+  test(`served in ${locale}, the page links a manifest in ${language}, then in ${then}, which names the app and opens it in that language`, async ({ browser }) => {
+    const served = await serveFolder();
+    try {
       const context = await browser.newContext({ locale });
       const { page, errors } = await pageLoggingErrors(context);
       await page.goto(served.base);
@@ -724,11 +724,11 @@ test('served, the page links a manifest in its language, which names the app and
       }
       expect(errors).toEqual([]);
       await context.close();
+    } finally {
+      served.stop();
     }
-  } finally {
-    served.stop();
-  }
-});
+  });
+}
 
 test('opened from the file, the page asks for no manifest and starts no worker', async ({ page }) => {
   const seen = await open(page);
@@ -1487,7 +1487,8 @@ test('"How to measure" is one paragraph of the console\'s lines, with no blank w
 // fraction on one line, wherever the page's words wrap on a phone, and on
 // the card it prints on a sheet of A4.
 for (const [media, viewport] of [['screen', { width: 360, height: 740 }], ['print', { width: 794, height: 1123 }]]) {
-test(`${media === 'print' ? 'printed' : 'on a phone'}, a number never breaks from its unit, nor a fraction, nor a diameter from its sign`, async ({ browser }) => {
+for (const language of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+test(`${media === 'print' ? 'printed' : 'on a phone'}, in ${language}, a number never breaks from its unit, nor a fraction, nor a diameter from its sign`, async ({ browser }) => {
   const phone = media === 'screen';
   const context = await browser.newContext({ viewport, hasTouch: phone, isMobile: phone });
   const page = await context.newPage();
@@ -1518,23 +1519,22 @@ test(`${media === 'print' ? 'printed' : 'on a phone'}, a number never breaks fro
     '#calc=packing&question=centre&units=in&f.Dial%20reading%20at%20jaw%202=0.003',
   ];
   let checked = 0;
-  for (const language of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
-    for (const fragment of fragments) {
-      await page.goto('about:blank');
-      const seen = await open(page, `${fragment}&lang=${language}`);
-      if (await page.locator('.measure').count()) await page.locator('.measure summary').click();
-      await page.emulateMedia({ media });
-      for (const { words, lines } of await spread()) {
-        ++checked;
-        expect(lines, `${language} ${fragment}: '${words}'`).toBe(1);
-      }
-      await page.emulateMedia({ media: null });
-      expect(seen.errors).toEqual([]);
+  for (const fragment of fragments) {
+    await page.goto('about:blank');
+    const seen = await open(page, `${fragment}&lang=${language}`);
+    if (await page.locator('.measure').count()) await page.locator('.measure summary').click();
+    await page.emulateMedia({ media });
+    for (const { words, lines } of await spread()) {
+      ++checked;
+      expect(lines, `${language} ${fragment}: '${words}'`).toBe(1);
     }
+    await page.emulateMedia({ media: null });
+    expect(seen.errors).toEqual([]);
   }
-  expect(checked).toBeGreaterThan(150);
+  expect(checked).toBeGreaterThan(25);
   await context.close();
 });
+}
 }
 
 test('screenshots: the page in German and in Chinese', async ({ browser }) => {
