@@ -90,22 +90,41 @@ write('icon.svg', iconSvg());
 for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {
   write(name, iconPng(size));
 }
-write('manifest.webmanifest', JSON.stringify({
-  name: 'Eccentric-turning calculators',
-  short_name: 'Eccentrics',
-  description: 'Packing under one jaw of a three-jaw chuck, and the tube for an eccentric',
-  start_url: './',
-  scope: './',
-  display: 'standalone',
-  theme_color: THEME.colour,
-  background_color: THEME.background,
-  icons: [
-    { src: 'icon.svg', sizes: 'any', type: 'image/svg+xml' },
-    { src: 'icon-192.png', sizes: '192x192', type: 'image/png' },
-    { src: 'icon-512.png', sizes: '512x512', type: 'image/png' },
-  ],
-}, null, 2) + '\n');
-const files = ['./', 'index.html', path.basename(outPath), 'manifest.webmanifest', 'icon.svg', 'icon-192.png',
-               'icon-512.png', 'apple-touch-icon.png'];
+// An app installed from the page is named and described in the language
+// the page was in, and opens in it: a manifest for each language the
+// core speaks, its words from the core's own catalogs, English's
+// manifest.webmanifest and another's manifest-NAME.webmanifest (the
+// names page.js links).
+const core = await (async () => {
+  const factory = new Function(`${read(corePath)}\nreturn EccentricCore;`)();
+  const module = await factory({ wasmBinary: fs.readFileSync(wasmPath) });
+  return new Function(`${read(path.join(here, 'bindings.js'))}\nreturn bindEccentricCore;`)()(module);
+})();
+const manifests = [];
+for (const [language, , tag] of core.languages) {
+  if (!core.setLanguage(language)) throw new Error(`assemble.mjs: the core does not speak ${language}`);
+  const name = language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`;
+  manifests.push(name);
+  write(name, JSON.stringify({
+    id: './',
+    name: core.words.title,
+    short_name: core.words.app_short_name,
+    description: core.words.app_description,
+    lang: tag,
+    dir: 'ltr',
+    start_url: `./#lang=${language}`,
+    scope: './',
+    display: 'standalone',
+    theme_color: THEME.colour,
+    background_color: THEME.background,
+    icons: [
+      { src: 'icon.svg', sizes: 'any', type: 'image/svg+xml' },
+      { src: 'icon-192.png', sizes: '192x192', type: 'image/png' },
+      { src: 'icon-512.png', sizes: '512x512', type: 'image/png' },
+    ],
+  }, null, 2) + '\n');
+}
+const files = ['./', 'index.html', path.basename(outPath), ...manifests, 'icon.svg', 'icon-192.png', 'icon-512.png',
+               'apple-touch-icon.png'];
 const hash = crypto.createHash('sha256').update(page, 'utf8').digest('hex').slice(0, 16);
 write('sw.js', read(path.join(here, 'sw.js')).replace('/*@HASH@*/', hash).replace('/*@FILES@*/', JSON.stringify(files)));

@@ -108,6 +108,13 @@ const PageWord kWords[] = {
     {"card_in", N_("%s: %s, lengths in inches")},
     // TRANSLATORS: as "%s: %s, lengths in inches", in millimetres.
     {"card_mm", N_("%s: %s, lengths in millimetres")},
+    // TRANSLATORS: the installed app's name under its icon on a phone's
+    // home screen, beside the title as its full name: a word or two, at
+    // most 12 characters.
+    {"app_short_name", N_("Eccentrics")},
+    // TRANSLATORS: what the installed app is for, in the phone's or the
+    // desktop's list of apps.
+    {"app_description", N_("Packing under one jaw of a three-jaw chuck, and the tube for an eccentric")},
 };
 
 }  // namespace

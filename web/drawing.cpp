@@ -75,11 +75,19 @@ bool wide(unsigned c) {
          (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x20000 && c <= 0x3fffd);
 }
 
-// How far across a text in UTF-8 runs, in its size: kAdvance for each
-// character, kWideAdvance for a wide one.
-double advance(const char* text) {
-  double n = 0.0;
-  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != '\0';) {
+// How far across the text in UTF-8 from begin to end (or its NUL) runs, in
+// its size, its widest line's: kAdvance for each character, kWideAdvance
+// for a wide one.
+double advance(const char* begin, const char* end = nullptr) {
+  double widest = 0.0, n = 0.0;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(begin);
+       *c != '\0' && (end == nullptr || c < reinterpret_cast<const unsigned char*>(end));) {
+    if (*c == '\n') {
+      widest = std::fmax(widest, n);
+      n = 0.0;
+      ++c;
+      continue;
+    }
     int length = *c < 0x80 ? 1 : *c >= 0xf0 ? 4 : *c >= 0xe0 ? 3 : *c >= 0xc0 ? 2 : 1;
     unsigned code = length == 1 ? *c : *c & (0x7fu >> length);
     for (int i = 1; i < length; ++i) {
@@ -92,7 +100,65 @@ double advance(const char* text) {
     n += wide(code) ? kWideAdvance : kAdvance;
     c += length;
   }
+  return std::fmax(widest, n);
+}
+
+int line_count(const char* text) {
+  int n = 1;
+  for (const char* c = text; *c != '\0'; ++c) n += *c == '\n';
   return n;
+}
+
+// A label wider than this many of its sizes is set in lines: one that long
+// in a single line would widen the view until every label is too small to
+// read, as "no eccentric: ..." is in French or Spanish.
+constexpr double kWidestLine = 24.0;
+
+// Whether a label's line may break at the blank at: never between a
+// number and its unit, nor after a diameter's sign or a "≥".
+bool breaks_at(const char* text, const char* at) {
+  if (*at != ' ' || at == text || at[1] == '\0') return false;
+  const unsigned char before = static_cast<unsigned char>(at[-1]);
+  const bool sign = (at - text >= 2 && std::strncmp(at - 2, "\u00d8", 2) == 0) ||
+                    (at - text >= 3 && std::strncmp(at - 3, "\u2265", 3) == 0);
+  return !sign && !(before >= '0' && before <= '9') && !(at[1] >= '0' && at[1] <= '9');
+}
+
+// The lines of text broken greedily so that none is wider than most sizes,
+// where a word allows it: each break a '\n' in place of its blank. Says
+// how many lines it made.
+int break_lines(char* text, double most) {
+  int lines = 1;
+  char* start = text;
+  char* last = nullptr;  // the last blank the line may break at
+  for (char* c = text;; ++c) {
+    const bool end = *c == '\0';
+    const bool blank = !end && breaks_at(text, c);
+    if ((end || blank) && last != nullptr && advance(start, c) > most) {
+      *last = '\n';
+      start = last + 1;
+      last = nullptr;
+      ++lines;
+    }
+    if (end) return lines;
+    if (blank) last = c;
+  }
+}
+
+// Sets a label wider than kWidestLine in as few lines as it takes, each as
+// near the same width as the words allow.
+void wrap(char* text) {
+  const double whole = advance(text);
+  if (whole <= kWidestLine) return;
+  char trial[kShapeText];
+  std::memcpy(trial, text, sizeof trial);
+  const int lines = break_lines(trial, kWidestLine);
+  // the narrowest width at which the words still take no more lines
+  for (double most = whole / lines;; most += 0.5) {
+    std::memcpy(trial, text, sizeof trial);
+    if (break_lines(trial, most) <= lines) break;
+  }
+  std::memcpy(text, trial, sizeof trial);
 }
 
 // A label waiting to be placed: its words, where it goes from, and the
@@ -203,7 +269,8 @@ void place(Layout* l, const Wanted& wanted) {
   if (s == nullptr) return;
   std::memcpy(s->text, wanted.text, sizeof s->text);
   const double size = l->text;
-  const double w = advance(s->text) * size, h = (kAscent + kDescent) * size;
+  const double pitch = (kAscent + kDescent) * size;
+  const double w = advance(s->text) * size, h = line_count(s->text) * pitch;
   const double gap = 0.3 * size, step = 0.4 * size;
   Box box{};
   for (int k = 0; k < 80; ++k) {
@@ -228,7 +295,8 @@ void place(Layout* l, const Wanted& wanted) {
   s->numbers[0] = box.left;
   s->numbers[1] = box.top + kAscent * size;
   s->numbers[2] = size;
-  s->count = 3;
+  s->numbers[3] = pitch;
+  s->count = 4;
   s->box = box;
   keep_clear(l, s);
 }
@@ -246,6 +314,7 @@ void label(Layout* l, const char* style, const char* part, const char* words, Po
   w.style = style;
   w.part = part;
   if (std::snprintf(w.text, sizeof w.text, "%s", words) < 0) w.text[0] = '\0';
+  wrap(w.text);
   w.anchor = anchor;
   w.count = 0;
   for (Point d : directions) {

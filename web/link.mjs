@@ -63,8 +63,9 @@ export function linkOf(s, kept) {
 // The state a link names, as the page knows it: page.language is the one
 // spoken when the link names none the page speaks (page.languages),
 // page.calculators its calculators by key, page.asked(calc) the texts of
-// every question a calculator asks, and page.reads(text, units) whether a
-// field's text reads as a length. A key the page does not know, and a
+// every question a calculator asks, page.reads(text, units) whether a
+// field's text reads as a length, and page.startUnits(language) the units
+// a page in that language starts in where the link names none. A key the page does not know, and a
 // field it cannot read, are dropped.
 export function stateOfLink(hash, page) {
   const s = { calc: 'packing', question: 'packing', units: 'in', lang: page.language, fields: new Map() };
@@ -73,7 +74,7 @@ export function stateOfLink(hash, page) {
   if (page.calculators.has(given.get('calc'))) s.calc = given.get('calc');
   const questions = page.calculators.get(s.calc).questions;
   s.question = questions.some((q) => q.key === given.get('question')) ? given.get('question') : questions[0].key;
-  if (given.get('units') === 'mm') s.units = 'mm';
+  s.units = given.get('units') === 'mm' || given.get('units') === 'in' ? given.get('units') : page.startUnits(s.lang);
   for (const [key, value] of given) {
     // f.TEXT for the calculator shown, CALC.f.TEXT for another one
     const match = /^(?:([a-z]+)\.)?f\.(.+)$/.exec(key);

@@ -88,11 +88,34 @@
   // table.mjs, put here by the build).
   /*@MODULES@*/
 
+  // The units a page in language starts in where no link names them: the
+  // ones last chosen on this device, else the shop's own, millimetres in
+  // every language but English.
+  const UNITS_KEPT = 'eccentric-calculators.units';
+  function startUnits(language) {
+    let kept = null;
+    try {
+      kept = localStorage.getItem(UNITS_KEPT);
+    } catch {
+      // a browser that keeps nothing for the page
+    }
+    return kept === 'mm' || kept === 'in' ? kept : language === 'en' ? 'in' : 'mm';
+  }
+
+  // Keeps the units chosen for the next page that no link gives units to.
+  function keepUnits(units) {
+    try {
+      localStorage.setItem(UNITS_KEPT, units);
+    } catch {
+      // kept for this page alone
+    }
+  }
+
   // The state a link names, of the calculators and languages the page has.
   function stateFromFragment(hash) {
     return stateOfLink(hash, {
       language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
-      reads: (text, units) => core.read(text, millimetres(units)) === names.states.ok,
+      reads: (text, units) => core.read(text, millimetres(units)) === names.states.ok, startUnits,
     });
   }
 
@@ -134,7 +157,10 @@
     const [, , tag] = core.languages.find(([name]) => name === language) || ['en', 'English', 'en'];
     document.documentElement.lang = tag;
     $('language').value = language;
-    for (const element of document.querySelectorAll('[data-word]')) setText(element, core.words[element.dataset.word]);
+    // an app installed from now on is named in it
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) setAttributes(manifest, { href: manifestOf(language) });
+    for (const element of document.querySelectorAll('[data-word]')) setWords(element, core.words[element.dataset.word]);
     for (const element of document.querySelectorAll('[data-label-word]')) {
       setAttributes(element, { 'aria-label': core.words[element.dataset.labelWord] });
     }
@@ -159,6 +185,29 @@
 
   function setText(element, text) {
     if (element.textContent !== text) element.textContent = text;
+  }
+
+  // A text with each number kept with its unit, a mixed fraction whole and
+  // a diameter's sign with its number: the blank between them a no-break
+  // space, so that a narrow screen breaks its line elsewhere.
+  const unbroken = (text) => text.replace(/(\d) (?=(?:in|mm|cm|thou)\b|\d+\/\d)|(\u00d8) (?=\d)/g, '$1$2\u00a0');
+
+  // A text of the page's prose: as setText, the numbers kept with their units.
+  const setWords = (element, text) => setText(element, unbroken(text));
+
+  // Where a wide character of Chinese or Japanese, or their full-width
+  // signs, ends or starts a line.
+  const WIDE = /[\u1100-\u115f\u2e80-\u303e\u3040-\ua4cf\uac00-\ud7a3\uf900-\ufaff\ufe30-\ufe4f\uff00-\uff60\uffe0-\uffe6]/;
+
+  // The console's lines of a text as one paragraph: each line's end is a
+  // blank, except beside a wide character, where the console broke a line
+  // in the middle of text written without blanks ("チャ\nック" is "チャック").
+  function paragraph(text) {
+    const lines = text.replace(/\n+$/, '').split('\n');
+    return lines.reduce((joined, line) => {
+      const wide = WIDE.test(joined.slice(-1)) || WIDE.test(line.charAt(0));
+      return joined + (wide ? '' : ' ') + line;
+    }).trim();
   }
 
   // The child at index of parent as an SVG element of that name with those
@@ -192,7 +241,16 @@
       }
       default: {
         const text = svgAt(parent, index, 'text', { ...common, x: n[0], y: n[1], 'font-size': n[2] });
-        setText(text, words);
+        const lines = words.split('\n');
+        if (lines.length === 1) {
+          if (text.firstElementChild) text.replaceChildren();
+          setText(text, words);
+          return text;
+        }
+        // a label of several lines, each the given distance below the last
+        if (text.firstChild && !text.firstElementChild) text.replaceChildren();
+        lines.forEach((line, i) => setText(svgAt(text, i, 'tspan', { x: n[0], dy: i ? n[3] : 0 }), line));
+        while (text.children.length > lines.length) text.lastElementChild.remove();
         return text;
       }
     }
@@ -211,7 +269,7 @@
   function renderDrawing() {
     const description = core.description();
     setText($('drawing-title'), description);
-    setText($('drawing-caption'), description);
+    setWords($('drawing-caption'), description);
     const text = core.sketch();
     if (text === shownSketch) return;
     shownSketch = text;
@@ -235,7 +293,7 @@
     $('drawing-body').replaceChildren();
     $('drawing-detail').replaceChildren();
     setText($('drawing-title'), description);
-    setText($('drawing-caption'), description);
+    setWords($('drawing-caption'), description);
   }
 
   // --- the form ---
@@ -334,7 +392,7 @@
       const summary = document.createElement('summary');
       summary.textContent = core.words.measure;
       const words = document.createElement('p');
-      words.textContent = measure.replace(/\n(?!$)/g, ' ').trim();
+      words.textContent = unbroken(paragraph(measure));
       details.append(summary, words);
       box.appendChild(details);
     }
@@ -481,7 +539,7 @@
     shownLines = lines;
     const parts = lines.split('\n').filter((line) => line !== '').map((line) => {
       const equals = line.lastIndexOf(' = ');
-      return equals < 0 ? [line, null] : [line.slice(0, equals + 3), line.slice(equals + 3)];
+      return equals < 0 ? [unbroken(line), null] : [unbroken(line.slice(0, equals + 3)), line.slice(equals + 3)];
     });
     const same = parts.length === shownParts.length &&
                  parts.every(([words, value], i) => words === shownParts[i][0] && (value === null) === !shownParts[i][1]);
@@ -518,7 +576,7 @@
       const input = $('field-' + i);
       const problem = $('problem-' + i);
       const bad = core.fieldState(i) !== names.states.ok;
-      setText(problem, bad ? core.fieldMessage(i) : '');
+      setWords(problem, bad ? core.fieldMessage(i) : '');
       if (bad) {
         setAttributes(input, { 'aria-invalid': 'true', 'aria-describedby': `unit-${i} problem-${i}` });
       } else {
@@ -527,8 +585,8 @@
       }
     });
     const shown = status === names.statuses.lines;
-    setText($('table-caption'), core.tableTitle());
-    setText($('alert'), status === names.statuses.alert ? core.alert() : '');
+    setWords($('table-caption'), core.tableTitle());
+    setWords($('alert'), status === names.statuses.alert ? core.alert() : '');
     const said = core.lines().replace(/\n$/, '');
     const lines = shown ? (core.rows() > 0 ? [core.summary(), said].filter(Boolean).join('\n') : said) : '';
     showLines(lines);
@@ -598,6 +656,7 @@
     const target = event.target;
     const next = chosen(state, target.id === 'language' ? 'lang' : target.name, target.value, calculators);
     if (next === null) return;
+    if (next.units !== state.units) keepUnits(next.units);
     state = next;
     render(state, true);
   }
@@ -609,12 +668,16 @@
     render(state);
   }
 
+  // The manifest of an app installed from the page in language, named and
+  // described in it, as web/assemble.mjs names it.
+  const manifestOf = (language) => (language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`);
+
   // Served over http, the page can be installed as an app and kept for use
   // offline: its manifest, icons and worker sit beside it. Opened from a
   // file it asks for none of them.
   function offerInstall() {
     if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
-    for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['apple-touch-icon', 'apple-touch-icon.png']]) {
+    for (const [rel, href] of [['manifest', manifestOf(spoken)], ['apple-touch-icon', 'apple-touch-icon.png']]) {
       const link = document.createElement('link');
       link.rel = rel;
       link.href = href;

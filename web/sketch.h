@@ -14,8 +14,9 @@
 namespace web {
 
 // circle: cx, cy, r. polygon: x, y of each corner. path: x1, y1, x2, y2 of
-// each straight segment. text: x and y of its baseline's start, and its
-// size; its box is the room its characters take.
+// each straight segment. text: x and y of its first line's baseline's
+// start, its size, and how far apart its lines' baselines are (its words'
+// lines are split by '\n'); its box is the room its characters take.
 #define CORE_SHAPE_KINDS(X) X(circle) X(polygon) X(path) X(text)
 
 #define CORE_ENUMERATOR(name) name,

@@ -69,7 +69,8 @@ test('every text a field can hold comes back from its link as it was typed', () 
 });
 
 // A page of two calculators, with a fake reader that takes an inch mark
-// only in inches, so that the units a field is read in tell.
+// only in inches, so that the units a field is read in tell, and that
+// starts in inches in English alone.
 const calculators = new Map([
   ['packing', { questions: [{ key: 'packing', mode: 'forward' }, { key: 'reverse', mode: 'reverse' }] }],
   ['tube', { questions: [{ key: 'tube', mode: 'forward' }, { key: 'centre', mode: 'centre' }] }],
@@ -78,17 +79,19 @@ const asks = { packing: new Set(['Width of chuck jaws', 'Diameter of workpiece']
 const page = {
   language: 'ja', languages: ['en', 'de', 'ja'], calculators, asked: (calc) => asks[calc],
   reads: (text, units) => /^\d+(\.\d+)?$/.test(text) || (units === 'in' && /^\d+"$/.test(text)),
+  startUnits: (language) => (language === 'en' ? 'in' : 'mm'),
 };
 const link = (pairs) => '#' + new URLSearchParams(pairs).toString();
 const W = 'Width of chuck jaws', D = 'Diameter of workpiece', P = 'Diameter of parent stock';
 
 test('a link names the state the page opens in, and what the page does not know is dropped', () => {
   const cases = [
-    // nothing named: the first calculator's first question, in inches, in the page's language
-    ['', ['packing', 'packing', 'in', 'ja'], []],
+    // nothing named: the first calculator's first question, in the page's language and its units
+    ['', ['packing', 'packing', 'mm', 'ja'], []],
     ['#calc=tube&question=centre&units=mm&lang=de', ['tube', 'centre', 'mm', 'de'], []],
     // no such calculator or language; units named only as mm; a question of the other calculator
-    ['#calc=lathe&question=centre&units=MM&lang=fr', ['packing', 'packing', 'in', 'ja'], []],
+    ['#calc=lathe&question=centre&units=MM&lang=fr', ['packing', 'packing', 'mm', 'ja'], []],
+    ['#lang=en', ['packing', 'packing', 'in', 'en'], []],
     ['#calc=tube&question=reverse&units=in&lang=en', ['tube', 'tube', 'in', 'en'], []],
     // fields: the first of a key; a field's units only as in or mm, and only its own calculator's
     [link([['calc', 'packing'], ['units', 'mm'], ['f.' + W, '3'], ['f.' + W, '7'], ['f.' + D, '1"'], ['u.' + D, 'in'],
@@ -100,7 +103,7 @@ test('a link names the state the page opens in, and what the page does not know 
       ['tube', 'tube', 'mm', 'ja'], [['packing|' + D, '4"', 'in']]],
     // a question the calculator does not ask, a calculator the page does not have, a field that does not read
     [link([['f.' + P, '9'], ['tube.f.' + W, '2'], ['lathe.f.' + W, '1'], ['f.' + W, 'x'], ['tube.u.' + P, 'in']]),
-      ['packing', 'packing', 'in', 'ja'], []],
+      ['packing', 'packing', 'mm', 'ja'], []],
   ];
   for (const [hash, [calc, question, units, lang], fields] of cases) {
     const s = stateOfLink(hash, page);

@@ -13,6 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { cases, describe, names, pageAlerts, questions, typed, typedCase } from './cases.mjs';
+import { loadCore } from './core.mjs';
 import { consoleAnswer, pageAnswer } from './native.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -688,7 +689,7 @@ test('served, the page installs as an app and answers offline', async ({ browser
     expect(manifest.url).toBe(served.base + 'manifest.webmanifest');
     expect(manifest.errors).toEqual([]);
     const data = JSON.parse(manifest.data);
-    expect(data).toMatchObject({ start_url: './', scope: './', display: 'standalone', short_name: 'Eccentrics' });
+    expect(data).toMatchObject({ start_url: './#lang=en', scope: './', display: 'standalone', short_name: 'Eccentrics' });
     expect(data.icons.map((i) => i.sizes)).toEqual(['any', '192x192', '512x512']);
     // the icons are PNGs of their sizes, drawn by the build
     for (const [file, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {
@@ -707,6 +708,9 @@ test('served, the page installs as an app and answers offline', async ({ browser
     // its cache is named by the page's content hash
     const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(out, 'index.html'))).digest('hex').slice(0, 16);
     expect(await page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${hash}`]);
+    // and it keeps the manifest of every language
+    const kept = await page.evaluate(async (key) => (await (await caches.open(key)).keys()).map((r) => r.url), `eccentric-calculators-${hash}`);
+    for (const language of ['', '-de', '-es', '-fr', '-ja', '-zh_CN']) expect(kept).toContain(`${served.base}manifest${language}.webmanifest`);
     // with the network cut, a reload still answers
     await context.setOffline(true);
     await page.reload();
@@ -721,6 +725,61 @@ test('served, the page installs as an app and answers offline', async ({ browser
     served.stop();
   }
 });
+
+// A catalog's translation of a message, read from its PO file as msgfmt
+// would: the English itself for English.
+function translated(language, id) {
+  if (language === 'en') return id;
+  const text = (pieces) => pieces.match(/"(?:[^"\\]|\\.)*"/g).map((piece) => JSON.parse(piece)).join('');
+  for (const entry of fs.readFileSync(path.join(top, 'po', `${language}.po`), 'utf8').split(/\n\s*\n/)) {
+    const m = /^msgid ((?:".*"\n)+)msgstr ((?:".*"\n?)+)/m.exec(entry);
+    if (m && !/^#, .*fuzzy/m.test(entry) && text(m[1]) === id) return text(m[2]);
+  }
+  throw new Error(`no ${language} translation of ${id}`);
+}
+
+// An app installed from the page bears the name and the description of
+// the language the page was in, and opens in it: the page links that
+// language's manifest, from the start and after a change by the list.
+for (const [locale, language, then] of [['en-US', 'en', 'de'], ['de-DE', 'de', 'ja'], ['fr-FR', 'fr', 'en'],
+                                        ['es-ES', 'es', 'zh_CN'], ['zh-CN', 'zh_CN', 'es'], ['ja-JP', 'ja', 'fr']]) {
+  test(`served in ${locale}, the page links a manifest in ${language}, then in ${then}, which names the app and opens it in that language`, async ({ browser }) => {
+    const served = await serveFolder();
+    try {
+      const context = await browser.newContext({ locale });
+      const { page, errors } = await pageLoggingErrors(context);
+      await page.goto(served.base);
+      await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+      const cdp = await context.newCDPSession(page);
+      for (const shown of [language, then]) {
+        if (shown !== language) await page.locator('#language').selectOption(shown);
+        await expect(page.locator('#language')).toHaveValue(shown);
+        const file = shown === 'en' ? 'manifest.webmanifest' : `manifest-${shown}.webmanifest`;
+        // the browser's own reading of the manifest the page links
+        await expect.poll(async () => (await cdp.send('Page.getAppManifest')).url, `${locale}: ${shown}`).toBe(served.base + file);
+        const manifest = await cdp.send('Page.getAppManifest');
+        expect(manifest.errors, file).toEqual([]);
+        const data = JSON.parse(manifest.data);
+        expect(data, file).toMatchObject({
+          id: './', name: await page.locator('h1').textContent(), lang: await page.locator('html').getAttribute('lang'),
+          short_name: translated(shown, 'Eccentrics'),
+          description: translated(shown, 'Packing under one jaw of a three-jaw chuck, and the tube for an eccentric'),
+          start_url: `./#lang=${shown}`, scope: './', display: 'standalone',
+        });
+        // opened as the installed app opens, the page is in that language
+        const app = await context.newPage();
+        await app.goto(new URL(data.start_url, served.base + file).href);
+        await expect(app.locator('#language'), file).toHaveValue(shown);
+        await expect(app.locator('h1')).toHaveText(data.name);
+        await app.close();
+      }
+      expect(errors).toEqual([]);
+      await context.close();
+    } finally {
+      served.stop();
+    }
+  });
+}
 
 test('opened from the file, the page asks for no manifest and starts no worker', async ({ page }) => {
   const seen = await open(page);
@@ -948,7 +1007,7 @@ test('a keystroke changes the table\'s text and the drawing in place, in blocks 
   await expect.poll(() => page.evaluate(() => window.kept.cell.textContent)).toBe(wanted.at(-1)[1]);
   await page.evaluate(() => clearInterval(window.busyLoop));
   await expect(page.getByRole('table')).not.toHaveAttribute('aria-busy', 'true');
-  await expect(page.getByRole('status')).toHaveText(/0\.25 in jaws/);
+  await expect(page.getByRole('status')).toHaveText(/0\.25\u00a0in jaws/);
   const after = await page.evaluate(() => ({
     connected: Object.values(window.kept).every((node) => node.isConnected),
     cell: window.kept.cell.textContent, r: window.kept.shape.getAttribute('r'),
@@ -1293,10 +1352,13 @@ for (const [locale, language, tag, title, consoleLocale, point] of spoken) {
       await expect(page.locator('html')).toHaveAttribute('lang', tag);
       await expect(page.locator('h1')).toHaveText(title);
       await expect(page).toHaveTitle(title);
-      await expect(page).toHaveURL(new RegExp(`&lang=${language}$`));
+      // in the shop's units: inches in English, millimetres in the others
+      const units = language === 'en' ? 'in' : 'mm';
+      await expect(page).toHaveURL(new RegExp(`&units=${units}&lang=${language}$`));
+      await expect(page.locator(`input[name="units"][value="${units}"]`)).toBeChecked();
       const inputs = page.locator('#fields input');
       // the defaults in the language's decimal sign, the answer the console's
-      await expect(inputs.first()).toHaveValue(`0${point}125`);
+      await expect(inputs.first()).toHaveValue(units === 'in' ? `0${point}125` : `3${point}175`);
       const c = { calc: 'packing', question: 'correct', units: 'mm', fields: ['3.175', '39.6875', '7.14375', '10.175', '15'] };
       await page.goto(pageUrl + `#calc=packing&question=correct&units=mm&lang=${language}&f.Dial%20indicator%20reading=15`);
       await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
@@ -1355,6 +1417,176 @@ test.describe('a choice of language', () => {
     expect(seen.errors).toEqual([]);
   });
 });
+
+// A machinist measures in the shop's units: a page that no link gives
+// units to starts in millimetres in every language but English. The units
+// are then a choice of their own, as on the lathe's dials and the drawing:
+// a link's units stand whatever its language, and a change of language by
+// the list changes the words alone, never the units or a field typed.
+test.describe('the units a page starts in', () => {
+  for (const [locale, fragment, units] of [
+    ['en-US', '', 'in'], ['en-GB', '', 'in'], ['de-DE', '', 'mm'], ['fr-FR', '', 'mm'], ['es-ES', '', 'mm'],
+    ['zh-CN', '', 'mm'], ['ja-JP', '', 'mm'],
+    // a link's units, whatever the language
+    ['de-DE', '#calc=packing&question=packing&units=in', 'in'],
+    ['ja-JP', '#calc=tube&question=tube&units=in&lang=ja', 'in'],
+    ['en-US', '#calc=tube&question=tube&units=mm', 'mm'],
+    // a link's language with no units: that language's
+    ['en-US', '#calc=tube&question=tube&lang=es', 'mm'],
+    ['de-DE', '#calc=packing&question=centre&lang=en', 'in'],
+  ]) {
+    test(`in ${locale}, ${fragment || 'no link'}: ${units}`, async ({ browser }) => {
+      const context = await browser.newContext({ locale });
+      const page = await context.newPage();
+      const seen = await open(page, fragment);
+      await expect(page.locator(`input[name="units"][value="${units}"]`)).toBeChecked();
+      await expect(page).toHaveURL(new RegExp(`&units=${units}&`));
+      // every field's default, and every length of the answer, in them
+      const unit = page.locator('#fields .unit');
+      expect(await unit.count()).toBeGreaterThan(0);
+      for (const shown of await unit.allTextContents()) expect(shown).toBe(units);
+      expect(await page.locator('#result').textContent()).toMatch(new RegExp(`\\d[\\s\\u00a0]${units}\\b`));
+      expect(seen.errors).toEqual([]);
+      await context.close();
+    });
+  }
+
+  test('a change of language by the list keeps the units and what was typed', async ({ browser }) => {
+    for (const [locale, from, to, units, typed] of [['en-US', 'en', 'de', 'in', '0.3'], ['de-DE', 'de', 'en', 'mm', '7,5'],
+                                                     ['ja-JP', 'ja', 'fr', 'mm', '7.5']]) {
+      const context = await browser.newContext({ locale });
+      const page = await context.newPage();
+      const seen = await open(page);
+      await expect(page.locator('#language')).toHaveValue(from);
+      await page.locator('#field-2').fill(typed);
+      const answer = (await page.locator('#result .value').textContent()).replace(/,/g, '.');
+      await page.locator('#language').selectOption(to);
+      await expect(page.locator('html')).toHaveAttribute('lang', to);
+      await expect(page.locator(`input[name="units"][value="${units}"]`)).toBeChecked();
+      await expect(page.locator('#field-2')).toHaveValue(typed);
+      expect((await page.locator('#result .value').textContent()).replace(/,/g, '.')).toBe(answer);
+      await expect(page).toHaveURL(new RegExp(`&units=${units}&lang=${to}&`));
+      expect(seen.errors).toEqual([]);
+      await context.close();
+    }
+  });
+});
+
+// The units chosen on the page are the device's: the next page that no
+// link gives units to starts in them, in any language, the installed app's
+// too; a link's units still stand, and are not remembered.
+test('the device remembers the units chosen, for the next page that no link gives units to', async ({ browser }) => {
+  for (const [locale, chosen, fragment, units] of [
+    ['de-DE', 'in', '', 'in'], ['ja-JP', 'in', '#lang=fr', 'in'], ['en-US', 'mm', '', 'mm'],
+    ['en-GB', 'mm', '#calc=tube&question=tube&lang=en', 'mm'],
+    // a link's units before the remembered ones
+    ['de-DE', 'in', '#calc=packing&question=packing&units=mm', 'mm'], ['en-US', 'mm', '#units=in', 'in'],
+    // a link's units leave the choice as it was: none, so the language's
+    ['zh-CN', null, '#calc=packing&question=packing&units=in', 'mm'], ['en-US', null, '#units=mm', 'in'],
+  ]) {
+    const context = await browser.newContext({ locale });
+    const first = await context.newPage();
+    const seen = await open(first, chosen === null ? fragment : '');
+    if (chosen !== null) await first.locator(`input[name="units"][value="${chosen}"]`).check();
+    await first.close();
+    const page = await context.newPage();
+    const again = await open(page, chosen === null ? '' : fragment);
+    const what = `${locale}, ${chosen || 'no choice'}, then ${fragment || 'no link'}`;
+    await expect(page.locator(`input[name="units"][value="${units}"]`), what).toBeChecked();
+    for (const shown of await page.locator('#fields .unit').allTextContents()) expect(shown, what).toBe(units);
+    expect([...seen.errors, ...again.errors]).toEqual([]);
+    await context.close();
+  }
+});
+
+// Where "How to measure" joins the console's lines, Chinese and Japanese,
+// written without blanks, get none: a blank beside a wide character is
+// one the catalog has within a line.
+test('"How to measure" is one paragraph of the console\'s lines, with no blank where a line of Chinese or Japanese broke', async ({ page }) => {
+  const core = await loadCore();
+  const wideBlank = /[\u2e80-\u9fff\uff00-\uffef][ \u00a0]|[ \u00a0][\u2e80-\u9fff\uff00-\uffef]/;
+  for (const [language, whole] of [['en', 'chuck slowly'], ['de', null], ['fr', null], ['es', null],
+                                   ['zh_CN', '百分表读数'], ['ja', 'チャックを手で']]) {
+    core.setLanguage(language);
+    const wide = language === 'zh_CN' || language === 'ja';
+    let told = 0;
+    for (const calculator of core.list.calculators) {
+      for (const question of calculator.questions) {
+        const dial = core.dial(core.names.calculators[calculator.program], question.form);
+        if (!dial) continue;
+        ++told;
+        await page.goto('about:blank');
+        await open(page, `#calc=${calculator.key}&question=${question.key}&units=mm&lang=${language}`);
+        // (the no-break spaces aside, which keep a number with its unit)
+        const blanks = (text) => text.replace(/[\u00a0\u202f]/g, ' ');
+        const shown = blanks(await page.locator('.measure p').textContent());
+        const lines = dial.replace(/\n$/, '').split('\n');
+        expect(shown, `${language} ${question.key}`).toBe(blanks(lines.join(wide ? '' : ' ')));
+        if (wide) {
+          // each blank the paragraph has beside a wide character is in a line of its own
+          const inLines = lines.filter((line) => wideBlank.test(line)).length;
+          if (inLines === 0) expect(shown, `${language} ${question.key}`).not.toMatch(wideBlank);
+        }
+        if (whole !== null && calculator.key === 'packing' && question.key !== 'centre') expect(shown).toContain(whole);
+      }
+    }
+    expect(told, language).toBeGreaterThan(0);
+  }
+});
+
+// Each number with its unit, each diameter with its sign and each mixed
+// fraction on one line, wherever the page's words wrap on a phone, and on
+// the card it prints on a sheet of A4.
+for (const [media, viewport] of [['screen', { width: 360, height: 740 }], ['print', { width: 794, height: 1123 }]]) {
+for (const language of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+test(`${media === 'print' ? 'printed' : 'on a phone'}, in ${language}, a number never breaks from its unit, nor a fraction, nor a diameter from its sign`, async ({ browser }) => {
+  const phone = media === 'screen';
+  const context = await browser.newContext({ viewport, hasTouch: phone, isMobile: phone });
+  const page = await context.newPage();
+  const together = /\d[\d.,\u202f]*[ \u00a0](?:in|mm)\b|\u00d8[ \u00a0]\d|\d[ \u00a0]\d+\/\d+/g;
+  // the words of every match of together in the page's texts shown, with
+  // how many lines each takes
+  const spread = () => page.evaluate((source) => {
+    const found = [];
+    const pattern = new RegExp(source, 'g');
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.parentElement.closest('svg, script, style, [hidden]') || !node.parentElement.getClientRects().length) continue;
+      for (const match of node.data.matchAll(pattern)) {
+        const range = document.createRange();
+        range.setStart(node, match.index);
+        range.setEnd(node, match.index + match[0].length);
+        const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        found.push({ words: match[0], lines: tops.size });
+      }
+    }
+    return found;
+  }, together.source);
+  const fragments = [
+    '#calc=packing&question=correct&units=in&f.Dial%20indicator%20reading=0.540',
+    '#calc=packing&question=table&units=in&f.Width%20of%20chuck%20jaws=1%209%2F16',
+    '#calc=tube&question=tube&units=in&f.Diameter%20of%20parent%20stock=2&f.Required%20eccentric%20offset=1.5',
+    '#calc=packing&question=packing&units=mm&f.Diameter%20of%20workpiece=39,6875',
+    '#calc=packing&question=centre&units=in&f.Dial%20reading%20at%20jaw%202=0.003',
+  ];
+  let checked = 0;
+  for (const fragment of fragments) {
+    await page.goto('about:blank');
+    const seen = await open(page, `${fragment}&lang=${language}`);
+    if (await page.locator('.measure').count()) await page.locator('.measure summary').click();
+    await page.emulateMedia({ media });
+    for (const { words, lines } of await spread()) {
+      ++checked;
+      expect(lines, `${language} ${fragment}: '${words}'`).toBe(1);
+    }
+    await page.emulateMedia({ media: null });
+    expect(seen.errors).toEqual([]);
+  }
+  expect(checked).toBeGreaterThan(25);
+  await context.close();
+});
+}
+}
 
 test('screenshots: the page in German and in Chinese', async ({ browser }) => {
   const docs = path.join(top, 'docs');
@@ -1432,20 +1664,26 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   const rendered = (page) => page.locator('#drawing').evaluate((svg) => {
     const rect = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
     const texts = [...svg.querySelectorAll('#drawing-body text')]
-      .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList] }));
+      .map((t) => ({ words: t.textContent, box: rect(t), classes: [...t.classList],
+                     lines: [...t.querySelectorAll('tspan')].map((line) => line.textContent) }));
     const marks = [...svg.querySelectorAll('#drawing-body polygon.arrow, #drawing-body path.axis, #drawing-body polygon.detail-frame')]
       .map((m) => ({ what: `${m.getAttribute('class')} ${m.dataset.part}`, box: rect(m) }));
-    return { texts, marks, view: rect(svg) };
+    // the smallest text's size as rendered, in pixels, the detail's too
+    const least = Math.min(...[...svg.querySelectorAll('text')]
+      .map((t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a));
+    return { texts, marks, view: rect(svg), least };
   });
   const apart = (a, b) => a[2] <= b[0] + 0.01 || b[2] <= a[0] + 0.01 || a[3] <= b[1] + 0.01 || b[3] <= a[1] + 0.01;
 
   // in English, light and dark, and in German and Chinese, whose labels
-  // are longer or of wide characters
+  // are longer or of wide characters; at the desktop's size in every
+  // language, where the labels are 9 px high at least
   const sweeps = [];
   for (const [width, height] of [[1280, 800], [360, 740]]) {
     for (const colorScheme of ['light', 'dark']) sweeps.push([width, height, colorScheme, 'en-US']);
     for (const locale of ['de-DE', 'zh-CN']) sweeps.push([width, height, 'light', locale]);
   }
+  for (const locale of ['fr-FR', 'es-ES', 'ja-JP']) sweeps.push([1280, 800, 'light', locale]);
   for (const [width, height, colorScheme, locale] of sweeps) {
     {
       test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}, ${locale}`, async ({ browser }) => {
@@ -1460,8 +1698,15 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
           await expect(page.locator('#drawing-caption')).not.toHaveText('');
           const r = await rendered(page);
           texts += r.texts.length;
+          if (width === 1280 && r.texts.length) expect(r.least, `${f}: the labels' size in pixels`).toBeGreaterThanOrEqual(9);
           for (const [i, a] of r.texts.entries()) {
             expect(a.words, f).not.toBe('');
+            // a label set in lines breaks between words, never after a
+            // number, before one, or after a diameter's sign or a ≥
+            for (const [k, line] of a.lines.entries()) {
+              expect(line, `${f}: '${a.lines.join('⏎')}'`).not.toMatch(/^\s|\s$/);
+              if (k > 0) expect(`${a.lines[k - 1]}⏎${line}`, f).not.toMatch(/[\dØ≥]⏎|⏎\d/);
+            }
             // each text in the class of what it labels
             expect(a.classes[0], `${f}: '${a.words}'`).toBe('label');
             expect(['body', 'jaw', 'work', 'packing', 'trial', 'axis', 'dimension', 'stock', 'eccentric', 'detail-frame'],
