@@ -56,8 +56,10 @@ check_tree() {
       ! grep -qx NAME "$work/page.txt" || fail "${page#"$root/"} is in English"
       loc=$(locale -a | grep -m 1 -E "^${lang}(_[A-Z]+)?\.utf8\$" || true)
       if [ -n "$loc" ]; then
-        # it names the title the program prints in that language
-        title=$(LC_ALL=$loc "$root/bin/$(basename "$page" .1.gz)" </dev/null | head -n 1)
+        # it names the title the program prints in that language (sed reads
+        # the whole dialogue: head would close the pipe on a program still
+        # writing, whose SIGPIPE would end this script)
+        title=$(LC_ALL=$loc "$root/bin/$(basename "$page" .1.gz)" </dev/null | sed -n 1p)
         grep -qF "$title" "$work/page.txt" || fail "${page#"$root/"} does not name the title $title"
         LC_ALL=$loc check_examples "$root/bin" "$page"
       else
@@ -84,20 +86,28 @@ check_renders() {
 # shows only the program's last lines (its command ends in "| tail ...")
 # prints them when run with the programs in BIN, in the locale LC_ALL
 # names. A no-break space, which po4a writes as "\ ", is one there too.
+# Every example that differs is named, with what it printed, before the
+# check fails.
 check_examples() {
-  local bin=$1 page=$2 block command want got n=0
+  local bin=$1 page=$2 block command want got n=0 bad=0
   while IFS= read -r -d $'\x1e' block; do
     command=${block%%$'\n'*}
     [[ $command == '$ '*'| tail '* ]] || continue
     want=${block#*$'\n'}
     got=$(PATH="$bin:$PATH" bash -c "${command#\$ }")
-    [ "$got" = "${want%$'\n'}" ] || fail "${page#"$work/"} example: $command gives
-$got"
+    if [ "$got" != "${want%$'\n'}" ]; then
+      echo "check-install: ${page#"$work/"} example: $command gives
+$got
+where the page shows
+${want%$'\n'}" >&2
+      bad=$((bad + 1))
+    fi
     n=$((n + 1))
   done < <(zcat -f "$page" | awk '/^\.EX$/ { on = 1; text = ""; next }
                 /^\.EE$/ { if (on) printf "%s\036", text; on = 0; next }
                 on { text = text $0 "\n" }' | sed 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g; s/\\ /\xc2\xa0/g')
   [ $n -gt 0 ] || fail "${page#"$work/"} shows no example to check"
+  [ $bad -eq 0 ] || fail "${page#"$work/"}: $bad of its $n examples print other lines than it shows"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
