@@ -51,6 +51,10 @@ async function fill(page, c) {
   for (let i = 0; i < c.fields.length; ++i) await inputs.nth(i).fill(c.fields[i]);
 }
 
+// What an element shows, as the console would print it: the no-break
+// spaces the page keeps a number with its unit by are blanks there.
+const shownText = async (locator) => (await locator.innerText()).replace(/\u00a0/g, ' ').trim();
+
 async function expectAnswer(page, c) {
   const want = pageAnswer(c);
   const status = page.getByRole('status');
@@ -66,7 +70,7 @@ async function expectAnswer(page, c) {
     const count = `${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}`;
     await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.`));
     // and then what the console prints after the rows
-    const [summary, ...said] = (await status.innerText()).trim().split('\n');
+    const [summary, ...said] = (await shownText(status)).split('\n');
     expect(said.join('\n')).toBe(want.lines || '');
     await expect(table).toHaveAccessibleName(summary.replace(/: \d+ rows?\.$/, ''));
     // rows out of view are set once the page is idle; till then the table is busy
@@ -76,7 +80,7 @@ async function expectAnswer(page, c) {
     expect(rows).toEqual(want.rows);
   } else {
     await expect(alert).toHaveText('');
-    expect((await status.innerText()).trim()).toBe(want.lines);
+    expect(await shownText(status)).toBe(want.lines);
   }
 }
 
@@ -127,7 +131,7 @@ test('a size below zero and a set-up that cannot be are marked, and the answer s
     const inputs = page.getByRole('group', { name: /^Lengths/ }).getByRole('textbox');
     for (let i = 0; i < fields.length; ++i) await inputs.nth(i).fill(fields[i]);
     await expect(page.getByRole('status')).toHaveText(answer);
-    expect((await page.getByRole('status').innerText()).trim()).toBe(answer);
+    expect(await shownText(page.getByRole('status'))).toBe(answer);
     await expect(page.getByRole('table')).toBeHidden();
     for (let i = 0; i < fields.length; ++i) {
       const what = `${link} ${fields.join(' ')}: field ${i}`;
@@ -150,7 +154,7 @@ test('a size below zero and a set-up that cannot be are marked, and the answer s
   const inputs = page.getByRole('group', { name: /^Lengths/ }).getByRole('textbox');
   for (const [i, text] of ['0.125', '1', '0.05', '0.4', '0.05'].entries()) await inputs.nth(i).fill(text);
   await expect(page.getByRole('status')).toContainText('8 rows.');
-  expect((await page.getByRole('status').innerText()).trim().split('\n').slice(1)).toEqual(
+  expect((await shownText(page.getByRole('status'))).split('\n').slice(1)).toEqual(
     ['The largest offset these jaws hold is 0.3608 in.']);
 });
 
