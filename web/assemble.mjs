@@ -10,6 +10,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
+import { toZ85 } from './z85.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [corePath, wasmPath, outPath] = process.argv.slice(2);
@@ -32,7 +33,7 @@ const shrinkStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+
 // The page's script with its modules inside it, in order, each one's
 // exports made the script's own functions and its imports of the others
 // dropped: the page is one file, and its script one scope.
-const MODULES = ['link.mjs', 'state.mjs', 'table.mjs'];
+const MODULES = ['link.mjs', 'state.mjs', 'table.mjs', 'z85.mjs'];
 function pageScript() {
   const script = read(path.join(here, 'page.js'));
   if (!script.includes('/*@MODULES@*/')) throw new Error('page.js has no /*@MODULES@*/');
@@ -45,15 +46,20 @@ function pageScript() {
   return script.split('/*@MODULES@*/').join(inlined.join('\n'));
 }
 
+// The core's gzipped WebAssembly as the page's script reads it.
+function coreBytes() {
+  const zipped = execFileSync('zopfli', ['-c', '--i15', wasmPath]);
+  return `\nconst ECCENTRIC_CORE_WASM = '${toZ85(zipped)}', ECCENTRIC_CORE_BYTES = ${zipped.length};`;
+}
+
 let page = read(path.join(here, 'page.html'));
 const parts = {
   '/*@STYLE@*/': shrinkStyle(read(path.join(here, 'page.css'))),
-  // the core's WebAssembly, gzipped and in base64, which the page inflates
-  // with the browser's own DecompressionStream: a third of its size raw.
-  // Debian's zopfli writes a gzip stream a fifteenth smaller than zlib's
-  // best, which keeps the page and its catalogs under 100 KB.
-  '/*@CORE@*/': inlineScript(await shrink(corePath)) +
-    `\nconst ECCENTRIC_CORE_WASM = '${execFileSync('zopfli', ['-c', '--i15', wasmPath]).toString('base64')}';`,
+  // the core's WebAssembly, gzipped and written as z85.mjs writes it, which
+  // the page inflates with the browser's own DecompressionStream: not half
+  // its size raw. Debian's zopfli writes a gzip stream a fifteenth smaller
+  // than zlib's best.
+  '/*@CORE@*/': inlineScript(await shrink(corePath)) + coreBytes(),
   '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
   '/*@SCRIPT@*/': inlineScript(await shrinkText(pageScript())),
 };

@@ -84,8 +84,9 @@
   }
 
   // The fields' keys, the link a state writes and the state it reads back,
-  // a state's changes, and the table's blocks (web/link.mjs, state.mjs and
-  // table.mjs, put here by the build).
+  // a state's changes, the table's blocks, and the reader of the core's
+  // bytes (web/link.mjs, state.mjs, table.mjs and z85.mjs, put here by the
+  // build).
   /*@MODULES@*/
 
   // The units a page in language starts in where no link names them: the
@@ -727,7 +728,7 @@
 
   // The core's WebAssembly comes gzipped in the page itself.
   async function coreBinary() {
-    const zipped = Uint8Array.from(atob(ECCENTRIC_CORE_WASM), (c) => c.charCodeAt(0));
+    const zipped = fromZ85(ECCENTRIC_CORE_WASM, ECCENTRIC_CORE_BYTES);
     const stream = new Blob([zipped]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }
