@@ -30,6 +30,7 @@ bool never_below_zero(Quantity quantity) {
     case Quantity::jaw_reading_2:
     case Quantity::jaw_reading_3:
     case Quantity::step:
+    case Quantity::angle:
     case Quantity::count: break;
   }
   return false;

@@ -120,6 +120,42 @@ bool is_unicode_space(const unsigned char* s, std::size_t* bytes) {
   return false;
 }
 
+// A fraction or a decimal number at the start of s: its length, or 0. A
+// decimal number read where a fraction was not looked as far as the
+// fraction reader did: cut short there, the line may hold a fraction.
+std::size_t number_length(const char* s, double* value, std::size_t* looked) {
+  std::size_t length = detail::read_fraction(s, value, looked);
+  if (length > 0) return length;
+  std::size_t decimal_looked = 0;
+  length = decimal_length(s, value, &decimal_looked);
+  *looked = std::max(*looked, decimal_looked);
+  return length;
+}
+
+// The words an angle in degrees may carry after its number, the longer of
+// two that share a start first, in any letter case; and the degree sign.
+constexpr const char* kDegreeWords[] = {"degrees", "degree", "deg"};
+constexpr char kDegreeSign[] = "\xC2\xB0";  // U+00B0 in UTF-8
+
+// The degree sign or word at the start of s, a word followed by a blank, a
+// punctuation mark or the end of s: its length, or 0. *looked grows to the
+// last character compared.
+std::size_t degree_length(const char* s, std::size_t* looked) {
+  if (s[0] == kDegreeSign[0]) {
+    *looked = std::max<std::size_t>(*looked, 2);
+    return s[1] == kDegreeSign[1] ? 2 : 0;
+  }
+  for (const char* word : kDegreeWords) {
+    std::size_t i = 0;
+    while (word[i] != '\0' && lower(s[i]) == word[i]) ++i;
+    *looked = std::max(*looked, i);
+    if (word[i] != '\0') continue;
+    if (s[i] != '\0' && blank_length(s + i) == 0 && !is_punctuation(s[i])) continue;
+    return i;
+  }
+  return 0;
+}
+
 struct LengthReading {
   bool millimetres;
 };
@@ -154,7 +190,37 @@ bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
   return true;
 }
 
+bool read_angle_answer(const valio::AnswerLine& line, void*, double* value) {
+  double v = 0.0;
+  std::size_t looked = 0;
+  if (read_angle(line.text, &v, &looked) == 0) return false;
+  if (line.cut && looked >= whole_characters(line)) return false;
+  *value = v;
+  return true;
+}
+
 }  // namespace
+
+std::size_t read_angle(const char* text, double* value, std::size_t* looked) {
+  const char* start = detail::skip_blanks(text);
+  double v = 0.0;
+  std::size_t number_looked = 0;
+  const std::size_t length = number_length(start, &v, &number_looked);
+  *looked = static_cast<std::size_t>(start - text) + number_looked;
+  if (length == 0) return 0;
+  const char* end = start + length;
+  const char* word = after_blanks(end);
+  std::size_t word_looked = 0;
+  const std::size_t word_length = degree_length(word, &word_looked);
+  if (word_looked > 0) *looked = std::max(*looked, static_cast<std::size_t>(word - text) + word_looked);
+  if (word_length > 0) end = word + word_length;
+  *value = v;
+  return static_cast<std::size_t>(end - text);
+}
+
+void ask_for_angle(const char* name, double* dest, double dflt, const char* unit) {
+  valio::vin_read(name, dest, dflt, unit, read_angle_answer, nullptr);
+}
 
 std::size_t blank_length(const char* s) {
   if (*s == ' ' || *s == '\t') return 1;
@@ -170,18 +236,11 @@ const char* after_blanks(const char* s) {
 std::size_t read_length(const char* text, bool millimetres, double* value, std::size_t* looked) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
-  // A decimal number read where a fraction was not looked as far as the
-  // fraction reader did: cut short there, the line may hold a fraction.
   std::size_t number_looked = 0;
-  std::size_t length = detail::read_fraction(start, &v, &number_looked);
+  const std::size_t length = number_length(start, &v, &number_looked);
   if (length == 0) {
-    std::size_t decimal_looked = 0;
-    length = decimal_length(start, &v, &decimal_looked);
-    number_looked = std::max(number_looked, decimal_looked);
-    if (length == 0) {
-      *looked = static_cast<std::size_t>(start - text) + number_looked;
-      return 0;
-    }
+    *looked = static_cast<std::size_t>(start - text) + number_looked;
+    return 0;
   }
   const char* end = start + length;
   const char* word = after_blanks(end);

@@ -25,7 +25,11 @@ double ask_length(const char* program, const Question& question, const Units& un
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;
-  ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
+  if (question.angle_unit != nullptr) {
+    ask_for_angle(_(question.text), &value, dflt, question.angle_unit);
+  } else {
+    ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
+  }
   require_finite(program, value);
   return value;
 }

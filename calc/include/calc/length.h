@@ -42,6 +42,18 @@ std::size_t scan_length(const char* text, bool millimetres, double* value);
 // its unit runs into the end of a line cut short.
 void ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
 
+// Reads an angle in degrees at the start of text, after white space and
+// blanks: a number as read_length reads one, then, after blanks or none,
+// the degree sign or deg, degree or degrees in any letter case (a word
+// counted as read_length counts a unit's). Returns how many characters it
+// took and writes the value, or returns 0 and writes nothing when text
+// starts with no number; *looked as read_length's.
+std::size_t read_angle(const char* text, double* value, std::size_t* looked);
+
+// Asks for an angle as ask_for_length asks for a length, the default shown
+// with unit, and reads the answer with read_angle.
+void ask_for_angle(const char* name, double* dest, double dflt, const char* unit);
+
 }  // namespace calc
 
 #endif  // CALC_LENGTH_H
