@@ -118,23 +118,18 @@ bool faces_meet_at(double jaw_width, const double face[3]) {
   return meet(face[0], face[1]) || meet(face[0], face[2]) || meet(face[1], face[2]);
 }
 
-double angle_within_a_turn(double degrees) {
-  double turn = std::fmod(degrees, 360.0);
-  if (turn < 0.0) turn += 360.0;
-  // a tiny negative angle less a turn rounds to a whole turn
-  return turn >= 360.0 ? 0.0 : turn + 0.0;
-}
-
 namespace {
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 double sin_degrees(double degrees) { return std::sin(degrees * kRadiansPerDegree); }
 
-// An angle within a turn as the jaw its packing sector starts at (0, 1 or
-// 2), and the angle from that jaw, within [0, 60] degrees once mirrored:
-// the sector from 60 to 120 degrees is the one from 0 to 60 with the two
-// packed jaws swapped. Every step is exact.
+// An angle as the jaw its packing sector starts at (0, 1 or 2), and the
+// angle from that jaw, within [0, 60] degrees once mirrored: the sector
+// from 60 to 120 degrees is the one from 0 to 60 with the two packed jaws
+// swapped. The angle is taken modulo a turn and then from the nearest jaw,
+// so that every step is exact: fmod is, and so is the difference of an
+// angle and the jaw's within half of it.
 struct Sector {
   int first;      // the packed jaw the angle is measured from
   double angle;   // from it, in [0, 60]
@@ -142,10 +137,14 @@ struct Sector {
 };
 
 Sector sector_of(double degrees) {
-  const double turn = angle_within_a_turn(degrees);
-  const int first = turn < 120.0 ? 0 : turn < 240.0 ? 1 : 2;
-  const double from = turn - 120.0 * first;
-  return from > 60.0 ? Sector{first, 120.0 - from, true} : Sector{first, from, false};
+  const double turn = std::fmod(degrees, 360.0);  // in (-360, 360)
+  const double nearest = std::nearbyint(turn / 120.0);
+  const double from = turn - 120.0 * nearest;  // in [-60, 60]
+  const int jaw = (static_cast<int>(nearest) % 3 + 3) % 3;
+  // halfway between two jaws, the same sector whichever jaw was nearer
+  if (from == -60.0) return {(jaw + 2) % 3, 60.0, false};
+  if (from < 0.0) return {(jaw + 2) % 3, -from, true};
+  return {jaw, from + 0.0, false};
 }
 
 }  // namespace
@@ -162,15 +161,19 @@ double fall_through_limit_at(double jaw_width, double work_diameter, double angl
   // faces, leave half a turn between them where the turns add up to 60
   // degrees: a_B^2 + a_B a_C + a_C^2 = 3R^2 / 4, the larger root of
   // (p^2 + pq + q^2) E^2 - 3 w (p + q) E + 3 w^2 - 3R^2 / 4 = 0 with w =
-  // W/2. Its discriminant is 12 (A R^2 - w^2 (p - q)^2), p - q = sin b.
+  // W/2. Its discriminant is 3 (A R^2 - w^2 (p - q)^2), p - q = sin b.
   // While C's contact is on its face (E q <= w) B's edge turns all 60
-  // degrees alone: E p - w = sqrt 3 R / 2. The lengths are scaled by 2^-k.
+  // degrees alone: E p - w = sqrt 3 R / 2. Exactly halfway between two
+  // jaws the pushes of the packed jaws, both turned 60 degrees, meet head
+  // on there, opposite the bare jaw's: they hold the work along one line
+  // and in no direction across it, and the limit is the one the angles
+  // either side close in on. The lengths are scaled by 2^-k.
   const int k = calc::scale_exponent({jaw_width, work_diameter});
   const double w = std::ldexp(0.5 * jaw_width, -k), r = std::ldexp(0.5 * work_diameter, -k);
   const double p = sin_degrees(s.angle + 60.0), q = sin_degrees(60.0 - s.angle), apart = sin_degrees(s.angle);
   const double a = p * p + p * q + q * q;
   const double under_root = std::fmax(a * r * r - w * w * apart * apart, 0.0);
-  double e = (3.0 * w * (p + q) + 2.0 * kRoot3 * std::sqrt(under_root)) / (2.0 * a);
+  double e = (3.0 * w * (p + q) + kRoot3 * std::sqrt(under_root)) / (2.0 * a);
   if (e * q <= w) e = (0.5 * kRoot3 * r + w) / p;
   return std::ldexp(e, k);
 }

@@ -56,10 +56,7 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
 // names where its packing goes, measured from jaw 1 towards jaw 2: 0 under
 // jaw 1, 60 half under jaw 1 and half under jaw 2, 120 under jaw 2; the
 // work's centre moves the other way, towards the angle plus 180 degrees.
-
-// The angle in degrees taken modulo 360, into [0, 360); -0 is 0. Takes any
-// finite double.
-double angle_within_a_turn(double degrees);
+// Any angle is taken modulo 360 degrees.
 
 // The largest offset at the angle (in degrees, any) at which the jaws hold
 // the work: beyond it the two contacts on the side the work moves to leave
