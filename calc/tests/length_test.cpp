@@ -207,4 +207,58 @@ TEST(Length, ALengthCutShortByTheLineIsNoAnswer) {
   }
 }
 
+TEST(Angle, ReadsWhatAMachinistWrites) {
+  const struct {
+    const char* text;
+    std::size_t length;  // 0: not an angle
+    double want;
+  } cases[] = {
+      // numbers and fractions as a length's, with a comma for the point
+      {"30", 2, 30},
+      {"-45", 3, -45},
+      {"22,5", 4, 22.5},
+      {"7 1/2", 5, 7.5},
+      {"1e3", 3, 1000},
+      {"", 0, 0},
+      {"north", 0, 0},
+      {"1,234.5", 0, 0},
+      // the degree sign or word, with a blank or none, in any case
+      {"30\u00b0", 4, 30},
+      {"30 \u00b0", 5, 30},
+      {"30\u00a0\u00b0", 6, 30},
+      {"30deg", 5, 30},
+      {"30 Deg", 6, 30},
+      {"30 degree", 9, 30},
+      {"30 DEGREES", 10, 30},
+      {"30\u00b0 from jaw 1", 4, 30},
+      {"30 deg.", 6, 30},
+      // a word counts only when a blank, a punctuation mark or the end follows it;
+      // a length's unit is no angle's and converts nothing
+      {"30 degs", 2, 30},
+      {"30 de", 2, 30},
+      {"30 mm", 2, 30},
+      {"1 in", 1, 1},
+      {"30\u00c2", 2, 30},
+  };
+  for (const auto& c : cases) {
+    double got = -7;
+    std::size_t looked = 0;
+    EXPECT_EQ(calc::read_angle(c.text, &got, &looked), c.length) << c.text;
+    EXPECT_DOUBLE_EQ(got, c.length ? c.want : -7) << c.text;
+  }
+}
+
+TEST(Angle, TheQuestionShowsItsOwnUnitAndCutShortIsNoAnswer) {
+  const std::string kept = "30\xc2";
+  const std::string input = "45\xc2\xb0\n\n" + std::string(valio::VIN_LINE_MAX - kept.size(), ' ') + kept + "\xb0\n";
+  testing_support::Console console(input);
+  const double wants[] = {45, 0, 0};  // the last: its sign cut in two
+  for (double want : wants) {
+    double v = -1;
+    calc::ask_for_angle("Angle", &v, 0.0, "deg");
+    EXPECT_EQ(console.output(), "Angle [0 deg] ? ");
+    EXPECT_DOUBLE_EQ(v, want);
+  }
+}
+
 }  // namespace
