@@ -67,8 +67,10 @@ double fall_through_limit_at(double jaw_width, double work_diameter, double angl
 struct AngledPacking {
   Outcome outcome;
   double size[3];  // packed: the packing under jaws 1, 2 and 3, one of them 0
-  double face[3];  // packed: what each jaw presents to the work, its packing's
-                   // face, from the axis
+  // packed: what each jaw presents to the work, its packing's face, from
+  // the axis; straight at a jaw, as faces_meet works them out, which may
+  // pass the double range for lengths near its top
+  double face[3];
 };
 
 // The packings for an offset at the angle (in degrees, any): the work held
