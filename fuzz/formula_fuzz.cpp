@@ -1,4 +1,5 @@
-// Both programs' computations over arbitrary finite doubles: every result
+// Both programs' computations over arbitrary finite doubles (and, for the
+// packings at an angle, an angle): every result
 // is a finite size, the fall-through warning, or the overflow stop; every
 // reverse an offset or its message, never a NaN, and one that the forward
 // formula takes back to what was typed; and the
@@ -133,6 +134,29 @@ void check_edge_round_trip(double w, double d, double position) {
   check(close_to(again.size, p.size, largest), "the reverse of a packing gives another packing", w, d, e);
 }
 
+// The packings at an angle: under each jaw a finite size; for jaws, work
+// and offset of no negative size (the question refuses the others) none
+// below zero and one of them zero; and straight at a jaw the plain
+// packing to the last digit.
+void check_angle(double w, double d, double e, double angle) {
+  const jawpack::AngledPacking at = jawpack::packing_at_angle(w, d, e, angle);
+  if (at.outcome != jawpack::Outcome::packed) return;
+  for (int j = 0; j < 3; ++j) {
+    check(std::isfinite(at.size[j]), "a packing at an angle that is not finite", w, d, e);
+    check(!std::isnan(at.face[j]), "a face at an angle that is not a number", w, d, e);
+  }
+  if (w >= 0 && d >= 0 && e >= 0) {
+    for (double size : at.size) check(size >= 0, "a packing at an angle below zero", w, d, e);
+    check(std::fmin(at.size[0], std::fmin(at.size[1], at.size[2])) == 0, "no jaw bare at an angle", w, d, e);
+  }
+  const double turn = std::fmod(angle, 120.0);
+  if (turn != 0) return;
+  const jawpack::Packing plain = jawpack::packing_size(w, d, e);
+  const int jaw = (static_cast<int>(std::fmod(angle, 360.0) / 120.0) + 3) % 3;
+  check(plain.outcome == jawpack::Outcome::packed && at.size[jaw] == plain.size,
+        "straight at a jaw, not the plain packing", w, d, e);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -149,6 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!packing_held(in[0], in[1], in[2]), "a packing stopped with every held value in range", in[0], in[1], in[2]);
   }
   if (size > sizeof in) check_edge_round_trip(in[0], in[1], in[2]);
+  // a fourth double is an angle; without one, 30 degrees and a jaw's own
+  double angle = 30.0;
+  if (size >= sizeof in + sizeof angle) std::memcpy(&angle, data + sizeof in, sizeof angle);
+  if (std::isfinite(angle)) check_angle(in[0], in[1], in[2], angle);
+  check_angle(in[0], in[1], in[2], 240.0);
   check_accuracy(in[0], in[1], in[2]);
   check_tube_accuracy(in[1], in[2]);
   const ecctube::Tube t = ecctube::tube_diameter(in[1], in[2]);

@@ -65,6 +65,10 @@ formulas = [(0.125, 1.5625, 0.28125), (0.5, 1.0, 0.1), (0.125, 1.0, 0.6), (0.125
 edges = [(30659.575278982866, 2.8523170470499405e-07, 0.5), (2.212968248381282, 0.0001605968269589986, 0.999),
          (float.fromhex("0x1.9644e2e5e593fp-1019"), float.fromhex("0x0.0000000000017p-1022"),
           0.0)]
+# With a fourth double, an angle: the default set-up halfway between two
+# jaws past the limit, beyond a turn and below zero, and straight at jaw 3.
+angles = [(0.125, 1.5625, 0.9, 60.0), (0.125, 1.5625, 0.28125, 750.0), (0.125, 1.5625, 0.5, -1.59),
+          (1.0, 3.0, 0.1, 240.0)]
 
 # layout_fuzz: a byte for the calculator (bit 0), the units (bit 1) and the
 # question (the rest), then each field's double.
@@ -75,7 +79,9 @@ layouts = [(0, (0.125, 1.5625, 0.28125)), (2, (10, 100, 0.5 / 1.5)), (2, (10, 20
            (0, (0.125, 1.5625, 1e-38)), (0, (1e35, 1e35, 1e34)),
            # no eccentric, and sizes below zero
            (1, (2, 1.5)), (3, (25.4, 12.7)), (5, (1, 3)), (0, (-1, 1.5625, 0.1)), (1, (-1, 0.1)),
-           (12, (0.125, 1.5625, 0.28125, 0.4006, -0.6)), (8, (0.125, 1, -0.9, 0.3, 0.1)), (9, (1, 0, 0.75, 0.05))]
+           (12, (0.125, 1.5625, 0.28125, 0.4006, -0.6)), (8, (0.125, 1, -0.9, 0.3, 0.1)), (9, (1, 0, 0.75, 0.05)),
+           # the packings at an angle
+           (20, (0.125, 1.5625, 0.28125, 30)), (22, (3.175, 39.6875, 7.14375, 200))]
 
 def write(kind, name, data):
     folder = os.path.join(seeds, kind)
@@ -98,3 +104,5 @@ for i, (question, values) in enumerate(layouts):
     write("layout", f"{i:02d}", bytes([question]) + struct.pack(f"<{len(values)}d", *values))
 for i, values in enumerate(edges):
     write("formula", f"edge-{i:02d}", struct.pack("<3d", *values) + b"\0")
+for i, values in enumerate(angles):
+    write("formula", f"angle-{i:02d}", struct.pack("<4d", *values))

@@ -23,9 +23,9 @@ constexpr calc::Refusal kJawsMeet = {kCannotClose, Quantity::jaw_width};
 
 // Notes where the jaws' limit lies, the last offset at which they hold the
 // work, or the packing that holds it there.
-void note_offset_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
+void note_offset_limit(double limit, const calc::Units& units, calc::Answer* out) {
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, fall_through_limit(w, d), units.decimals);
+  calc::format_length(number, sizeof number, limit, units.decimals);
   // TRANSLATORS: after "Work will fall through unpacked jaws.": the largest
   // offset at which the jaws still hold this work; %s %s is the length and
   // its unit, "0.5232 in".
@@ -57,6 +57,9 @@ const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.
 const calc::Question kStep = {Quantity::step, N_("Step"), 0.03125, 0.5};
 // TRANSLATORS: the thickness of the trial packing that was put in.
 const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), 0.4006, 10.175};
+// TRANSLATORS: the direction of the offset, in degrees from jaw 1 towards
+// jaw 2: where the packing goes (0 under jaw 1, 120 under jaw 2).
+const calc::Question kAngle = {Quantity::angle, N_("Angle of the offset from jaw 1"), 0.0, 0.0, nullptr, "deg"};
 // How to take the readings, in short, before the first dial question.
 const calc::Question kReading = {
     // TRANSLATORS: the total swing of the dial indicator over one turn.
@@ -123,7 +126,7 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
     case Outcome::overflow: out->overflow = true; return;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
-      note_offset_limit(w, d, units, out);
+      note_offset_limit(fall_through_limit(w, d), units, out);
       break;
     case Outcome::packed:
       calc::add_line(out, "");
@@ -165,7 +168,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
     case CorrectionOutcome::overflow: out->overflow = true; break;
     case CorrectionOutcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
-      note_offset_limit(w, d, units, out);
+      note_offset_limit(fall_through_limit(w, d), units, out);
       draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
       return;
     case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
@@ -242,6 +245,35 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
          "brought onto the axis");
 }
 
+void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
+  const double angle = a[Quantity::angle];
+  const AngledPacking packing = packing_at_angle(w, d, e, angle);
+  switch (packing.outcome) {
+    case Outcome::overflow: out->overflow = true; return;
+    case Outcome::falls_through: {
+      // Where the jaws closed on the work at the limit already meet, they
+      // cannot close on it at the offsets before it either, and no limit
+      // is worth naming.
+      const double limit = fall_through_limit_at(w, d, angle);
+      const AngledPacking most = packing_at_angle(w, d, limit, angle);
+      if (most.outcome == Outcome::packed && faces_meet_at(w, most.face)) {
+        out->cannot = kJawsMeet;
+        return;
+      }
+      calc::add_line(out, _(kFallsThrough));
+      note_offset_limit(limit, units, out);
+      return;
+    }
+    case Outcome::packed: break;
+  }
+  calc::add_line(out, "");
+  const char* const labels[] = {_("Packing under jaw 1"), _("Packing under jaw 2"), _("Packing under jaw 3")};
+  for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], packing.size[j], units);
+  calc::add_length(out, _("Dial indicator reading"), 2.0 * e, units);
+  if (faces_meet_at(w, packing.face)) out->cannot = kJawsMeet;
+}
+
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter];
   const Packing packing = packing_size(w, d, offset);
@@ -262,7 +294,7 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
 // Rows that fall through leave the table's last offsets unexplained: the
 // note says where the jaws' limit lies.
 void packing_note(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
-  note_offset_limit(a[Quantity::jaw_width], a[Quantity::work_diameter], units, out);
+  note_offset_limit(fall_through_limit(a[Quantity::jaw_width], a[Quantity::work_diameter]), units, out);
 }
 
 // Where the dial goes for a swing over one turn, and for a reading at each jaw.
@@ -283,6 +315,17 @@ const char kAtEachJaw[] =
        "plunger pushed in): the packing then goes under the jaws that read high. If\n"
        "your dial reads the other way, change the signs first: with them reversed the\n"
        "packings double the error instead of taking it out.\n");
+// The offset and its angle from the high point, for a true-up.
+const char kHighPoint[] =
+    // TRANSLATORS: lines of at most 79 columns, under "How to measure": the
+    // question at an angle also brings work to centre from its high point.
+    N_("The same question brings work to centre from its high point. Set the dial\n"
+       "indicator's plunger on the work's surface, square to it and aimed through the\n"
+       "chuck's axis, and turn the chuck slowly by hand through one whole turn. The\n"
+       "offset is half the total swing of the needle. Stop the chuck where the reading\n"
+       "is highest, with the high point under the plunger: the angle is the plunger's\n"
+       "from jaw 1, counted towards jaw 2 (jaw 2 at 120, jaw 3 at 240). The packing\n"
+       "then goes under the jaws nearest the high point.\n");
 
 const calc::Form kForms[] = {
     {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
@@ -304,6 +347,9 @@ const calc::Form kForms[] = {
     // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::true_up, "true-up", 'u', N_("give the packing under each jaw that brings work to centre"),
      {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}, kAtEachJaw},
+    // TRANSLATORS: (console only) an option's help, as above.
+    {calc::Mode::angle, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
+     {kJawWidth, kWorkDiameter, kOffset, kAngle}, 4, calc::ResultLines{angle_answer}, kHighPoint},
 };
 
 const calc::Program kProgram = {

@@ -106,11 +106,140 @@ bool faces_meet(double jaw_width, double work_diameter, double offset, double pa
   // range. For work held on the faces at no offset, u = v = R: W > sqrt 3 D.
   const double a = 0.5 * work_diameter - offset;
   const double b = a + packing;
+  const double face[3] = {a, b, b};
+  return faces_meet_at(jaw_width, face);
+}
+
+bool faces_meet_at(double jaw_width, const double face[3]) {
   const double half_face = jaw_width / (2.0 * kRoot3);
   const auto meet = [half_face](double u, double v) {
     return u / 1.5 + v / 3.0 < half_face && v / 1.5 + u / 3.0 < half_face;
   };
-  return meet(a, b) || meet(b, b);
+  return meet(face[0], face[1]) || meet(face[0], face[2]) || meet(face[1], face[2]);
+}
+
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+double sin_degrees(double degrees) { return std::sin(degrees * kRadiansPerDegree); }
+
+// An angle as the jaw its packing sector starts at (0, 1 or 2), and the
+// angle from that jaw, within [0, 60] degrees once mirrored: the sector
+// from 60 to 120 degrees is the one from 0 to 60 with the two packed jaws
+// swapped. The angle is taken modulo a turn and then from the nearest jaw,
+// so that every step is exact: fmod is, and so is the difference of an
+// angle and the jaw's within half of it.
+struct Sector {
+  int first;      // the packed jaw the angle is measured from
+  double angle;   // from it, in [0, 60]
+  bool mirrored;  // measured back from the next jaw instead
+};
+
+Sector sector_of(double degrees) {
+  const double turn = std::fmod(degrees, 360.0);  // in (-360, 360)
+  const double nearest = std::nearbyint(turn / 120.0);
+  const double from = turn - 120.0 * nearest;  // in [-60, 60]
+  const int jaw = (static_cast<int>(nearest) % 3 + 3) % 3;
+  // halfway between two jaws, the same sector whichever jaw was nearer
+  if (from == -60.0) return {(jaw + 2) % 3, 60.0, false};
+  if (from < 0.0) return {(jaw + 2) % 3, -from, true};
+  return {jaw, from + 0.0, false};
+}
+
+}  // namespace
+
+double fall_through_limit_at(double jaw_width, double work_diameter, double angle) {
+  const Sector s = sector_of(angle);
+  if (s.angle == 0.0) return fall_through_limit(jaw_width, work_diameter);
+  // For an angle b in [0, 60] the work moves away from the packed jaws A
+  // and B (at 0 and 120) towards the bare jaw C's side, its centre off the
+  // middles of B's and C's faces by E p and E q, p = sin(b + 60) and q =
+  // sin(60 - b), towards the gap between them. Past a face's edge, by a =
+  // E p - W/2 or E q - W/2, the push from that edge turns towards the gap
+  // by asin(a / R); the pushes of B and C, a third of a turn apart on the
+  // faces, leave half a turn between them where the turns add up to 60
+  // degrees: a_B^2 + a_B a_C + a_C^2 = 3R^2 / 4, the larger root of
+  // (p^2 + pq + q^2) E^2 - 3 w (p + q) E + 3 w^2 - 3R^2 / 4 = 0 with w =
+  // W/2. Its discriminant is 3 (A R^2 - w^2 (p - q)^2), p - q = sin b.
+  // While C's contact is on its face (E q <= w) B's edge turns all 60
+  // degrees alone: E p - w = sqrt 3 R / 2. Exactly halfway between two
+  // jaws the pushes of the packed jaws, both turned 60 degrees, meet head
+  // on there, opposite the bare jaw's: they hold the work along one line
+  // and in no direction across it, and the limit is the one the angles
+  // either side close in on. The lengths are scaled by 2^-k.
+  const int k = calc::scale_exponent({jaw_width, work_diameter});
+  const double w = std::ldexp(0.5 * jaw_width, -k), r = std::ldexp(0.5 * work_diameter, -k);
+  const double p = sin_degrees(s.angle + 60.0), q = sin_degrees(60.0 - s.angle), apart = sin_degrees(s.angle);
+  const double a = p * p + p * q + q * q;
+  const double under_root = std::fmax(a * r * r - w * w * apart * apart, 0.0);
+  double e = (3.0 * w * (p + q) + kRoot3 * std::sqrt(under_root)) / (2.0 * a);
+  if (e * q <= w) e = (0.5 * kRoot3 * r + w) / p;
+  return std::ldexp(e, k);
+}
+
+AngledPacking packing_at_angle(double jaw_width, double work_diameter, double offset, double angle) {
+  constexpr AngledPacking kOverflow{Outcome::overflow, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+  if (!std::isfinite(jaw_width) || !std::isfinite(work_diameter) || !std::isfinite(offset) || !std::isfinite(angle)) {
+    return kOverflow;
+  }
+  const Sector s = sector_of(angle);
+  const int jaw_a = s.mirrored ? (s.first + 1) % 3 : s.first;
+  const int jaw_b = s.mirrored ? s.first : (s.first + 1) % 3;
+  const int jaw_c = (s.first + 2) % 3;
+  AngledPacking result{Outcome::packed, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+  if (s.angle == 0.0) {
+    // straight away from one jaw, as the plain question puts it
+    const Packing plain = packing_size(jaw_width, work_diameter, offset);
+    if (plain.outcome != Outcome::packed) return {plain.outcome, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+    const double bare = 0.5 * work_diameter - offset + plain.size;
+    result.size[jaw_a] = plain.size;
+    result.face[jaw_a] = 0.5 * work_diameter - offset;
+    result.face[jaw_b] = result.face[jaw_c] = bare;
+    return result;
+  }
+  if (offset > fall_through_limit_at(jaw_width, work_diameter, angle)) {
+    return {Outcome::falls_through, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+  }
+  // In the frame of the sector, jaw A at 0, B at 120 and C at 240 degrees
+  // and the centre at -E (cos b, sin b), b in (0, 60], the centre lies off
+  // the middles of the faces by E sin b, E sin(b + 60) and E sin(60 - b)
+  // and along them at -E cos b, -E cos(b - 120) and E cos(60 - b). Jaw i
+  // must stand at h_i = c . u_i + R - D_i, D_i = R - sqrt(R^2 - a_i^2), a_i
+  // how far the centre lies past the face's edge; C needs the most, so the
+  // packings are h_C - h_A = sqrt 3 E sin(b + 60) + D_A - D_C and h_C - h_B
+  // = sqrt 3 E sin b + D_B - D_C. D_i - D_C is taken as (a_i - a_C)(a_i +
+  // a_C) / (root_i + root_C), and a_i - a_C, where both contacts are on
+  // edges, as the difference of the centre's places, E sin b for B and
+  // sqrt 3 E sin(b - 30) for A, so that nothing of like size is subtracted.
+  const int k = calc::scale_exponent({jaw_width, work_diameter, offset});
+  const double w = std::ldexp(0.5 * jaw_width, -k), r = std::ldexp(0.5 * work_diameter, -k);
+  const double e = std::ldexp(offset, -k);
+  const double b = s.angle;
+  const double past[3] = {std::fmax(e * sin_degrees(b) - w, 0.0), std::fmax(e * sin_degrees(b + 60.0) - w, 0.0),
+                          std::fmax(e * sin_degrees(60.0 - b) - w, 0.0)};
+  const double apart_from_c[2] = {kRoot3 * e * sin_degrees(b - 30.0), e * sin_degrees(b)};
+  double root[3];
+  for (int i = 0; i < 3; ++i) root[i] = std::sqrt(std::fmax((r - past[i]) * (r + past[i]), 0.0));
+  const double flat[2] = {kRoot3 * e * sin_degrees(b + 60.0), kRoot3 * e * sin_degrees(b)};
+  double size[2];
+  for (int i = 0; i < 2; ++i) {
+    const double difference = past[i] > 0.0 && past[2] > 0.0 ? apart_from_c[i] : past[i] - past[2];
+    const double both = root[i] + root[2];
+    const double more = both > 0.0 ? difference * (past[i] + past[2]) / both : 0.0;
+    size[i] = std::fmax(flat[i] + more, 0.0);
+  }
+  const double bare = root[2] + e * sin_degrees(150.0 - b);  // h_C: cos(60 - b) = sin(150 - b)
+  const int jaw[3] = {jaw_a, jaw_b, jaw_c};
+  for (int i = 0; i < 3; ++i) {
+    const double under = i < 2 ? size[i] : 0.0;
+    result.size[jaw[i]] = std::ldexp(under, k);
+    result.face[jaw[i]] = std::ldexp(bare - under, k);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(result.size[i]) || !std::isfinite(result.face[i])) return kOverflow;
+  }
+  return result;
 }
 
 Packing packing_size(double jaw_width, double work_diameter, double offset) {

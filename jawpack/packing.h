@@ -7,7 +7,8 @@ namespace jawpack {
 
 enum class Outcome {
   packed,         // size holds the packing thickness
-  falls_through,  // the offset is too large for the unpacked jaws to hold the work
+  falls_through,  // the offset is too large for the unpacked jaws to hold the
+                  // work
   overflow,       // a value of the computation is beyond the double range
 };
 
@@ -49,10 +50,47 @@ struct Offset {
 // overflow, and never gives a NaN.
 Offset offset_for_packing(double jaw_width, double work_diameter, double packing);
 
+// --- an offset in any direction ---
+//
+// Jaws 1, 2 and 3 stand at 0, 120 and 240 degrees. The angle of an offset
+// names where its packing goes, measured from jaw 1 towards jaw 2: 0 under
+// jaw 1, 60 half under jaw 1 and half under jaw 2, 120 under jaw 2; the
+// work's centre moves the other way, towards the angle plus 180 degrees.
+// Any angle is taken modulo 360 degrees.
+
+// The largest offset at the angle (in degrees, any) at which the jaws hold
+// the work: beyond it the two contacts on the side the work moves to leave
+// a gap of half a turn or more between their pushes. At 0, 120 and 240
+// degrees it is fall_through_limit. Takes any finite doubles.
+double fall_through_limit_at(double jaw_width, double work_diameter, double angle);
+
+struct AngledPacking {
+  Outcome outcome;
+  double size[3];  // packed: the packing under jaws 1, 2 and 3, one of them 0
+  // packed: what each jaw presents to the work, its packing's face, from
+  // the axis; straight at a jaw, as faces_meet works them out, which may
+  // pass the double range for lengths near its top
+  double face[3];
+};
+
+// The packings for an offset at the angle (in degrees, any): the work held
+// on the three contacts, the jaw that needs the most standing bare, as a
+// scroll chuck closes every jaw to one radius. At 0, 120 and 240 degrees
+// the size under that jaw is packing_size's to the last digit. Takes any
+// doubles; an infinite or NaN one gives overflow.
+AngledPacking packing_at_angle(double jaw_width, double work_diameter, double offset, double angle);
+
+// Whether jaws of face width jaw_width whose faces lie face[j] from the
+// axis run into each other, as faces_meet tells for jaw 1's packing and
+// the other two faces.
+bool faces_meet_at(double jaw_width, const double face[3]);
+
 enum class CorrectionOutcome {
   corrected,           // size holds the packing to put in instead of the trial one
-  other_jaws,          // the work must move the other way: size under each of the other two jaws
-  falls_through,       // the required offset is too large for the unpacked jaws to hold the work
+  other_jaws,          // the work must move the other way: size under each of the other
+                       // two jaws
+  falls_through,       // the required offset is too large for the unpacked jaws to
+                       // hold the work
   negative_reading,    // the reading is below zero, which no swing of the dial is
   reading_past_limit,  // no work these jaws hold gives the reading
   overflow,            // a value of the computation is beyond the double range

@@ -39,6 +39,7 @@ bool never_below_zero(Quantity quantity) {
     case Quantity::jaw_reading_2:
     case Quantity::jaw_reading_3:
     case Quantity::step:
+    case Quantity::angle:
     case Quantity::count: break;
   }
   return false;
@@ -52,7 +53,12 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
   for (int i = 0; i < form.question_count; ++i) {
     const Question& q = form.questions[i];
     if (!answers.read(q.quantity)) {
-      if (plain) {
+      if (q.angle_unit != nullptr) {
+        // TRANSLATORS: %s is a question as it is asked, "Angle of the
+        // offset from jaw 1": what was typed was no angle, so nothing is
+        // worked out.
+        std::snprintf(line, sizeof line, _("%s was not read as an angle."), _(q.text));
+      } else if (plain) {
         // the plain dialogue asks in inches
         char taken[kDefaultShownBytes];
         if (valio::vpr_text(taken, sizeof taken, &q.inches, "lf") < 0) std::abort();

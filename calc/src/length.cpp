@@ -178,16 +178,72 @@ bool plain_form(const char* text, std::size_t length, char* plain) {
   return true;
 }
 
+// The words an angle in degrees may carry after its number, the longer of
+// two that share a start first, in any letter case; and the degree sign.
+constexpr const char* kDegreeWords[] = {"degrees", "degree", "deg"};
+constexpr char kDegreeSign[] = "\xC2\xB0";  // U+00B0 in UTF-8
+
+// The degree sign or word at the start of s, a word followed by a blank, a
+// punctuation mark or the end of s: its length, or 0.
+std::size_t degree_length(const char* s) {
+  if (s[0] == kDegreeSign[0] && s[1] == kDegreeSign[1]) return 2;
+  for (const char* word : kDegreeWords) {
+    std::size_t i = 0;
+    while (word[i] != '\0' && lower(s[i]) == word[i]) ++i;
+    if (word[i] != '\0') continue;
+    if (s[i] != '\0' && blank_length(s + i) == 0 && !is_punctuation(s[i])) continue;
+    return i;
+  }
+  return 0;
+}
+
+// An angle in degrees at the start of text, as read_whole_angle reads one:
+// its length in characters, or 0 when text starts with no number.
+std::size_t scan_angle(const char* text, bool, double* value) {
+  const char* start = detail::skip_blanks(text);
+  double v = 0.0;
+  std::size_t length = detail::read_fraction(start, &v);
+  if (length == 0) length = decimal_length(start, &v);
+  if (length == 0) return 0;
+  const char* end = start + length;
+  const char* word = after_blanks(end);
+  const std::size_t word_length = degree_length(word);
+  if (word_length > 0) end = word + word_length;
+  *value = v;
+  return static_cast<std::size_t>(end - text);
+}
+
+// The length bytes at text read as one answer, as read_whole_length reads
+// them, the quantity at their start read by scan.
+Reading read_whole(const char* text, std::size_t length, bool millimetres, double* value,
+                   std::size_t (*scan)(const char*, bool, double*)) {
+  if (length > kMostAnswerBytes) return Reading::not_a_length;
+  char plain[kMostAnswerBytes + 1];
+  if (!plain_form(text, length, plain)) return Reading::not_a_length;
+  const char* start = after_blanks(plain);
+  if (*start == '\0') return Reading::empty;
+  double v = 0.0;
+  const std::size_t read = scan(start, millimetres, &v);
+  if (read == 0) return Reading::not_a_length;
+  const char* rest = start + read;
+  while (is_closing_mark(*rest)) ++rest;
+  if (*after_blanks(rest) != '\0') return Reading::not_a_length;
+  *value = v;
+  return Reading::length;
+}
+
 struct LengthReading {
   bool millimetres;
   Reading read;  // how the answer read
+  bool angle;    // an angle in degrees, not a length
 };
 
 // An answer line read whole: a line cut short holds more than was read.
 bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
   LengthReading* reading = static_cast<LengthReading*>(context);
-  reading->read = line.cut ? Reading::not_a_length
-                           : read_whole_length(line.text, line.length, reading->millimetres, value);
+  reading->read = line.cut     ? Reading::not_a_length
+                  : reading->angle ? read_whole_angle(line.text, line.length, value)
+                                   : read_whole_length(line.text, line.length, reading->millimetres, value);
   return reading->read == Reading::length;
 }
 
@@ -226,25 +282,24 @@ std::size_t scan_length(const char* text, bool millimetres, double* value) {
 }
 
 Reading read_whole_length(const char* text, std::size_t length, bool millimetres, double* value) {
-  if (length > kMostAnswerBytes) return Reading::not_a_length;
-  char plain[kMostAnswerBytes + 1];
-  if (!plain_form(text, length, plain)) return Reading::not_a_length;
-  const char* start = after_blanks(plain);
-  if (*start == '\0') return Reading::empty;
-  double v = 0.0;
-  const std::size_t read = scan_length(start, millimetres, &v);
-  if (read == 0) return Reading::not_a_length;
-  const char* rest = start + read;
-  while (is_closing_mark(*rest)) ++rest;
-  if (*after_blanks(rest) != '\0') return Reading::not_a_length;
-  *value = v;
-  return Reading::length;
+  return read_whole(text, length, millimetres, value, scan_length);
+}
+
+Reading read_whole_angle(const char* text, std::size_t length, double* value) {
+  return read_whole(text, length, false, value, scan_angle);
 }
 
 Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
-  LengthReading reading{millimetres, Reading::empty};
+  LengthReading reading{millimetres, Reading::empty, false};
   QuestionMarks marks;
   valio::vin_read(name, dest, dflt, units, read_answer, &reading, question_marks(&marks));
+  return reading.read;
+}
+
+Reading ask_for_angle(const char* name, double* dest, double dflt, const char* unit) {
+  LengthReading reading{false, Reading::empty, true};
+  QuestionMarks marks;
+  valio::vin_read(name, dest, dflt, unit, read_answer, &reading, question_marks(&marks));
   return reading.read;
 }
 

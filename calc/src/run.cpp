@@ -25,7 +25,9 @@ void ask_length(const char* program, const Question& question, const Units& unit
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;
-  const Reading read = ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
+  const Reading read = question.angle_unit != nullptr
+                           ? ask_for_angle(_(question.text), &value, dflt, question.angle_unit)
+                           : ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
   require_finite(program, value);
   (*answers)[question.quantity] = value;
   answers->not_read[static_cast<int>(question.quantity)] = read == Reading::not_a_length;

@@ -306,4 +306,61 @@ TEST(Length, ALineCutShortIsNoLength) {
   }
 }
 
+TEST(Angle, ReadsWhatAMachinistWritesAndNothingElse) {
+  const struct {
+    const char* text;
+    Reading read;
+    double want;
+  } cases[] = {
+      // numbers and fractions as a length's, with a comma for the point
+      {"30", Reading::length, 30},
+      {"-45", Reading::length, -45},
+      {"22,5", Reading::length, 22.5},
+      {"7 1/2", Reading::length, 7.5},
+      {"1e3", Reading::length, 1000},
+      {" \t", Reading::empty, 0},
+      // the degree sign or word, with a blank or none, in any case, and a closing mark
+      {"30\u00b0", Reading::length, 30},
+      {"30 \u00b0", Reading::length, 30},
+      {"30\u00a0\u00b0", Reading::length, 30},
+      {"30deg", Reading::length, 30},
+      {"30 Deg", Reading::length, 30},
+      {"30 degree", Reading::length, 30},
+      {"30 DEGREES", Reading::length, 30},
+      {"30 deg.", Reading::length, 30},
+      {"\uff13\uff10\u00b0", Reading::length, 30},  // full-width digits
+      // anything more is no angle; a length's unit is none either
+      {"30\u00b0 from jaw 1", Reading::not_a_length, 0},
+      {"30 degs", Reading::not_a_length, 0},
+      {"30 de", Reading::not_a_length, 0},
+      {"30 mm", Reading::not_a_length, 0},
+      {"1 in", Reading::not_a_length, 0},
+      {"30\u00c2", Reading::not_a_length, 0},
+      {"north", Reading::not_a_length, 0},
+      {"1,234.5", Reading::not_a_length, 0},
+  };
+  for (const auto& c : cases) {
+    double got = -7;
+    const std::string text = c.text;
+    EXPECT_EQ(calc::read_whole_angle(text.c_str(), text.size(), &got), c.read) << c.text;
+    EXPECT_DOUBLE_EQ(got, c.read == Reading::length ? c.want : -7) << c.text;
+  }
+}
+
+TEST(Angle, TheQuestionShowsItsOwnUnitAndCutShortIsNoAnswer) {
+  const std::string kept = "30\xc2";
+  const std::string input = "45\xc2\xb0\n\n" + std::string(valio::VIN_LINE_MAX - kept.size(), ' ') + kept + "\xb0\nwest\n";
+  testing_support::Console console(input);
+  const struct {
+    double value;
+    Reading read;
+  } wants[] = {{45, Reading::length}, {0, Reading::empty}, {0, Reading::not_a_length}, {0, Reading::not_a_length}};
+  for (const auto& want : wants) {
+    double v = -1;
+    EXPECT_EQ(calc::ask_for_angle("Angle", &v, 0.0, "deg"), want.read);
+    EXPECT_EQ(console.output(), "Angle [0 deg] ? ");
+    EXPECT_DOUBLE_EQ(v, want.value);
+  }
+}
+
 }  // namespace

@@ -3,11 +3,14 @@
 // itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "packing.h"
 #include "reference_values.h"
@@ -578,5 +581,312 @@ TEST(TrueUp, ReadingsBeyondTheRangeOverflow) {
 }
 
 }  // namespace centring
+
+// --- an offset at any angle ---
+//
+// Worked another way, in long double and without the closed forms: jaw i
+// stands on the radial line at 120 i degrees, its face W wide square to
+// it. For the centre at -E (cos a, sin a), the face must stand at the
+// highest point of the work over the face's width, found by a golden
+// section search along the face, where the work is as far out along the
+// jaw as it reaches; the jaw that needs the most is bare and the packing
+// under each other one is the difference. The push of a contact runs from
+// that point to the centre, and the jaws hold the work while no two
+// pushes leave half a turn or more between them.
+
+namespace angled {
+
+using Real = long double;
+
+const Real kPi = 3.141592653589793238462643383279502884L;
+
+struct Solved {
+  bool reaches;  // every face lies across the work
+  Real size[3];  // the packing under each jaw
+  Real face[3];  // where each jaw's packing presents its face, from the axis
+  Real widest;   // the widest angle between two pushes, in degrees
+};
+
+Solved solve(double w, double d, double e, double degrees) {
+  const Real r = d / 2.0L, half = w / 2.0L;
+  const Real a = degrees * kPi / 180;
+  const Real cx = -e * std::cos(a), cy = -e * std::sin(a);
+  Solved s{true, {}, {}, 0};
+  Real h[3], push[3];
+  for (int i = 0; i < 3; ++i) {
+    const Real t = 2 * kPi / 3 * i;
+    const Real ux = std::cos(t), uy = std::sin(t), vx = -uy, vy = ux;
+    const Real along = cx * ux + cy * uy, across = cx * vx + cy * vy;
+    // how far out along the jaw the work reaches at a place s across its face
+    const auto reach = [&](Real place) {
+      const Real off = place - across;
+      return along + std::sqrt(std::fmax(r * r - off * off, 0.0L));
+    };
+    Real lo = std::fmax(-half, across - r), hi = std::fmin(half, across + r);
+    if (!(lo <= hi)) {
+      s.reaches = false;
+      return s;
+    }
+    const Real golden = (std::sqrt(5.0L) - 1) / 2;
+    for (int k = 0; k < 200; ++k) {
+      const Real m1 = hi - golden * (hi - lo), m2 = lo + golden * (hi - lo);
+      (reach(m1) < reach(m2) ? lo : hi) = reach(m1) < reach(m2) ? m1 : m2;
+    }
+    const Real place = (lo + hi) / 2;
+    h[i] = reach(place);
+    // from the contact, at (h, place) in the jaw's own frame, to the centre
+    const Real px = h[i] * ux + place * vx, py = h[i] * uy + place * vy;
+    push[i] = std::atan2(cy - py, cx - px) * 180 / kPi;
+  }
+  const Real most = std::fmax(h[0], std::fmax(h[1], h[2]));
+  for (int i = 0; i < 3; ++i) {
+    s.size[i] = most - h[i];
+    s.face[i] = h[i];
+  }
+  Real sorted[3] = {push[0], push[1], push[2]};
+  std::sort(sorted, sorted + 3);
+  s.widest = std::fmax(std::fmax(sorted[1] - sorted[0], sorted[2] - sorted[1]), 360 + sorted[0] - sorted[2]);
+  return s;
+}
+
+// How many units in the last place of want got lies from it.
+Real ulps(double got, Real want) {
+  const double nearest = std::fabs(static_cast<double>(want));
+  const Real ulp = std::nextafter(nearest, DBL_MAX) - nearest;
+  return std::fabs(got - want) / ulp;
+}
+
+struct Held {
+  double w, d;
+};
+// narrow and wide jaws, small and large work, and the defaults
+const Held kSetUps[] = {{0.125, 1.5625}, {0.05, 0.5},      {0.25, 1.0}, {0.5, 3.0},
+                        {1.0, 1.0},      {3.175, 39.6875}, {0.0, 2.0}};
+
+// The angles of a sweep: every half degree round the turn, and either side
+// of the places where the centre passes a face's edge.
+std::vector<double> angles_for(double w, double e) {
+  std::vector<double> angles;
+  for (int k = 0; k <= 720; ++k) angles.push_back(0.5 * k);
+  if (e > w / 2) {
+    const double edge = std::asin(w / (2 * e)) * 180 / std::acos(-1.0);
+    for (int jaw = 0; jaw < 3; ++jaw) {
+      for (double at : {120.0 * jaw + edge, 120.0 * jaw - edge, 120.0 * jaw + 180 + edge, 120.0 * jaw + 180 - edge}) {
+        for (double by : {-1e-9, 0.0, 1e-9}) angles.push_back(at + by);
+      }
+    }
+  }
+  return angles;
+}
+
+TEST(PackingAtAngle, AgreesWithTheContactsSolvedAnotherWay) {
+  Real worst = 0;
+  int compared = 0;
+  for (const Held& s : kSetUps) {
+    for (double part : {0.02, 0.1, 0.3, 0.6, 0.9, 0.999}) {
+      // the least limit is the one straight away from a jaw
+      const double e = part * jawpack::fall_through_limit(s.w, s.d);
+      for (double angle : angles_for(s.w, e)) {
+        const jawpack::AngledPacking got = jawpack::packing_at_angle(s.w, s.d, e, angle);
+        ASSERT_EQ(got.outcome, Outcome::packed) << s.w << " " << s.d << " " << e << " " << angle;
+        const Solved want = solve(s.w, s.d, e, angle);
+        ASSERT_TRUE(want.reaches);
+        EXPECT_LT(want.widest, 180) << s.w << " " << s.d << " " << e << " " << angle;
+        for (int j = 0; j < 3; ++j) {
+          const std::string where = std::to_string(s.w) + " " + std::to_string(s.d) + " " + std::to_string(e) + " " +
+                                    std::to_string(angle) + " jaw " + std::to_string(j + 1);
+          // The solver subtracts lengths of the work's size, each within a
+          // few units in the last place of a long double: it tells a
+          // packing's ulps to a tenth of one only down to a hundredth of
+          // the work's radius; below that the two agree to its rounding.
+          if (want.size[j] < 0.01L * s.d / 2) {
+            EXPECT_NEAR(got.size[j], want.size[j], 1e-15L * s.d) << where;
+            continue;
+          }
+          const Real u = ulps(got.size[j], want.size[j]);
+          EXPECT_LE(u, 4) << where;
+          worst = std::fmax(worst, u);
+          ++compared;
+        }
+      }
+    }
+  }
+  std::printf("worst difference from the solver: %.2Lf ulps over %d packings\n", worst, compared);
+  EXPECT_GT(compared, 10000);
+}
+
+TEST(PackingAtAngle, WorkedFigures) {
+  // on the faces: sqrt 3 E cos(30 - a) under jaw 1 and sqrt 3 E sin a under jaw 2
+  const struct {
+    double angle;
+    const char* jaw[3];
+  } faces[] = {
+      {0, {"0.1500", "0.0000", "0.0000"}},   {30, {"0.1732", "0.0866", "0.0000"}},
+      {60, {"0.1500", "0.1500", "0.0000"}},  {120, {"0.0000", "0.1500", "0.0000"}},
+      {200, {"0.0000", "0.1113", "0.1706"}}, {-30, {"0.1732", "0.0000", "0.0866"}},
+      {750, {"0.1732", "0.0866", "0.0000"}},
+  };
+  for (const auto& c : faces) {
+    const jawpack::AngledPacking got = jawpack::packing_at_angle(1.0, 3.0, 0.1, c.angle);
+    ASSERT_EQ(got.outcome, Outcome::packed);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(four_decimals(got.size[j]), c.jaw[j]) << c.angle << " jaw " << j + 1;
+  }
+  // the limit for the default jaws and work
+  const struct {
+    double angle, limit;
+  } limits[] = {{0, 0.523224},   {15, 0.539191},  {30, 0.591571},  {45, 0.696234},      {59, 0.845033},
+                {200, 0.653895}, {-15, 0.539191}, {105, 0.539191}, {360 + 45, 0.696234}};
+  for (const auto& c : limits) {
+    EXPECT_NEAR(jawpack::fall_through_limit_at(0.125, 1.5625, c.angle), c.limit, 5e-7) << c.angle;
+  }
+}
+
+TEST(PackingAtAngle, StraightAtAJawIsThePlainPackingToTheLastDigit) {
+  for (const Held& s : kSetUps) {
+    const double limit = jawpack::fall_through_limit(s.w, s.d);
+    for (double part : {0.0, 0.01, 0.2, 0.5, 0.8, 1.0, 1.01}) {
+      const double e = part * limit;
+      const jawpack::Packing plain = packing_size(s.w, s.d, e);
+      for (int turns = -2; turns <= 3; ++turns) {
+        for (int jaw = 0; jaw < 3; ++jaw) {
+          const double angle = 120.0 * jaw + 360.0 * turns;
+          EXPECT_EQ(jawpack::fall_through_limit_at(s.w, s.d, angle), limit);
+          const jawpack::AngledPacking got = jawpack::packing_at_angle(s.w, s.d, e, angle);
+          ASSERT_EQ(got.outcome, plain.outcome) << angle;
+          if (plain.outcome != Outcome::packed) continue;
+          for (int j = 0; j < 3; ++j) EXPECT_EQ(got.size[j], j == jaw ? plain.size : 0.0) << angle << " " << j;
+          EXPECT_EQ(jawpack::faces_meet_at(s.w, got.face), jawpack::faces_meet(s.w, s.d, e, plain.size));
+        }
+      }
+    }
+  }
+}
+
+TEST(PackingAtAngle, ATurnOfAThirdRenumbersTheJawsAndAMirrorSwapsThem) {
+  for (const Held& s : kSetUps) {
+    const double e = 0.7 * jawpack::fall_through_limit(s.w, s.d);
+    for (double angle = -360.0; angle <= 360.0; angle += 0.25) {
+      const jawpack::AngledPacking got = jawpack::packing_at_angle(s.w, s.d, e, angle);
+      const jawpack::AngledPacking turned = jawpack::packing_at_angle(s.w, s.d, e, angle + 120.0);
+      const jawpack::AngledPacking mirrored = jawpack::packing_at_angle(s.w, s.d, e, -angle);
+      ASSERT_EQ(got.outcome, Outcome::packed);
+      for (int j = 0; j < 3; ++j) EXPECT_EQ(turned.size[(j + 1) % 3], got.size[j]) << angle << " " << j;
+      // the mirror in jaw 1's line keeps jaw 1 and swaps jaws 2 and 3,
+      // to the rounding of the two sides' sums
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(mirrored.size[(3 - j) % 3], got.size[j], 4e-16 * s.d) << angle << " " << j;
+      }
+      EXPECT_EQ(std::fmin(got.size[0], std::fmin(got.size[1], got.size[2])), 0.0);
+    }
+  }
+}
+
+TEST(PackingAtAngle, OnTheFacesThePackingsPutTheCentreBack) {
+  // packing t_j under jaw j moves the centre by -(2/3) t_j towards it, so
+  // c = -(2/3) sum t_j u_j, whatever thickness is under all three
+  const double pi = std::acos(-1.0);
+  for (double w : {0.5, 1.0, 2.0}) {
+    for (double e : {0.01, 0.1, 0.2}) {
+      for (double angle = -180.0; angle <= 540.0; angle += 1.0) {
+        ASSERT_LE(e, w / 2);  // on every face at every angle
+        const jawpack::AngledPacking got = jawpack::packing_at_angle(w, 2.0, e, angle);
+        ASSERT_EQ(got.outcome, Outcome::packed);
+        for (double extra : {0.0, 0.05}) {
+          double cx = 0, cy = 0;
+          for (int j = 0; j < 3; ++j) {
+            const double t = got.size[j] + extra, at = 2.0 * pi / 3.0 * j;
+            cx -= 2.0 / 3.0 * t * std::cos(at);
+            cy -= 2.0 / 3.0 * t * std::sin(at);
+          }
+          EXPECT_NEAR(cx, -e * std::cos(angle * pi / 180), 1e-15) << w << " " << e << " " << angle;
+          EXPECT_NEAR(cy, -e * std::sin(angle * pi / 180), 1e-15) << w << " " << e << " " << angle;
+        }
+      }
+    }
+  }
+}
+
+TEST(PackingAtAngle, FallsThroughAtItsLimitFromBothSides) {
+  // Exactly halfway between two jaws, the two packed jaws' pushes meet
+  // head on at the limit, opposite the bare jaw's: a hold along one line
+  // only, which a hair of angle either way turns into a fall. The limit
+  // there is the one the angles either side close in on, and the sweep
+  // looks at them instead.
+  std::vector<double> angles;
+  for (double angle = -30.0; angle <= 390.0; angle += 2.5) {
+    if (std::fmod(angle + 300.0, 120.0) != 0.0) angles.push_back(angle);
+  }
+  for (double halfway : {60.0, 180.0, 300.0}) {
+    for (double by : {-0.01, 0.01}) angles.push_back(halfway + by);
+  }
+  int checked = 0;
+  for (const Held& s : kSetUps) {
+    for (double angle : angles) {
+      const double limit = jawpack::fall_through_limit_at(s.w, s.d, angle);
+      const std::string where = std::to_string(s.w) + " " + std::to_string(s.d) + " " + std::to_string(angle);
+      const double inside = limit * (1 - 1e-9), outside = limit * (1 + 1e-9);
+      EXPECT_EQ(jawpack::packing_at_angle(s.w, s.d, limit, angle).outcome, Outcome::packed) << where;
+      EXPECT_EQ(jawpack::packing_at_angle(s.w, s.d, std::nextafter(limit, 2 * limit), angle).outcome,
+                Outcome::falls_through)
+          << where;
+      // the pushes of the contacts solved another way: less than half a
+      // turn apart just inside, more just outside
+      const Solved in = solve(s.w, s.d, inside, angle), out = solve(s.w, s.d, outside, angle);
+      if (!in.reaches || !out.reaches) continue;
+      EXPECT_LT(in.widest, 180) << where;
+      EXPECT_GT(out.widest, 180) << where;
+      EXPECT_NEAR(in.widest, 180, 1e-5) << where;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}
+
+TEST(PackingAtAngle, FacesMeetAsTheJawsDrawnAsRectanglesDo) {
+  int met = 0, closed = 0;
+  for (double d : {0.25, 1.0, 3.0}) {
+    for (double width = 0.0; width <= 2.2; width += 0.1) {
+      const double w = width * d;
+      for (double angle = 0.0; angle < 360.0; angle += 7.5) {
+        const double limit = jawpack::fall_through_limit_at(w, d, angle);
+        for (double part = 0.0; part <= 1.0; part += 0.1) {
+          const jawpack::AngledPacking got = jawpack::packing_at_angle(w, d, part * limit, angle);
+          ASSERT_EQ(got.outcome, Outcome::packed);
+          // the rectangles are numbered the other way round, which mirrors
+          // the set-up and changes no overlap
+          const Jaw jaws[3] = {jaw_at(0, w, got.face[0]), jaw_at(1, w, got.face[1]), jaw_at(2, w, got.face[2])};
+          const double deepest =
+              std::fmax(std::fmax(overlap(jaws[0], jaws[1]), overlap(jaws[0], jaws[2])), overlap(jaws[1], jaws[2]));
+          if (std::fabs(deepest) < 1e-9 * d) continue;  // faces touching: too close to call
+          EXPECT_EQ(jawpack::faces_meet_at(w, got.face), deepest > 0.0) << w << " " << d << " " << angle << " " << part;
+          ++(deepest > 0.0 ? met : closed);
+        }
+      }
+    }
+  }
+  EXPECT_GT(met, 500);
+  EXPECT_GT(closed, 500);
+}
+
+TEST(PackingAtAngle, TheDefaultJawsMeetBeforeTheLimitHalfwayBetweenTwoJaws) {
+  // At 60 degrees the packed faces of jaws 1 and 2 cross near 0.815 in,
+  // before the work would fall through at 0.853 in; at 30 degrees they
+  // never do.
+  const auto meet = [](double e, double angle) {
+    const jawpack::AngledPacking got = jawpack::packing_at_angle(0.125, 1.5625, e, angle);
+    return got.outcome == Outcome::packed && jawpack::faces_meet_at(0.125, got.face);
+  };
+  EXPECT_NEAR(jawpack::fall_through_limit_at(0.125, 1.5625, 60), 0.853419, 5e-7);
+  for (double angle : {60.0, 180.0, 300.0, -60.0}) {
+    EXPECT_FALSE(meet(0.810, angle)) << angle;
+    EXPECT_TRUE(meet(0.820, angle)) << angle;
+    EXPECT_TRUE(meet(0.853, angle)) << angle;
+  }
+  for (double angle : {0.0, 30.0, 45.0}) {
+    EXPECT_FALSE(meet(jawpack::fall_through_limit_at(0.125, 1.5625, angle), angle)) << angle;
+  }
+}
+
+}  // namespace angled
 
 }  // namespace

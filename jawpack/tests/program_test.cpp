@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogue.h"
 
@@ -64,6 +65,64 @@ TEST(Jawpack, DialogueForEachPath) {
        "jawpack: floating-point overflow\n", 1},
       {"fraction beyond range", "1" + std::string(400, '0') + "/3\n\n\n", kTitle + "Width of chuck jaws [0.125 in] ? ",
        "jawpack: floating-point overflow\n", 1},
+  };
+  for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(JAWPACK_PATH, d);
+}
+
+TEST(Jawpack, AngleForEachPath) {
+  const std::string asked = kTitle + kQuestions + "Angle of the offset from jaw 1 [0 deg] ? ";
+  const auto packings = [](const char* one, const char* two, const char* three, const char* reading) {
+    return std::string("\nPacking under jaw 1 = ") + one + " in\nPacking under jaw 2 = " + two +
+           " in\nPacking under jaw 3 = " + three + " in\nDial indicator reading = " + reading + " in\n";
+  };
+  const std::string at_thirty = packings("0.4871", "0.2709", "0.0000", "0.5625");
+  const std::string at_two_hundred = packings("0.0000", "0.3424", "0.4880", "0.5625");
+  const std::vector<std::string> angle = {"--angle"};
+  const testing_support::Dialogue dialogues[] = {
+      // straight at jaw 1, the plain dialogue's packing under it
+      {"all defaults", "\n\n\n\n", asked + packings("0.4006", "0.0000", "0.0000", "0.5625"), "", 0, angle},
+      {"straight at jaw 3", "\n\n\n240\n", asked + packings("0.0000", "0.0000", "0.4006", "0.5625"), "", 0, {"-a"}},
+      // an angle as a machinist writes it, and taken modulo a turn
+      {"thirty degrees", "\n\n\n30\n", asked + at_thirty, "", 0, angle},
+      {"a degree sign", "\n\n\n30\xC2\xB0\n", asked + at_thirty, "", 0, angle},
+      {"a degree sign after a blank", "\n\n\n 30 \xC2\xB0\n", asked + at_thirty, "", 0, angle},
+      {"a word", "\n\n\n30 Deg\n", asked + at_thirty, "", 0, angle},
+      {"two turns on", "\n\n\n750\n", asked + at_thirty, "", 0, angle},
+      {"past jaw 2", "\n\n\n200\n", asked + at_two_hundred, "", 0, angle},
+      {"below zero", "\n\n\n-160 degrees\n", asked + at_two_hundred, "", 0, angle},
+      {"halfway, on the faces", "1\n3\n0.1\n60\n", asked + packings("0.1500", "0.1500", "0.0000", "0.2000"), "", 0,
+       angle},
+      // an answer that is no angle is said in the answer's place, as a length's is
+      {"an unreadable angle", "\n\n\nnorth\n", asked + "Angle of the offset from jaw 1 was not read as an angle.\n", "",
+       0, angle},
+      {"an angle and more", "\n\n\n30\xC2\xB0 from jaw 1\n",
+       asked + "Angle of the offset from jaw 1 was not read as an angle.\n", "", 0, angle},
+      // the limit at that angle
+      {"falls through at thirty degrees", "\n\n0.6\n30\n",
+       asked + "Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5916 in.\n", "", 0,
+       angle},
+      {"falls through at jaw 2", "\n\n0.6\n120\n",
+       asked + "Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5232 in.\n", "", 0,
+       angle},
+      // halfway between two jaws their packed faces cross before the work
+      // would fall through, held or not
+      {"the packed faces cross", "\n\n0.82\n60\n", asked + "Jaws this wide cannot close on work this small.\n", "", 0,
+       angle},
+      {"crossed before the fall", "\n\n0.9\n180\n", asked + "Jaws this wide cannot close on work this small.\n", "", 0,
+       angle},
+      {"held just before they cross", "\n\n0.81\n60\n", asked + packings("1.5467", "1.5467", "0.0000", "1.6200"), "", 0,
+       angle},
+      {"an offset below zero", "\n\n-0.1\n30\n", asked + "Required eccentric offset is never below zero.\n", "", 0,
+       angle},
+      {"an angle beyond range", "\n\n\n1e999\n", asked, "jawpack: floating-point overflow\n", 1, angle},
+      {"in millimetres",
+       "\n\n\n30\n",
+       kTitle + "Width of chuck jaws [3.175 mm] ? Diameter of workpiece [39.6875 mm] ? Required eccentric offset "
+                "[7.14375 mm] ? Angle of the offset from jaw 1 [0 deg] ? \nPacking under jaw 1 = 12.373 mm\n"
+                "Packing under jaw 2 = 6.881 mm\nPacking under jaw 3 = 0.000 mm\nDial indicator reading = 14.287 mm\n",
+       "",
+       0,
+       {"--angle", "--mm"}},
   };
   for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(JAWPACK_PATH, d);
 }

@@ -695,7 +695,8 @@ TEST(Options, TheWholeHelpText) {
       "  -r, --reverse   give the offset at which a packing size holds the work\n"
       "  -t, --table     give the packing for each offset of a range\n"
       "  -c, --correct   correct a trial packing from the dial reading it gave\n"
-      "  -u, --true-up   give the packing under each jaw that brings work to centre\n" + common +
+      "  -u, --true-up   give the packing under each jaw that brings work to centre\n"
+      "  -a, --angle     give the packings for an offset at an angle from jaw 1\n" + common +
       "How to measure, for --reverse, --table and --correct:\n"
       "Set the dial indicator's plunger on the work's surface, square to it and aimed\n"
       "through the chuck's axis, and turn the chuck slowly by hand through one whole\n"
@@ -708,7 +709,16 @@ TEST(Options, TheWholeHelpText) {
       "each. The reading must rise where the work stands out towards the dial (the\n"
       "plunger pushed in): the packing then goes under the jaws that read high. If\n"
       "your dial reads the other way, change the signs first: with them reversed the\n"
-      "packings double the error instead of taking it out.\n", "", 0, {"--help"}});
+      "packings double the error instead of taking it out.\n"
+      "\n"
+      "How to measure, for --angle:\n"
+      "The same question brings work to centre from its high point. Set the dial\n"
+      "indicator's plunger on the work's surface, square to it and aimed through the\n"
+      "chuck's axis, and turn the chuck slowly by hand through one whole turn. The\n"
+      "offset is half the total swing of the needle. Stop the chuck where the reading\n"
+      "is highest, with the high point under the plunger: the angle is the plunger's\n"
+      "from jaw 1, counted towards jaw 2 (jaw 2 at 120, jaw 3 at 240). The packing\n"
+      "then goes under the jaws nearest the high point.\n", "", 0, {"--help"}});
   expect_dialogue(ECCTUBE_PATH, {"ecctube --help", "",
       "Usage: ecctube [OPTION]...\n"
       "Work out the diameter of tube needed to turn an eccentric of a required offset\n"

@@ -351,7 +351,7 @@ test('how to measure is the programs\' own text: every dial paragraph --help pri
   const jawpack = core.names.calculators.jawpack, modes = core.names.modes;
   const asked = [];
   for (let form = 0; form < core.forms(jawpack); ++form) if (core.dial(jawpack, form)) asked.push(core.formMode(jawpack, form));
-  assert.deepEqual(asked, [modes.reverse, modes.table, modes.correct, modes.true_up]);
+  assert.deepEqual(asked, [modes.reverse, modes.table, modes.correct, modes.true_up, modes.angle]);
 });
 
 test('fields read as the console reads answers, whole, with a unit allowed', () => {

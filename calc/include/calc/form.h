@@ -17,7 +17,7 @@ namespace calc {
 #define CALC_QUANTITIES(X)                                                                                     \
   X(jaw_width) X(work_diameter) X(offset) X(packing) X(packing_used) X(reading) /* the dial's swing */      \
   X(jaw_reading_1) X(jaw_reading_2) X(jaw_reading_3) X(stock_diameter) X(tube) X(first_offset)             \
-  X(last_offset) X(step)
+  X(last_offset) X(step) X(angle) /* in degrees, not a length */
 
 #define CALC_ENUMERATOR(name) name,
 enum class Quantity { CALC_QUANTITIES(CALC_ENUMERATOR) count };
@@ -34,13 +34,16 @@ struct Lengths {
 };
 
 // A question for a length, with its default in each unit, and the line
-// printed before it is asked, when it has one: how to take a reading.
+// printed before it is asked, when it has one: how to take a reading. A
+// question for an angle has its own unit, the same in inches and in
+// millimetres, and reads the answer as an angle.
 struct Question {
   Quantity quantity;
   const char* text;
   double inches;
   double millimetres;
   const char* before = nullptr;
+  const char* angle_unit = nullptr;  // "deg" for an angle; none for a length
 };
 
 constexpr int kMostQuestions = 5;
@@ -66,7 +69,8 @@ struct TableColumn {
 // the last and the step after the others.
 struct Form {
   Mode mode;
-  const char* option;  // the long option that chooses it, "reverse"; none for the dialogue
+  const char* option;  // the long option that chooses it, "reverse"; none for
+                       // the dialogue
   char letter;         // the short one, 'r'
   const char* help;    // what it gives, for --help: lines of at most 63 columns
   Question questions[kMostQuestions];

@@ -55,11 +55,22 @@ constexpr std::size_t kMostAnswerBytes = valio::VIN_LINE_MAX;
 // *value for a length only.
 Reading read_whole_length(const char* text, std::size_t length, bool millimetres, double* value);
 
+// Reads the length bytes at text as one angle in degrees, as
+// read_whole_length reads a length: a number as scan_length reads one
+// then, after blanks or none, the degree sign or deg, degree or degrees in
+// any letter case (counted as scan_length counts a unit). Reading::length
+// is an angle read; Reading::not_a_length anything else but blanks.
+Reading read_whole_angle(const char* text, std::size_t length, double* value);
+
 // Asks for a length as valio's vin_read asks, and reads the answer with
 // read_whole_length: the default when it is empty or missing at end of
 // input, and when it is not a length or the line was cut short. Returns
 // how the answer read: empty at end of input.
 Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
+
+// Asks for an angle as ask_for_length asks for a length, the default shown
+// with unit, and reads the answer with read_whole_angle.
+Reading ask_for_angle(const char* name, double* dest, double dflt, const char* unit);
 
 }  // namespace calc
 
