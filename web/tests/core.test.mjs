@@ -318,11 +318,16 @@ test('every question shows the console default in each unit', () => {
   assert.equal(compared, 16);
 });
 
-test('the page\'s list offers every form of each program once, each length in a group', () => {
+test('the page\'s list offers every form of each program once that asks lengths alone, each length in a group', () => {
+  // the page's fields read lengths: a form that asks an angle is the console's alone
+  const lengthsAlone = (calculator, form) => [...Array(core.questions(calculator, form)).keys()]
+    .every((i) => core.questionQuantity(calculator, form, i) !== core.names.quantities.angle);
   for (const c of core.list.calculators) {
     const calculator = core.names.calculators[c.program];
     const forms = c.questions.map((q) => q.form).sort();
-    assert.deepEqual(forms, [...Array(core.forms(calculator)).keys()], c.key);
+    const asked = [...Array(core.forms(calculator)).keys()].filter((form) => lengthsAlone(calculator, form));
+    assert.deepEqual(forms, asked, c.key);
+    assert.ok(asked.length >= 3, c.key);
     for (const q of c.questions) {
       assert.equal(core.formMode(calculator, q.form), core.names.modes[q.mode], `${c.key} ${q.key}`);
       for (let i = 0; i < core.questions(calculator, q.form); ++i) {
