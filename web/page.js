@@ -709,7 +709,7 @@
       link.href = href;
       document.head.appendChild(link);
     }
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js?build=' + document.documentElement.dataset.build).catch(() => {});
   }
 
   function start(module) {

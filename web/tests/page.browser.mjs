@@ -559,7 +559,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[1])), Handler).serve_forever()
 `;
-async function serveFolder({ headers = false } = {}) {
+async function serveFolder({ headers = false, folder = out } = {}) {
   const port = await new Promise((resolve) => {
     const probe = net.createServer().listen(0, '127.0.0.1', () => {
       const { port: free } = probe.address();
@@ -567,7 +567,7 @@ async function serveFolder({ headers = false } = {}) {
     });
   });
   const args = headers ? ['-c', HEADERS_SERVER, String(port)] : ['-m', 'http.server', '--bind', '127.0.0.1', String(port)];
-  const server = spawn('python3', args, { cwd: out, stdio: 'ignore' });
+  const server = spawn('python3', args, { cwd: folder, stdio: 'ignore' });
   const base = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     const up = await new Promise((resolve) => http.get(base, (r) => { r.resume(); resolve(true); }).on('error', () => resolve(false)));
@@ -653,9 +653,11 @@ test('served, the page installs as an app and answers offline', async ({ browser
     // (a test's browser context is incognito, which no page can change)
     const installable = await cdp.send('Page.getInstallabilityErrors');
     expect(installable.installabilityErrors.filter((e) => e.errorId !== 'in-incognito')).toEqual([]);
-    // its cache is named by the page's content hash
-    const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(out, 'index.html'))).digest('hex').slice(0, 16);
+    // its cache and its worker are named by the page's content hash
+    const hash = buildHash(fs.readFileSync(path.join(out, 'index.html'), 'utf8'));
+    await expect(page.locator('html')).toHaveAttribute('data-build', hash);
     expect(await page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${hash}`]);
+    expect(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL)).toBe(`${served.base}sw.js?build=${hash}`);
     // with the network cut, a reload still answers
     await context.setOffline(true);
     await page.reload();
@@ -668,6 +670,69 @@ test('served, the page installs as an app and answers offline', async ({ browser
   } finally {
     await context.close();
     served.stop();
+  }
+});
+
+// The hash a page is named by: that of its text before its name is put in.
+const buildHash = (page) => crypto.createHash('sha256').update(page.replace(/data-build="[0-9a-f]*"/, 'data-build="@BUILD@"'), 'utf8')
+  .digest('hex').slice(0, 16);
+
+// A copy of build-web/ as another build: its page marked and named anew,
+// its worker's cache named by that page, every file dated when.
+function copyBuild(folder, { mark, when }) {
+  fs.mkdirSync(folder, { recursive: true });
+  for (const file of fs.readdirSync(out)) fs.copyFileSync(path.join(out, file), path.join(folder, file));
+  const built = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
+  const marked = built.replace('<head>', `<head><meta name="build" content="${mark}">`);
+  const hash = buildHash(marked);
+  const page = marked.replace(/data-build="[0-9a-f]*"/, `data-build="${hash}"`);
+  for (const file of ['index.html', 'eccentric-calculators.html']) fs.writeFileSync(path.join(folder, file), page);
+  const worker = fs.readFileSync(path.join(out, 'sw.js'), 'utf8');
+  fs.writeFileSync(path.join(folder, 'sw.js'), worker.split(buildHash(built)).join(hash));
+  for (const file of fs.readdirSync(folder)) fs.utimesSync(path.join(folder, file), when, when);
+  return hash;
+}
+
+test('a new build served, even with files dated before the old ones, shows on the first visit and stays offline', async ({ browser }) => {
+  // python3's http.server sends Last-Modified and no Cache-Control, which
+  // lets a browser keep a file a year old as fresh for weeks
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'eccentric-build-'));
+  copyBuild(folder, { mark: 'first', when: new Date('2020-06-01T00:00:00Z') });
+  const served = await serveFolder({ folder });
+  const context = await browser.newContext();
+  try {
+    const first = await pageLoggingErrors(context);
+    await first.page.goto(served.base);
+    await expect(first.page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    await first.page.reload();
+    expect(await first.page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await expect(first.page.locator('meta[name="build"]')).toHaveAttribute('content', 'first');
+    await first.page.close();
+    expect(first.errors).toEqual([]);
+    // the next build, dated a year before the first, and the next visit
+    const second = copyBuild(folder, { mark: 'second', when: new Date('2019-06-01T00:00:00Z') });
+    const { page, errors } = await pageLoggingErrors(context);
+    const build = page.locator('meta[name="build"]');
+    await page.goto(served.base + '#calc=tube&question=tube&units=mm');
+    await expect(build).toHaveAttribute('content', 'second');
+    await expect(page.getByRole('status')).toHaveText('Diameter of required tube = 33.312 mm');
+    // its worker keeps the second build's files, and none of the first
+    await expect.poll(() => page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${second}`]);
+    await expect.poll(() => page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return Promise.all(['./', 'index.html', 'eccentric-calculators.html'].map(async (file) =>
+        /<meta name="build" content="([a-z]+)">/.exec(await (await cache.match(file)).text())[1]));
+    })).toEqual(['second', 'second', 'second']);
+    await context.setOffline(true);
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await expect(build).toHaveAttribute('content', 'second');
+    expect(errors).toEqual([]);
+  } finally {
+    await context.close();
+    served.stop();
+    fs.rmSync(folder, { recursive: true, force: true });
   }
 });
 
