@@ -125,8 +125,9 @@
     return keys;
   }
 
-  // The state a link names. A key the page does not know, and a field it
-  // cannot read, are dropped.
+  // The state a link names. A key the page does not know is dropped; a
+  // field kept as it was typed, whether it reads or not, so that the page
+  // opens with it as it was left, and marked.
   function stateFromFragment(hash) {
     const s = { calc: 'packing', question: 'packing', units: 'in', lang: browserLanguage(), fields: new Map() };
     const given = linkKeys(hash);
@@ -144,8 +145,8 @@
       // a field's own units only as the page names them
       const named = given.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
       const units = named === 'mm' || named === 'in' ? named : s.units;
-      // a bad value keeps the field's default
-      if (core.read(value, millimetres(units)) === names.states.ok) s.fields.set(fieldKey(calc, text), { text: value, units });
+      // (a text box holds no control character, so no text typed in it does)
+      if (core.fits(value) && !/[\u0000-\u001f\u007f]/.test(value)) s.fields.set(fieldKey(calc, text), { text: value, units });
     }
     return s;
   }

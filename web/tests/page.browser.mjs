@@ -317,7 +317,7 @@ test('the policy names the page\'s own script and style, and allows nothing inli
   expect(policy).toContain("form-action 'none'");
 });
 
-test('the fragment keeps the calculation, and a bad value in it keeps the default', async ({ page, browser }) => {
+test('the fragment keeps the calculation, and a value in it that does not read as typed and marked', async ({ page, browser }) => {
   await open(page);
   await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
   await page.getByRole('radio', { name: 'Largest offset for a tube' }).check();
@@ -333,13 +333,38 @@ test('the fragment keeps the calculation, and a bad value in it keeps the defaul
   await expect(again.getByRole('radio', { name: 'Millimetres' })).toBeChecked();
   await expect(again.getByLabel('Diameter of tube')).toHaveValue('70.711');
   await expect(again.getByRole('status')).toHaveText(answer);
-  // bad values and names keep the defaults, never an error page
+  // bad names keep the defaults, never an error page
   const bad = await browser.newPage();
-  const seen = await open(bad, '#calc=nonsense&question=zz&units=ft&f.Width%20of%20chuck%20jaws=abc&f.Diameter%20of%20workpiece=1e999');
-  await expect(bad.getByLabel('Width of chuck jaws')).toHaveValue('0.125');
-  await expect(bad.getByLabel('Diameter of workpiece')).toHaveValue('1.5625');
+  let seen = await open(bad, '#calc=nonsense&question=zz&units=ft&f.Width%20of%20chuck%20jaws=0.125');
+  await expect(bad.getByRole('radio', { name: 'Packing under one jaw' })).toBeChecked();
+  await expect(bad.getByRole('radio', { name: 'Inches' })).toBeChecked();
   await expect(bad.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
   expect(seen.errors).toEqual([]);
+  // a value that does not read opens as it was typed, marked and in the link, in either calculator
+  for (const [link, label, value, why, status] of [
+    ['#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=3%20ft', 'Width of chuck jaws', '3 ft', /Not a length/, ''],
+    ['#calc=packing&question=packing&units=in&f.Diameter%20of%20workpiece=1e999', 'Diameter of workpiece', '1e999', /Too large/, ''],
+    ['#calc=packing&question=packing&units=mm&tube.f.Diameter%20of%20parent%20stock=abc&f.Width%20of%20chuck%20jaws=-1',
+     'Width of chuck jaws', '-1', /below zero/, 'Width of chuck jaws is never below zero.'],
+  ]) {
+    const opened = await browser.newPage();
+    seen = await open(opened, link);
+    const field = opened.getByLabel(label);
+    await expect(field).toHaveValue(value);
+    await expect(field).toHaveAttribute('aria-invalid', 'true');
+    await expect(field).toHaveAccessibleDescription(why);
+    await expect(opened.getByRole('status')).toHaveText(status);
+    // another field edited, the link still holds it as typed
+    await opened.getByLabel('Required eccentric offset').fill('0.2');
+    await expect.poll(() => new URLSearchParams(new URL(opened.url()).hash.slice(1)).get('f.' + label)).toBe(value);
+    if (link.includes('tube.')) {
+      await opened.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+      await expect(opened.getByLabel('Diameter of parent stock')).toHaveValue('abc');
+      await expect(opened.getByLabel('Diameter of parent stock')).toHaveAttribute('aria-invalid', 'true');
+    }
+    expect(seen.errors).toEqual([]);
+    await opened.close();
+  }
 });
 
 test('a link keeps only the keys the page knows, and a field too long to read stays out of it', async ({ page }) => {
