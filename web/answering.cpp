@@ -136,14 +136,20 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                             composed.range.last == range.last && composed.range.step == range.step;
   if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, table.middle);
   composed.rows = 0;  // until every row is composed
-  // the drawing of the last row that has one: in a packing table, the
-  // last the jaws hold; in a tube table, the last that leaves an eccentric
+  // the drawing of the row chosen, else of the last row that has a size:
+  // in a packing table, the last the jaws hold; in a tube table, the last
+  // that leaves an eccentric
+  const bool chosen = page->chosen_row >= 0 && page->chosen_row < count.rows;
   calc::Drawing last;
   double shown = 0.0;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
     const calc::Cell cell = table.cell(values, offset, &row);
+    if (chosen && i == page->chosen_row) {
+      last = row;
+      shown = offset;
+    }
     calc::Row& cells = page->cells[i];
     // a length beside a reading already composed: only the length is new,
     // and is composed when it is asked for (a keystroke composes no more
@@ -156,7 +162,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
       std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
       return Status::alert;
     }
-    if (row.kind() != calc::DrawingKind::none) {
+    if (!chosen && cell.kind == calc::Cell::Kind::length && row.kind() != calc::DrawingKind::none) {
       last = row;
       shown = offset;
     }
@@ -178,7 +184,10 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     // table's last row, or the last whose offset leaves an eccentric inside
     // the stock.
     std::snprintf(page->row_words, sizeof page->row_words,
-                  last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
+                  // TRANSLATORS: the start of a table's drawing's name: the
+                  // row its user chose, by its offset and unit.
+                  chosen                                  ? _("The row at offset %s %s, chosen. ")
+                  : last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
                   : last_row                              ? _("The row at offset %s %s, the last of the table. ")
                                                           : _("The row at offset %s %s, the last that leaves an eccentric. "),
                   number, page->units.name);

@@ -491,10 +491,61 @@
     });
   }
 
+  // The table's row chosen to be drawn, or -1 for none (the core then draws
+  // the last row that has a size), and the row that takes the focus when
+  // the table is tabbed into: the chosen one, else the first.
+  let chosenRow = -1;
+  let markedRow = null;
+  function rowAt(index) {
+    const body = $('table').tBodies[Math.floor(index / ROWS_A_BLOCK)];
+    return body ? body.rows[index % ROWS_A_BLOCK] || null : null;
+  }
+  function markChosen() {
+    const rows = tableCells.length;
+    const chosen = chosenRow >= 0 && chosenRow < rows ? rowAt(chosenRow) : null;
+    const focusable = chosen || (rows ? rowAt(0) : null);
+    if (markedRow && markedRow !== focusable && markedRow.isConnected) {
+      markedRow.tabIndex = -1;
+      markedRow.removeAttribute('aria-current');
+    }
+    if (focusable) {
+      focusable.tabIndex = 0;
+      if (focusable === chosen) focusable.setAttribute('aria-current', 'true');
+      else focusable.removeAttribute('aria-current');
+    }
+    markedRow = focusable;
+  }
+  function chooseRow(index) {
+    if (index < 0 || index >= tableCells.length) return;
+    chosenRow = index;
+    core.chooseRow(index);
+    renderAnswer(state);
+    // said once, for a screen reader: which row the drawing now shows
+    setText($('table-chosen'), core.rowWords().trim());
+  }
+  function onTableKey(event) {
+    const row = event.target.closest && event.target.closest('tbody tr');
+    if (!row) return;
+    const index = row.rowIndex - 1, last = tableCells.length - 1;
+    const moves = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: last, PageDown: index + 10, PageUp: index - 10 };
+    if (event.key === 'Enter' || event.key === ' ') {
+      chooseRow(index);
+    } else if (event.key in moves) {
+      const next = rowAt(Math.max(0, Math.min(last, moves[event.key])));
+      if (blockDue(Math.floor((next.rowIndex - 1) / ROWS_A_BLOCK))) fillBlock(Math.floor((next.rowIndex - 1) / ROWS_A_BLOCK));
+      row.tabIndex = -1;
+      next.tabIndex = 0;
+      next.focus();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+
   function renderTable(rows) {
     const box = $('table-box');
     const shown = !box.hidden;
-    if (box.hidden !== (rows === 0)) box.hidden = rows === 0;
+    if (box.hidden !== (rows === 0)) box.hidden = $('table-hint').hidden = rows === 0;
     if (rows === 0) {
       // the core holds no table now: nothing is left to set, and the
       // table is set whole when it is shown again
@@ -531,11 +582,13 @@
         blocksKnown = false;
       }
       const row = body.insertRow();
+      row.tabIndex = -1;
       // each cell's one text node, whose data a keystroke sets in place
       tableCells.push([0, 1, 2].map(() => ({ node: row.insertCell().appendChild(document.createTextNode('')), text: '' })));
       blockVersions[block] = -1;
       setWhole = true;
     }
+    markChosen();
     // a table just built or shown again, or whose blocks in view are not
     // yet known, is set whole
     if (setWhole || !blocksKnown) {
@@ -631,6 +684,9 @@
     }
     if (key !== built) {
       buildFields(s);
+      // a row chosen in one table is not another's
+      if (chosenRow !== -1) core.chooseRow(chosenRow = -1);
+      setText($('table-chosen'), '');
       const words = core.words;
       $('lengths-legend').textContent = s.units === 'mm' ? words.lengths_mm : words.lengths_in;
       $('what').textContent = format(s.units === 'mm' ? words.card_mm : words.card_in, calculatorOf(s).name,
@@ -728,6 +784,12 @@
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);
     form.addEventListener('submit', (event) => event.preventDefault());
+    const table = $('table');
+    table.addEventListener('click', (event) => {
+      const row = event.target.closest('tbody tr');
+      if (row) chooseRow(row.rowIndex - 1);
+    });
+    table.addEventListener('keydown', onTableKey);
     // the focused field's row of keys, on a touch screen
     const coarse = window.matchMedia('(pointer: coarse)');
     form.addEventListener('focusin', (event) => {

@@ -957,6 +957,70 @@ test('a table says what it is for, and its header stays in view while its rows s
   await expect(page.getByRole('img')).toHaveAccessibleName(/The row at offset 0\.1000 in, the last the jaws hold/);
 });
 
+test('a table\'s row is chosen by a click or by Enter on the focused row, and the drawing shows that row', async ({ page }) => {
+  const seen = await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.1&f.Last%20offset=0.7&f.Step=0.1');
+  const table = page.getByRole('table');
+  const drawing = page.getByRole('img');
+  const rows = table.locator('tbody tr');
+  const chosen = table.locator('tbody tr[aria-current="true"]');
+  await expect(table).toHaveAccessibleDescription('Click a row, or press Enter on it, to draw it.');
+  // none chosen: the last the jaws hold, and the Tab key's stop is the first row
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.5000 in, the last the jaws hold\./);
+  expect((await drawnGeometry(page)).circles.work.cy).toBeCloseTo(0.5, 9);
+  await expect(chosen).toHaveCount(0);
+  expect(await rows.evaluateAll((trs) => trs.map((tr) => tr.tabIndex))).toEqual([0, -1, -1, -1, -1, -1, -1]);
+  const said = page.locator('#table-chosen');
+  // [how it is chosen, its offset, the work's centre drawn, the drawing's name]
+  for (const [how, offset, falls, name] of [
+    ['click', '0.2000', false, /packing under jaw 1/],
+    ['Enter', '0.4000', false, /packing under jaw 1/],
+    ['Enter', '0.7000', true, /The work falls through/],
+    ['click', '0.1000', false, /packing under jaw 1/],
+  ]) {
+    const index = Math.round(Number(offset) * 10) - 1;
+    const row = rows.nth(index);
+    if (how === 'click') {
+      await row.click();
+    } else {
+      // from the table's own stop, Tab, then the arrows to the row
+      await page.getByRole('region', { name: /Packing under one jaw for/ }).focus();
+      await page.keyboard.press('Tab');
+      const from = await page.evaluate(() => document.activeElement.rowIndex - 1);
+      for (let i = from; i < index; ++i) await page.keyboard.press('ArrowDown');
+      for (let i = from; i > index; --i) await page.keyboard.press('ArrowUp');
+      await expect(row).toBeFocused();
+      await page.keyboard.press('Enter');
+    }
+    await expect(chosen, `${how} ${offset}`).toHaveCount(1);
+    await expect(chosen).toHaveText(new RegExp(`^${offset.replace('.', '\\.')}`));
+    await expect(drawing).toHaveAccessibleName(new RegExp(`^The row at offset ${offset.replace('.', '\\.')} in, chosen\\. .*`));
+    await expect(drawing).toHaveAccessibleName(name);
+    await expect(said).toHaveText(`The row at offset ${offset} in, chosen.`);
+    const g = await drawnGeometry(page);
+    expect(g.circles[falls ? 'work falls' : 'work'].cy, `${how} ${offset}`).toBeCloseTo(Number(offset), 9);
+    if (!falls) expect((await row.locator('td').nth(1).textContent()).trim()).toBe((await drawing.locator('text.packing').first().textContent()).replace(/ in$/, ''));
+    expect(await rows.evaluateAll((trs) => trs.filter((tr) => tr.tabIndex === 0).length)).toBe(1);
+  }
+  // a keystroke keeps the row chosen, with the new sizes
+  await page.getByLabel('Width of chuck jaws').fill('0.25');
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.1000 in, chosen\./);
+  await expect(chosen).toHaveText(/^0\.1000/);
+  // another question and back: no row chosen
+  await page.getByRole('radio', { name: 'Packing for an offset' }).check();
+  await page.getByRole('radio', { name: 'Table' }).check();
+  await expect(drawing).toHaveAccessibleName(/the last the jaws hold/);
+  await expect(chosen).toHaveCount(0);
+  // in a tube table, a row that leaves no eccentric draws the stock and the offset
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await page.getByLabel('Diameter of parent stock').fill('1');
+  for (const [label, text] of [['First offset', '0.1'], ['Last offset', '0.6'], ['Step', '0.1']]) await page.getByLabel(label).fill(text);
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.4000 in, the last that leaves an eccentric\./);
+  await rows.nth(5).click();
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.6000 in, chosen\./);
+  expect((await drawnGeometry(page)).circles.stock).toEqual({ cx: 0, cy: 0, r: 0.5 });
+  expect(seen.errors).toEqual([]);
+});
+
 test('a keystroke changes the table\'s text and the drawing in place, in blocks of rows', async ({ page }) => {
   // offsets whose every packing changes with the jaws' width
   await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.3&f.Last%20offset=0.3999&f.Step=0.0001');
