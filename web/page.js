@@ -416,9 +416,10 @@
   // idle; printing first sets them all. While some are still to be set,
   // the table is aria-busy.
   let tableCells = [];
-  // even, so that each block's stripes run on from the last; the style's
+  // even and a multiple of five, so that each block's stripes, and the
+  // printed rule under every fifth row, run on from the last; the style's
   // size of a block out of view is reckoned from it
-  const ROWS_A_BLOCK = 24;
+  const ROWS_A_BLOCK = 20;
   let tableVersion = 0;  // one more for each table the core composed
   let blockVersions = [];  // the table each block's cells were set from
   const blocksInView = new Set();
@@ -657,7 +658,12 @@
       }
     });
     const shown = status === names.statuses.lines;
-    setText($('table-caption'), core.tableTitle());
+    const title = core.tableTitle();
+    if (title !== $('table-caption').textContent) {
+      setText($('table-caption'), title);
+      // named atop each printed sheet after the first (a CSS string)
+      document.documentElement.style.setProperty('--sheet-title', JSON.stringify(title));
+    }
     setText($('alert'), status === names.statuses.alert ? core.alert() : '');
     const lines = shown ? (core.rows() > 0 ? core.summary() : core.lines().replace(/\n$/, '')) : '';
     showLines(lines);

@@ -1159,7 +1159,7 @@ test('printed, a single answer\'s card uses the sheet: a large answer, a wide dr
   }
 });
 
-test('printed, a table runs in blocks of its columns side by side, its header on every sheet: 1000 rows on at most 6', async ({ page }) => {
+test('printed, a table runs in blocks of its columns side by side, its header, its name and its sheet on every sheet: 1000 rows on at most 6', async ({ page }) => {
   for (const [fragment, units, first, last, typed] of [
     ['#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001', 'in', '0.0001', '0.1000',
      { calc: 'packing', fields: ['0.25', '1.5625', '0.0001', '0.1', '0.0001'] }],
@@ -1194,6 +1194,13 @@ test('printed, a table runs in blocks of its columns side by side, its header on
         expect(sheet, what).toContain(`Indicator (${units})`);
         expect(sheet.split(`Indicator (${units})`).length - 1, what).toBeGreaterThanOrEqual(3);
       }
+      // every sheet after the first starts with the table's name and says which sheet it is; the first needs neither
+      const title = (await page.getByRole('table').locator('caption').textContent()).replace(/\s+/g, ' ');
+      sheets.sheets.forEach((sheet, i) => {
+        // (pdftotext may run the number, the stroke and the count together)
+        const named = sheet.trim().startsWith(title) && new RegExp(`(^| )${i + 1} ?/ ?${sheets.pages}( |$)`).test(sheet);
+        expect(named, `${what} sheet ${i + 1}: ${sheet.slice(0, 120)}`).toBe(i > 0);
+      });
       // the first sheet holds the fields, the drawing and the first rows, the last the last row
       expect(sheets.sheets[0], what).toContain(caption.replace(/\s+/g, ' ').slice(0, 40));
       expect(sheets.sheets[0], what).toContain('First offset');
@@ -1215,6 +1222,26 @@ test('printed, a table runs in blocks of its columns side by side, its header on
       expect(offsets, what).toBeGreaterThanOrEqual(3000);
     }
     await page.evaluate(() => clearInterval(window.busyLoop));
+    // printed, the rows are told apart by a grey of at most 10% and a rule under every fifth row, the same in every block
+    await page.emulateMedia({ media: 'print' });
+    const stripes = await page.locator('#table tbody tr').evaluateAll((trs) => {
+      // each row's background as printed on white paper, its darkest channel
+      const pixel = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+      return trs.slice(0, 60).map((tr) => {
+        pixel.fillStyle = '#fff';
+        pixel.fillRect(0, 0, 1, 1);
+        pixel.fillStyle = getComputedStyle(tr).backgroundColor;
+        pixel.fillRect(0, 0, 1, 1);
+        const [r, g, b] = pixel.getImageData(0, 0, 1, 1).data;
+        return { grey: 1 - Math.min(r, g, b) / 255, rule: getComputedStyle(tr.cells[0]).borderBottomStyle === 'solid' };
+      });
+    });
+    await page.emulateMedia({ media: null });
+    expect(Math.max(...stripes.map((r) => r.grey)), fragment).toBeLessThanOrEqual(0.1);
+    stripes.forEach((row, i) => {
+      expect(row.grey > 0, `${fragment} row ${i + 1}`).toBe(i % 2 === 1);
+      expect(row.rule, `${fragment} row ${i + 1}`).toBe(i % 5 === 4);
+    });
   }
 });
 
