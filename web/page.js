@@ -607,6 +607,9 @@
   // values that changed are set.
   let shownLines = '';
   let shownParts = [];  // each line shown: its words before the value, and the value's element
+  // the most characters a value prints in at full size, about what half an
+  // A4 or Letter sheet holds at 22 pt
+  const LONG_VALUE = 16;
   function showLines(lines) {
     if (lines === shownLines) return;
     shownLines = lines;
@@ -614,6 +617,8 @@
       const equals = line.lastIndexOf(' = ');
       return equals < 0 ? [line, null] : [line.slice(0, equals + 3), line.slice(equals + 3)];
     });
+    // a number too long for its half of a printed card is printed smaller
+    $('result').classList.toggle('long', parts.some(([, value]) => value !== null && value.length > LONG_VALUE));
     const same = parts.length === shownParts.length &&
                  parts.every(([words, value], i) => words === shownParts[i][0] && (value === null) === !shownParts[i][1]);
     if (same) {

@@ -1271,6 +1271,46 @@ test('printed, the card is one sheet, black on white, with the inputs, the answe
   }
 });
 
+// Every card on one sheet, in each language: every question with its
+// defaults in both units, and with each field in turn below zero, not a
+// length and too large to compute with.
+test.describe('printed, every card is one sheet of A4 and of Letter', () => {
+  for (const lang of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+    test(`in ${lang}, with its defaults and with any field marked`, async ({ page }) => {
+      test.setTimeout(300_000);  // Chinese and Japanese sheets print slowly
+      const overflowing = [];
+      const sheets = async (what) => {
+        for (const format of ['A4', 'Letter']) {
+          const { pages } = await printed(page, format);
+          if (pages !== 1) overflowing.push(`${what} ${format}: ${pages} sheets`);
+        }
+      };
+      for (const [calc, list] of Object.entries(names.question)) {
+        for (const question of Object.keys(list)) {
+          for (const units of ['in', 'mm']) {
+            await open(page, `#calc=${calc}&question=${question}&units=${units}&lang=${lang}`);
+            await sheets(`${calc} ${question} ${units}`);
+            if (units === 'mm') continue;
+            const inputs = page.locator('#fields input');
+            for (let i = 0; i < await inputs.count(); ++i) {
+              const kept = await inputs.nth(i).inputValue();
+              for (const typed of ['-1', 'x', '1e308']) {
+                await inputs.nth(i).fill(typed);
+                // (a dial reading may be below zero, and a size too large is
+                // marked only where the answer overflows)
+                if (typed === 'x') await expect(inputs.nth(i), `${calc} ${question} field ${i} ${typed}`).toHaveAttribute('aria-invalid', 'true');
+                await sheets(`${calc} ${question} ${units} field ${i} = ${typed}`);
+              }
+              await inputs.nth(i).fill(kept);
+            }
+          }
+        }
+      }
+      expect(overflowing).toEqual([]);
+    });
+  }
+});
+
 // The contrast of two CSS colours, as WCAG works it.
 function contrast(a, b) {
   const luminance = (colour) => {
