@@ -833,6 +833,52 @@ test.describe('on a phone', () => {
     }
   });
 
+  test('at 360 x 400, in every language and question, what stays above the fields takes 120 px at most, and the answer shows whole', async ({ page }) => {
+    await page.setViewportSize({ width: 360, height: 400 });
+    const over = [];
+    for (const lang of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+      for (const [calc, keys] of Object.entries(names.question)) {
+        for (const question of Object.keys(keys)) {
+          for (const units of ['in', 'mm']) {
+            await open(page, `#calc=${calc}&question=${question}&units=${units}&lang=${lang}`);
+            // the fields scroll beneath what is pinned above them
+            const pinned = await page.evaluate(() => {
+              const answer = document.getElementById('answer');
+              return { top: document.getElementById('work').getBoundingClientRect().top,
+                       hidden: answer.scrollHeight - answer.clientHeight };
+            });
+            if (pinned.top > 120 || pinned.hidden > 1) over.push(`${lang} ${calc} ${question} ${units}: ${JSON.stringify(pinned)}`);
+          }
+        }
+      }
+    }
+    expect(over).toEqual([]);
+  });
+
+  test('at 360 px, in every language, every table heading is whole and on the screen', async ({ page }) => {
+    const cut = [];
+    for (const height of [400, 740]) {
+      await page.setViewportSize({ width: 360, height });
+      for (const lang of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+        for (const calc of Object.keys(names.question)) {
+          for (const units of ['in', 'mm']) {
+            await open(page, `#calc=${calc}&question=table&units=${units}&lang=${lang}`);
+            await page.locator('#table-box').scrollIntoViewIfNeeded();
+            const headings = await page.locator('#table thead th').evaluateAll((ths) => ths.map((th) => {
+              const r = th.getBoundingClientRect();
+              return { text: th.textContent, left: r.left, right: r.right, whole: th.scrollWidth <= th.clientWidth };
+            }));
+            expect(headings.length).toBe(3);
+            for (const h of headings) {
+              if (!h.whole || h.left < 0 || h.right > 360) cut.push(`${height} ${lang} ${calc} ${units}: ${JSON.stringify(h)}`);
+            }
+          }
+        }
+      }
+    }
+    expect(cut).toEqual([]);
+  });
+
   test('with the keyboard up, the field with focus and the answer are both in view', async ({ page }) => {
     await page.setViewportSize({ width: 360, height: 400 });
     await open(page, '#calc=packing&question=correct&units=in');
