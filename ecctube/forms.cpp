@@ -75,9 +75,12 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
 
 calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double d = a[Quantity::stock_diameter];
-  // TRANSLATORS: a table's row in place of the tube and the reading: no
-  // eccentric of this offset is left inside the stock. Keep it short.
-  if (no_eccentric(d, offset)) return {calc::Cell::Kind::words, 0.0, N_("no eccentric")};
+  if (no_eccentric(d, offset)) {
+    if (drawing != nullptr) draw_stock(drawing, d, offset);
+    // TRANSLATORS: a table's row in place of the tube and the reading: no
+    // eccentric of this offset is left inside the stock. Keep it short.
+    return {calc::Cell::Kind::words, 0.0, N_("no eccentric")};
+  }
   const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
     case TubeOutcome::sized:

@@ -283,6 +283,7 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
       if (faces_meet(w, d, offset, packing.size)) return {calc::Cell::Kind::cannot, 0.0, kCannotClose, kJawsMeet};
       return {calc::Cell::Kind::length, packing.size, nullptr};
     case Outcome::falls_through:
+      if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
       // TRANSLATORS: a table's row in place of the packing: the work falls
       // through the jaws at this offset. Keep it short.
       return {calc::Cell::Kind::words, 0.0, N_("falls through")};

@@ -132,14 +132,20 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                             composed.range.last == range.last && composed.range.step == range.step;
   if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, table.middle);
   composed.rows = 0;  // until every row is composed
-  // the drawing of the last row that has one: in a packing table, the
-  // last the jaws hold; in a tube table, the last that leaves an eccentric
+  // the drawing of the row chosen, else of the last row that has a size:
+  // in a packing table, the last the jaws hold; in a tube table, the last
+  // that leaves an eccentric
+  const bool chosen = page->chosen_row >= 0 && page->chosen_row < count.rows;
   calc::Drawing last;
   double shown = 0.0;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = calc::row_offset(range, i, count);
     calc::Drawing row;
     const calc::Cell cell = table.cell(values, offset, &row);
+    if (chosen && i == page->chosen_row) {
+      last = row;
+      shown = offset;
+    }
     calc::Row& cells = page->cells[i];
     // a length beside a reading already composed: only the length is new,
     // and is composed when it is asked for (a keystroke composes no more
@@ -152,7 +158,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
       std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
       return Status::alert;
     }
-    if (row.kind() != calc::DrawingKind::none) {
+    if (!chosen && cell.kind == calc::Cell::Kind::length && row.kind() != calc::DrawingKind::none) {
       last = row;
       shown = offset;
     }
@@ -172,9 +178,11 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     calc::format_length(number, sizeof number, shown, page->units.decimals);
     const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
     std::snprintf(page->row_words, sizeof page->row_words,
-                  // TRANSLATORS: the start of a table's drawing's name: the row it shows,
-                  // by its offset and unit, when it is the last row whose work the jaws hold.
-                  last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
+                  // TRANSLATORS: the start of a table's drawing's name: the
+                  // row its user chose, by its offset and unit.
+                  chosen ? _("The row at offset %s %s, chosen. ")
+                  // TRANSLATORS: as above, when it is the last row whose work the jaws hold.
+                  : last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
                   // TRANSLATORS: as above, when the drawing shows the table's last row.
                   : last_row                              ? _("The row at offset %s %s, the last of the table. ")
                   // TRANSLATORS: as above, when it shows the last row whose offset

@@ -78,6 +78,12 @@ for (const [mark, text] of [['/*@SCRIPT_HASHES@*/', scripts], ['/*@STYLE_HASHES@
   if (!page.includes(mark)) throw new Error(`page.html has no ${mark}`);
   page = page.split(mark).join(text);
 }
+// The build is named by the hash of its page: the worker's cache, and the
+// worker's address, which the page registers under that name, so that a
+// new build's worker is fetched anew even where a server's dates say the
+// old one is not modified.
+const hash = crypto.createHash('sha256').update(page, 'utf8').digest('hex').slice(0, 16);
+page = page.split('@BUILD@').join(hash);
 fs.writeFileSync(outPath, page);
 const out = path.dirname(outPath);
 const write = (name, data) => fs.writeFileSync(path.join(out, name), data);
@@ -90,7 +96,7 @@ write('content-security-policy.txt', `${policy}; frame-ancestors 'none'\n`);
 
 // What a served copy needs to install as an app beside the single file:
 // the same page as index.html, its manifest and icons, and the worker that
-// keeps them, its cache named by the page's content hash.
+// keeps them, its cache named by the build.
 write('index.html', page);
 write('icon.svg', iconSvg());
 for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['apple-touch-icon.png', 180]]) {
@@ -132,5 +138,4 @@ for (const [language, , tag] of core.languages) {
 }
 const files = ['./', 'index.html', path.basename(outPath), ...manifests, 'icon.svg', 'icon-192.png', 'icon-512.png',
                'apple-touch-icon.png'];
-const hash = crypto.createHash('sha256').update(page, 'utf8').digest('hex').slice(0, 16);
 write('sw.js', read(path.join(here, 'sw.js')).replace('/*@HASH@*/', hash).replace('/*@FILES@*/', JSON.stringify(files)));

@@ -76,6 +76,8 @@ function bindEccentricCore(module) {
     questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
     rows: rowCount,
     cell: fn('ec_cell', 'string', ['number', 'number']),
+    chooseRow: fn('ec_choose_row', null, ['number']),
+    rowWords: fn('ec_row_words', 'string', []),
     // the cells of a column, of count rows from first (all by default)
     column: (column, first = 0, count = rowCount()) => columnOf(column, first, count),
     drawingKind: fn('ec_drawing_kind', 'number', []),

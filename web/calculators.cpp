@@ -103,6 +103,9 @@ const PageWord kWords[] = {
     // TRANSLATORS: the heading over where the dial indicator goes.
     {"measure", N_("How to measure")},
     {"no_answer", N_("No drawing: there is no answer to show")},
+    // TRANSLATORS: the hint under a table on screen: a row clicked, or
+    // Enter pressed on the row with focus, is the one the drawing shows.
+    {"choose_row", N_("Click a row, or press Enter on it, to draw it.")},
     // TRANSLATORS: the line a printed card starts with: %s is the
     // calculator, %s the question, as the page's choices name them.
     {"card_in", N_("%s: %s, lengths in inches")},

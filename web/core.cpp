@@ -220,6 +220,13 @@ CORE_EXPORT const char* ec_alert() { return page.alert; }
 CORE_EXPORT const char* ec_summary() { return page.table_summary; }
 CORE_EXPORT const char* ec_table_title() { return page.table_title; }
 CORE_EXPORT int ec_rows() { return page.rows; }
+// Chooses the table's row to draw from the next ec_compute on, or none
+// (-1, or a row past the table's): the drawing is then the last row's that
+// has a size.
+CORE_EXPORT void ec_choose_row(int row) { page.chosen_row = row; }
+// Which row of the table the drawing shows, as a sentence in the language
+// spoken, or empty where it shows none.
+CORE_EXPORT const char* ec_row_words() { return page.row_words; }
 
 // A table's cell (see web::table_cell).
 CORE_EXPORT const char* ec_cell(int row, int column) { return web::table_cell(&page, row, column); }

@@ -86,6 +86,7 @@ struct Page {
   // the drawing: the answer's own, or that of a table's row, laid out whole
   calc::Drawing drawing;
   char row_words[kRowWordsSize];  // which row of a table it shows, or empty
+  int chosen_row = -1;  // the table's row its user chose to draw, or -1 for none
   Sketch sketch;
   char sketch_json[kSketchJsonSize];
   char set_up_json[1024];  // the set-up's own lengths, by name

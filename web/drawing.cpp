@@ -173,6 +173,76 @@ struct Wanted {
 };
 
 constexpr int kMostLabels = 16;
+// A label the parts' edges push further than this many of its sizes from
+// where it would sit takes a leader line back to its anchor.
+constexpr double kLeaderFrom = 1.0;
+
+// A part's outline (the work, the stock, the eccentric, a jaw, a packing):
+// a circle, or a block of four corners. A label lies wholly inside it or
+// wholly outside it, never across its edge.
+struct Outline {
+  bool round;
+  Point c;
+  double r;
+  Point corners[4];
+};
+
+constexpr int kMostOutlines = 12;
+
+// Whether p is inside outline o.
+bool inside(const Outline& o, Point p) {
+  if (o.round) return std::hypot(p.x - o.c.x, p.y - o.c.y) <= o.r;
+  // on the same side of every edge, whichever way round the corners go
+  int left = 0, right = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Point a = o.corners[i], b = o.corners[(i + 1) % 4];
+    const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    left += cross > 0.0;
+    right += cross < 0.0;
+  }
+  return left == 0 || right == 0;
+}
+
+// Whether box b and outline o share no point but their edges'.
+bool apart(const Outline& o, const Box& b) {
+  if (o.round) {
+    const double x = std::fmax(b.left, std::fmin(o.c.x, b.right)), y = std::fmax(b.top, std::fmin(o.c.y, b.bottom));
+    return std::hypot(x - o.c.x, y - o.c.y) >= o.r;
+  }
+  // a line across which the one lies wholly on one side and the other on
+  // the other: the box's sides, or the block's
+  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+  for (Point p : o.corners) {
+    left = std::fmin(left, p.x), right = std::fmax(right, p.x);
+    top = std::fmin(top, p.y), bottom = std::fmax(bottom, p.y);
+  }
+  if (right <= b.left || left >= b.right || bottom <= b.top || top >= b.bottom) return true;
+  const Point box[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+  for (int i = 0; i < 4; ++i) {
+    const Point a = o.corners[i], e = o.corners[(i + 1) % 4] - a, n{-e.y, e.x};
+    if (n.x == 0.0 && n.y == 0.0) continue;  // a block drawn no wider than a line
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (Point p : o.corners) {
+      const double t = n.x * (p.x - a.x) + n.y * (p.y - a.y);
+      lo = std::fmin(lo, t), hi = std::fmax(hi, t);
+    }
+    double blo = HUGE_VAL, bhi = -HUGE_VAL;
+    for (Point p : box) {
+      const double t = n.x * (p.x - a.x) + n.y * (p.y - a.y);
+      blo = std::fmin(blo, t), bhi = std::fmax(bhi, t);
+    }
+    if (bhi <= lo || blo >= hi) return true;
+  }
+  return false;
+}
+
+// Whether box b lies across outline o's edge.
+bool crosses(const Outline& o, const Box& b) {
+  const Point box[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+  bool all_in = true;
+  for (Point p : box) all_in = all_in && inside(o, p);
+  return !all_in && !apart(o, b);
+}
 
 // The drawing under way: its shapes, the size its texts and marks are
 // drawn to, and the boxes a label may not overlap.
@@ -186,6 +256,10 @@ struct Layout {
   bool full;               // a shape did not fit its list
   int wanted_count;
   Wanted wanted[kMostLabels];  // the labels to place
+  int outline_count;
+  Outline outlines[kMostOutlines];  // the parts' outlines no label lies across
+  int leader_count;
+  Point leaders[kMostLabels][2];  // from a label's anchor to its box, for labels set away from it
 };
 
 Shape* add(Layout* l, ShapeList* list, ShapeKind kind, const char* style, const char* part) {
@@ -245,6 +319,26 @@ Shape* block(Layout* l, const char* style, const char* part, int j, double w, do
                  {on_jaw(j, -0.5 * w, from), on_jaw(j, 0.5 * w, from), on_jaw(j, 0.5 * w, to), on_jaw(j, -0.5 * w, to)});
 }
 
+// Keeps every label placed from now on wholly inside or wholly outside
+// the part s, a circle or a block.
+Shape* outline(Layout* l, Shape* s) {
+  if (s == nullptr) return s;
+  if (l->outline_count == kMostOutlines) {
+    l->full = true;
+    return s;
+  }
+  Outline& o = l->outlines[l->outline_count++];
+  o = Outline{};
+  o.round = s->kind == ShapeKind::circle;
+  if (o.round) {
+    o.c = {s->numbers[0], s->numbers[1]};
+    o.r = s->numbers[2];
+  } else {
+    for (int i = 0; i < 4; ++i) o.corners[i] = {s->numbers[2 * i], s->numbers[2 * i + 1]};
+  }
+  return s;
+}
+
 Shape* path(Layout* l, const char* style, const char* part, std::initializer_list<Point> ends) {
   Shape* s = add(l, &l->sketch->shapes, ShapeKind::path, style, part);
   for (Point p : ends) put(s, p);
@@ -273,24 +367,41 @@ void place(Layout* l, const Wanted& wanted) {
   const double w = advance(s->text) * size, h = line_count(s->text) * pitch;
   const double gap = 0.3 * size, step = 0.4 * size;
   Box box{};
-  for (int k = 0; k < 80; ++k) {
-    bool free = false;
-    for (int i = 0; i < wanted.count && !free; ++i) {
-      // the box's centre: beyond anchor by half the box and the gap in
-      // d, or, in a direction between the axes, with its nearest corner
-      // the gap from anchor
-      Point d = wanted.directions[i];
-      d = (1.0 / std::hypot(d.x, d.y)) * d;
-      const bool corner = std::fabs(d.x) > 0.3 && std::fabs(d.y) > 0.3;
-      const Point beyond = corner ? Point{std::copysign(0.5 * w + gap, d.x), std::copysign(0.5 * h + gap, d.y)}
-                                  : Point{0.0, 0.0};
-      const Point c = wanted.anchor + (corner ? beyond : (std::fabs(d.x) * 0.5 * w + std::fabs(d.y) * 0.5 * h + gap) * d)
-                      + (k * step) * d;
-      box = {c.x - 0.5 * w, c.y - 0.5 * h, c.x + 0.5 * w, c.y + 0.5 * h};
-      free = true;
-      for (int j = 0; j < l->kept_clear && free; ++j) free = !overlap(box, l->clear[j]);
+  // its own directions first, and where none holds it, any way round
+  constexpr Point kAround[8] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  bool free = false;
+  for (int round = 0; round < 2 && !free; ++round) {
+    const Point* directions = round == 0 ? wanted.directions : kAround;
+    const int count = round == 0 ? wanted.count : 8;
+    int clear_from = -1;  // the first step with a place clear of every box kept clear
+    for (int k = 0; k < 160 && !free; ++k) {
+      for (int i = 0; i < count && !free; ++i) {
+        // the box's centre: beyond anchor by half the box and the gap in
+        // d, or, in a direction between the axes, with its nearest corner
+        // the gap from anchor
+        Point d = directions[i];
+        d = (1.0 / std::hypot(d.x, d.y)) * d;
+        const bool corner = std::fabs(d.x) > 0.3 && std::fabs(d.y) > 0.3;
+        const Point beyond =
+            corner ? Point{std::copysign(0.5 * w + gap, d.x), std::copysign(0.5 * h + gap, d.y)} : Point{0.0, 0.0};
+        const Point c = wanted.anchor +
+                        (corner ? beyond : (std::fabs(d.x) * 0.5 * w + std::fabs(d.y) * 0.5 * h + gap) * d) +
+                        (k * step) * d;
+        box = {c.x - 0.5 * w, c.y - 0.5 * h, c.x + 0.5 * w, c.y + 0.5 * h};
+        free = true;
+        for (int j = 0; j < l->kept_clear && free; ++j) free = !overlap(box, l->clear[j]);
+        if (free && clear_from < 0) clear_from = k;
+        for (int j = 0; j < l->outline_count && free; ++j) free = !crosses(l->outlines[j], box);
+      }
+      // set well away from where it would sit but for the parts' edges, or
+      // another way: a leader from the anchor to the nearest point of its box
+      if (free && (round > 0 || (k - clear_from) * step > kLeaderFrom * size) && l->leader_count < kMostLabels) {
+        const Point a = wanted.anchor;
+        l->leaders[l->leader_count][0] = a;
+        l->leaders[l->leader_count++][1] = {std::fmax(box.left, std::fmin(a.x, box.right)),
+                                            std::fmax(box.top, std::fmin(a.y, box.bottom))};
+      }
     }
-    if (free) break;
   }
   s->numbers[0] = box.left;
   s->numbers[1] = box.top + kAscent * size;
@@ -320,6 +431,15 @@ void label(Layout* l, const char* style, const char* part, const char* words, Po
   for (Point d : directions) {
     if (w.count < 3) w.directions[w.count++] = d;
   }
+}
+
+// The leaders of the labels placed so far, drawn after every other shape
+// and taken into box.
+void draw_leaders(Layout* l, Box* box) {
+  for (int i = 0; i < l->leader_count; ++i) {
+    if (const Shape* s = path(l, "leader", "leader", {l->leaders[i][0], l->leaders[i][1]})) take_in(box, s->box);
+  }
+  l->leader_count = 0;
 }
 
 // Places the labels asked for, in the order asked, each clear of those
@@ -414,10 +534,10 @@ void draw_chuck(Layout* l, const Jaws& c) {
   const double body = nearest_back - 0.15 * c.depth;
   if (body > 0.0) circle(l, "body", "body", {0.0, 0.0}, body);
   for (int j = 0; j < 3; ++j) {
-    block(l, "jaw", kJawParts[j], j, c.w, c.face[j], c.face[j] + c.depth);
-    if (c.packing[j] > 0.0) block(l, "packing", kJawParts[j], j, c.w, c.face[j] - c.packing[j], c.face[j]);
+    outline(l, block(l, "jaw", kJawParts[j], j, c.w, c.face[j], c.face[j] + c.depth));
+    if (c.packing[j] > 0.0) outline(l, block(l, "packing", kJawParts[j], j, c.w, c.face[j] - c.packing[j], c.face[j]));
   }
-  circle(l, c.falls ? "work falls" : "work", "work", {0.0, c.e}, c.r);
+  outline(l, circle(l, c.falls ? "work falls" : "work", "work", {0.0, c.e}, c.r));
 }
 
 // Each jaw's numeral beyond its back.
@@ -453,7 +573,7 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   // The trial packing outlined where it went, from the work's surface
   // outwards under jaw 1.
   const double surface = c.face[0] - c.packing[0];
-  if (tried) block(l, "trial", "trial", 0, c.w, surface, surface + trial);
+  if (tried) outline(l, block(l, "trial", "trial", 0, c.w, surface, surface + trial));
   start(l);
   const double g = l->size;
   centre_mark(l, "axis", {0.0, 0.0}, g / 20.0);
@@ -575,8 +695,8 @@ Thin lay_out_tube(Layout* l, const calc::Tube& d, const char* description) {
     s->not_drawn = kNotToScale;
     return {};
   }
-  circle(l, "stock", "stock", {0.0, 0.0}, r);
-  if (eccentric) circle(l, "eccentric", "eccentric", {e, 0.0}, inner);
+  outline(l, circle(l, "stock", "stock", {0.0, 0.0}, r));
+  if (eccentric) outline(l, circle(l, "eccentric", "eccentric", {e, 0.0}, inner));
   // with no eccentric, the offset's end, on the stock's edge or beyond it,
   // is part of the drawing too
   Box reach = nothing();
@@ -788,6 +908,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
     return;
   }
   Box all = nothing();
+  draw_leaders(&l, &all);
   for (int i = 0; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
   const double margin = 0.03 * l.size;
   // A detail of a part thinner than a few pixels, in a frame beside the
@@ -830,6 +951,7 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
                   f);
     say(out, text);
     for (int i = out->shapes.count - 2; i < out->shapes.count; ++i) take_in(&all, out->shapes.shapes[i].box);
+    draw_leaders(&l, &all);
   }
   out->view = {all.left - margin, all.top - margin, all.right + margin, all.bottom + margin};
   to_view_scale(out);

@@ -63,10 +63,11 @@ export function linkOf(s, kept) {
 // The state a link names, as the page knows it: page.language is the one
 // spoken when the link names none the page speaks (page.languages),
 // page.calculators its calculators by key, page.asked(calc) the texts of
-// every question a calculator asks, page.reads(text, units) whether a
-// field's text reads as a length, and page.startUnits(language) the units
-// a page in that language starts in where the link names none. A key the page does not know, and a
-// field it cannot read, are dropped.
+// every question a calculator asks, page.keeps(text) whether a field's
+// text can stand in its box, and page.startUnits(language) the units a
+// page in that language starts in where the link names none. A key the
+// page does not know is dropped; a field is kept as it was typed, whether
+// it reads or not, so that the page opens with it as it was left.
 export function stateOfLink(hash, page) {
   const s = { calc: 'packing', question: 'packing', units: 'in', lang: page.language, fields: new Map() };
   const given = linkKeys(hash);
@@ -84,8 +85,7 @@ export function stateOfLink(hash, page) {
     // a field's own units only as the page names them
     const named = given.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
     const units = named === 'mm' || named === 'in' ? named : s.units;
-    // a bad value keeps the field's default
-    if (page.reads(value, units)) s.fields.set(fieldKey(calc, text), { text: value, units });
+    if (page.keeps(value)) s.fields.set(fieldKey(calc, text), { text: value, units });
   }
   return s;
 }

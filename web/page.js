@@ -116,7 +116,8 @@
   function stateFromFragment(hash) {
     return stateOfLink(hash, {
       language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
-      reads: (text, units) => core.read(text, millimetres(units)) === names.states.ok, startUnits,
+      // (a text box holds no control character, so no text typed in it does)
+      keeps: (text) => core.fits(text) && !/[\u0000-\u001f\u007f]/.test(text), startUnits,
     });
   }
 
@@ -473,10 +474,61 @@
     });
   }
 
+  // The table's row chosen to be drawn, or -1 for none (the core then draws
+  // the last row that has a size), and the row that takes the focus when
+  // the table is tabbed into: the chosen one, else the first.
+  let chosenRow = -1;
+  let markedRow = null;
+  function rowAt(index) {
+    const body = $('table').tBodies[Math.floor(index / ROWS_A_BLOCK)];
+    return body ? body.rows[index % ROWS_A_BLOCK] || null : null;
+  }
+  function markChosen() {
+    const rows = tableCells.length;
+    const chosen = chosenRow >= 0 && chosenRow < rows ? rowAt(chosenRow) : null;
+    const focusable = chosen || (rows ? rowAt(0) : null);
+    if (markedRow && markedRow !== focusable && markedRow.isConnected) {
+      markedRow.tabIndex = -1;
+      markedRow.removeAttribute('aria-current');
+    }
+    if (focusable) {
+      focusable.tabIndex = 0;
+      if (focusable === chosen) focusable.setAttribute('aria-current', 'true');
+      else focusable.removeAttribute('aria-current');
+    }
+    markedRow = focusable;
+  }
+  function chooseRow(index) {
+    if (index < 0 || index >= tableCells.length) return;
+    chosenRow = index;
+    core.chooseRow(index);
+    renderAnswer(state);
+    // said once, for a screen reader: which row the drawing now shows
+    setText($('table-chosen'), core.rowWords().trim());
+  }
+  function onTableKey(event) {
+    const row = event.target.closest && event.target.closest('tbody tr');
+    if (!row) return;
+    const index = row.rowIndex - 1, last = tableCells.length - 1;
+    const moves = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: last, PageDown: index + 10, PageUp: index - 10 };
+    if (event.key === 'Enter' || event.key === ' ') {
+      chooseRow(index);
+    } else if (event.key in moves) {
+      const next = rowAt(Math.max(0, Math.min(last, moves[event.key])));
+      if (blockDue(Math.floor((next.rowIndex - 1) / ROWS_A_BLOCK))) fillBlock(Math.floor((next.rowIndex - 1) / ROWS_A_BLOCK));
+      row.tabIndex = -1;
+      next.tabIndex = 0;
+      next.focus();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+
   function renderTable(rows) {
     const box = $('table-box');
     const shown = !box.hidden;
-    if (box.hidden !== (rows === 0)) box.hidden = rows === 0;
+    if (box.hidden !== (rows === 0)) box.hidden = $('table-hint').hidden = rows === 0;
     if (rows === 0) {
       // the core holds no table now: nothing is left to set, and the
       // table is set whole when it is shown again
@@ -513,11 +565,13 @@
         blocksKnown = false;
       }
       const row = body.insertRow();
+      row.tabIndex = -1;
       // each cell's one text node, whose data a keystroke sets in place
       tableCells.push([0, 1, 2].map(() => ({ node: row.insertCell().appendChild(document.createTextNode('')), text: '' })));
       blockVersions[block] = -1;
       setWhole = true;
     }
+    markChosen();
     // a table just built or shown again, or whose blocks in view are not
     // yet known, is set whole
     if (setWhole || !blocksKnown) {
@@ -535,6 +589,9 @@
   // values that changed are set.
   let shownLines = '';
   let shownParts = [];  // each line shown: its words before the value, and the value's element
+  // the most characters a value prints in at full size, about what half an
+  // A4 or Letter sheet holds at 22 pt
+  const LONG_VALUE = 16;
   function showLines(lines) {
     if (lines === shownLines) return;
     shownLines = lines;
@@ -542,6 +599,8 @@
       const equals = line.lastIndexOf(' = ');
       return equals < 0 ? [unbroken(line), null] : [unbroken(line.slice(0, equals + 3)), line.slice(equals + 3)];
     });
+    // a number too long for its half of a printed card is printed smaller
+    $('result').classList.toggle('long', parts.some(([, value]) => value !== null && value.length > LONG_VALUE));
     const same = parts.length === shownParts.length &&
                  parts.every(([words, value], i) => words === shownParts[i][0] && (value === null) === !shownParts[i][1]);
     if (same) {
@@ -586,7 +645,12 @@
       }
     });
     const shown = status === names.statuses.lines;
-    setWords($('table-caption'), core.tableTitle());
+    const title = core.tableTitle();
+    if (title !== $('table-caption').textContent) {
+      setWords($('table-caption'), title);
+      // named atop each printed sheet after the first (a CSS string)
+      document.documentElement.style.setProperty('--sheet-title', JSON.stringify(title));
+    }
     setWords($('alert'), status === names.statuses.alert ? core.alert() : '');
     const said = core.lines().replace(/\n$/, '');
     const lines = shown ? (core.rows() > 0 ? [core.summary(), said].filter(Boolean).join('\n') : said) : '';
@@ -614,6 +678,9 @@
     }
     if (key !== built) {
       buildFields(s);
+      // a row chosen in one table is not another's
+      if (chosenRow !== -1) core.chooseRow(chosenRow = -1);
+      setText($('table-chosen'), '');
       const words = core.words;
       $('lengths-legend').textContent = s.units === 'mm' ? words.lengths_mm : words.lengths_in;
       $('what').textContent = format(s.units === 'mm' ? words.card_mm : words.card_in, calculatorOf(s).name,
@@ -684,7 +751,7 @@
       link.href = href;
       document.head.appendChild(link);
     }
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js?build=' + document.documentElement.dataset.build).catch(() => {});
   }
 
   function start(module) {
@@ -702,6 +769,12 @@
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);
     form.addEventListener('submit', (event) => event.preventDefault());
+    const table = $('table');
+    table.addEventListener('click', (event) => {
+      const row = event.target.closest('tbody tr');
+      if (row) chooseRow(row.rowIndex - 1);
+    });
+    table.addEventListener('keydown', onTableKey);
     // the focused field's row of keys, on a touch screen
     const coarse = window.matchMedia('(pointer: coarse)');
     form.addEventListener('focusin', (event) => {

@@ -4,9 +4,10 @@
 // page or the core, so that the Node tests import it; the build puts it
 // inside the page's script (see assemble.mjs).
 
-// Even, so that each block's stripes run on from the last; the style's
+// Even and a multiple of five, so that each block's stripes, and the
+// printed rule under every fifth row, run on from the last; the style's
 // size of a block out of view is reckoned from it (page.css).
-export const ROWS_A_BLOCK = 24;
+export const ROWS_A_BLOCK = 20;
 
 // The block that holds row.
 export const blockOf = (row) => Math.floor(row / ROWS_A_BLOCK);

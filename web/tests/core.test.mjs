@@ -722,3 +722,26 @@ test('in every language of the catalogs the page\'s words are its own, and a len
   assert.deepEqual(core.words, english.words);
   assert.equal(core.dflt(packing, 0, 0, 0), '0.125');
 });
+
+test('a table draws the row chosen, and the last row with a size when none is, or one past the table', () => {
+  const table = { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0.1', '0.7', '0.1'] };
+  const drawn = (row) => {
+    core.chooseRow(row);
+    compute(core, table);
+    return [core.rowWords(), JSON.parse(core.setUp()).work_offset];
+  };
+  try {
+    for (const [row, words, offset] of [
+      [-1, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
+      [0, 'The row at offset 0.1000 in, chosen. ', 0.1],
+      [6, 'The row at offset 0.7000 in, chosen. ', 0.7],
+      [7, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
+    ]) {
+      const [said, at] = drawn(row);
+      assert.equal(said, words, `row ${row}`);
+      assert.ok(Math.abs(at - offset) < 1e-12, `row ${row}: work at ${at}`);
+    }
+  } finally {
+    core.chooseRow(-1);
+  }
+});

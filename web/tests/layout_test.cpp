@@ -75,6 +75,45 @@ bool keeps_clear(const Shape& s) {
          is(s, ShapeKind::polygon, "detail-frame");
 }
 
+// Whether a part's outline (the work, the stock, the eccentric, a jaw, a
+// packing or the trial) runs through the inside of box b: points along
+// its edge, a few thousand to a circle, checked one by one.
+bool outline_crosses(const Shape& part, const web::Box& b) {
+  const double inset = 1e-9 * std::fmax(b.right - b.left, b.bottom - b.top);
+  const auto within = [&](double x, double y) {
+    return x > b.left + inset && x < b.right - inset && y > b.top + inset && y < b.bottom - inset;
+  };
+  constexpr int kSteps = 4000;
+  if (part.kind == ShapeKind::circle) {
+    for (int i = 0; i < kSteps; ++i) {
+      const double t = 2.0 * M_PI * i / kSteps;
+      if (within(part.numbers[0] + part.numbers[2] * std::cos(t), part.numbers[1] + part.numbers[2] * std::sin(t)))
+        return true;
+    }
+    return false;
+  }
+  const int corners = part.count / 2;
+  for (int c = 0; c < corners; ++c) {
+    const double ax = part.numbers[2 * c], ay = part.numbers[2 * c + 1];
+    const double bx = part.numbers[(2 * c + 2) % part.count], by = part.numbers[(2 * c + 3) % part.count];
+    for (int i = 0; i <= kSteps / 4; ++i) {
+      const double t = static_cast<double>(i) / (kSteps / 4);
+      if (within(ax + t * (bx - ax), ay + t * (by - ay))) return true;
+    }
+  }
+  return false;
+}
+
+bool is_part(const Shape& s) {
+  for (const char* style : {"work", "work falls", "stock", "eccentric"}) {
+    if (is(s, ShapeKind::circle, style)) return true;
+  }
+  for (const char* style : {"jaw", "packing", "trial"}) {
+    if (is(s, ShapeKind::polygon, style)) return true;
+  }
+  return false;
+}
+
 // The distance from point (x, y) to the segment from a to b.
 double to_segment(double x, double y, double ax, double ay, double bx, double by) {
   const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
@@ -104,7 +143,7 @@ std::string line_value(const char* lines, const char* name) {
   return std::string(at, end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at));
 }
 
-int drawings = 0, labels_checked = 0, jaws_checked = 0, refusals = 0, without_eccentric = 0;
+int drawings = 0, labels_checked = 0, jaws_checked = 0, refusals = 0, without_eccentric = 0, leaders_checked = 0;
 
 constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up to draw";
 
@@ -202,6 +241,31 @@ void check(const Question& q) {
       EXPECT_FALSE(web::overlap(a.box, b.box)) << "'" << a.text << "' over " << b.style << " " << b.part << " '"
                                                << b.text << "'";
     }
+  }
+  // every label wholly inside or wholly outside each part, and one set
+  // away from its place joined to it by a leader
+  for (int i = 0; i < list.count; ++i) {
+    if (!is_label(list.shapes[i])) continue;
+    for (int k = 0; k < list.count; ++k) {
+      if (is_part(list.shapes[k])) {
+        EXPECT_FALSE(outline_crosses(list.shapes[k], list.shapes[i].box))
+            << "'" << list.shapes[i].text << "' across " << list.shapes[k].style << " " << list.shapes[k].part;
+      }
+    }
+  }
+  for (int i = 0; i < list.count; ++i) {
+    if (!is(list.shapes[i], ShapeKind::path, "leader")) continue;
+    ++leaders_checked;
+    const Shape& leader = list.shapes[i];
+    ASSERT_EQ(leader.count, 4);
+    bool ends_on_label = false;
+    for (int k = 0; k < list.count; ++k) {
+      const web::Box& b = list.shapes[k].box;
+      const double x = leader.numbers[2], y = leader.numbers[3], slack = 1e-9 * (b.right - b.left);
+      ends_on_label = ends_on_label || (is_label(list.shapes[k]) && x >= b.left - slack && x <= b.right + slack &&
+                                        y >= b.top - slack && y <= b.bottom + slack);
+    }
+    EXPECT_TRUE(ends_on_label) << "a leader that ends on no label";
   }
   // each dimension's words are the digits of the length it spans
   const calc::Units units = page.units;
@@ -502,8 +566,9 @@ TEST(Layout, WritesALabelsWordsAsOneJsonString) {
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
   const std::vector<Question> all = sweep();
   for (const Question& q : all) check(q);
-  std::printf("layout sweep: %zu questions, %d drawings, %d labels, %d jaws, %d without an eccentric, %d refused\n",
-              all.size(), drawings, labels_checked, jaws_checked, without_eccentric, refusals);
+  std::printf(
+      "layout sweep: %zu questions, %d drawings, %d labels, %d jaws, %d without an eccentric, %d refused, %d leaders\n",
+      all.size(), drawings, labels_checked, jaws_checked, without_eccentric, refusals, leaders_checked);
   EXPECT_GT(drawings, 2000);
   EXPECT_GT(without_eccentric, 50);
   EXPECT_GT(refusals, 500);

@@ -68,9 +68,9 @@ test('every text a field can hold comes back from its link as it was typed', () 
   }
 });
 
-// A page of two calculators, with a fake reader that takes an inch mark
-// only in inches, so that the units a field is read in tell, and that
-// starts in inches in English alone.
+// A page of two calculators, whose boxes hold a text of at most 12
+// characters and no control character, and that starts in inches in
+// English alone.
 const calculators = new Map([
   ['packing', { questions: [{ key: 'packing', mode: 'forward' }, { key: 'reverse', mode: 'reverse' }] }],
   ['tube', { questions: [{ key: 'tube', mode: 'forward' }, { key: 'centre', mode: 'centre' }] }],
@@ -78,7 +78,7 @@ const calculators = new Map([
 const asks = { packing: new Set(['Width of chuck jaws', 'Diameter of workpiece']), tube: new Set(['Diameter of parent stock']) };
 const page = {
   language: 'ja', languages: ['en', 'de', 'ja'], calculators, asked: (calc) => asks[calc],
-  reads: (text, units) => /^\d+(\.\d+)?$/.test(text) || (units === 'in' && /^\d+"$/.test(text)),
+  keeps: (text) => text.length <= 12 && !/[\u0000-\u001f]/.test(text),
   startUnits: (language) => (language === 'en' ? 'in' : 'mm'),
 };
 const link = (pairs) => '#' + new URLSearchParams(pairs).toString();
@@ -100,10 +100,13 @@ test('a link names the state the page opens in, and what the page does not know 
       [['packing|' + W, '3', 'mm'], ['packing|' + D, '1"', 'in'], ['tube|' + P, '25', 'mm']]],
     // the other calculator's units; the shown calculator's unprefixed
     [link([['calc', 'tube'], ['f.' + P, '2"'], ['packing.f.' + D, '4"'], ['packing.u.' + D, 'in'], ['units', 'mm']]),
-      ['tube', 'tube', 'mm', 'ja'], [['packing|' + D, '4"', 'in']]],
-    // a question the calculator does not ask, a calculator the page does not have, a field that does not read
-    [link([['f.' + P, '9'], ['tube.f.' + W, '2'], ['lathe.f.' + W, '1'], ['f.' + W, 'x'], ['tube.u.' + P, 'in']]),
+      ['tube', 'tube', 'mm', 'ja'], [['tube|' + P, '2"', 'mm'], ['packing|' + D, '4"', 'in']]],
+    // a question the calculator does not ask, a calculator the page does not have
+    [link([['f.' + P, '9'], ['tube.f.' + W, '2'], ['lathe.f.' + W, '1'], ['tube.u.' + P, 'in']]),
       ['packing', 'packing', 'mm', 'ja'], []],
+    // a field kept as typed whether it reads or not, unless its box cannot hold it
+    [link([['f.' + W, 'x'], ['f.' + D, '1234567890123'], ['tube.f.' + P, '1\n2']]),
+      ['packing', 'packing', 'mm', 'ja'], [['packing|' + W, 'x', 'mm']]],
   ];
   for (const [hash, [calc, question, units, lang], fields] of cases) {
     const s = stateOfLink(hash, page);

@@ -372,7 +372,7 @@ test('the policy names the page\'s own script and style, and allows nothing inli
   expect(policy).toContain("form-action 'none'");
 });
 
-test('the fragment keeps the calculation, and a bad value in it keeps the default', async ({ page, browser }) => {
+test('the fragment keeps the calculation, and a value in it that does not read as typed and marked', async ({ page, browser }) => {
   await open(page);
   await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
   await page.getByRole('radio', { name: 'Largest offset for a tube' }).check();
@@ -388,13 +388,38 @@ test('the fragment keeps the calculation, and a bad value in it keeps the defaul
   await expect(again.getByRole('radio', { name: 'Millimetres' })).toBeChecked();
   await expect(again.getByLabel('Diameter of tube')).toHaveValue('70.711');
   await expect(again.getByRole('status')).toHaveText(answer);
-  // bad values and names keep the defaults, never an error page
+  // bad names keep the defaults, never an error page
   const bad = await browser.newPage();
-  const seen = await open(bad, '#calc=nonsense&question=zz&units=ft&f.Width%20of%20chuck%20jaws=abc&f.Diameter%20of%20workpiece=1e999');
-  await expect(bad.getByLabel('Width of chuck jaws')).toHaveValue('0.125');
-  await expect(bad.getByLabel('Diameter of workpiece')).toHaveValue('1.5625');
+  let seen = await open(bad, '#calc=nonsense&question=zz&units=ft&f.Width%20of%20chuck%20jaws=0.125');
+  await expect(bad.getByRole('radio', { name: 'Packing under one jaw' })).toBeChecked();
+  await expect(bad.getByRole('radio', { name: 'Inches' })).toBeChecked();
   await expect(bad.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
   expect(seen.errors).toEqual([]);
+  // a value that does not read opens as it was typed, marked and in the link, in either calculator
+  for (const [link, label, value, why, status] of [
+    ['#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=3%20ft', 'Width of chuck jaws', '3 ft', /Not a length/, ''],
+    ['#calc=packing&question=packing&units=in&f.Diameter%20of%20workpiece=1e999', 'Diameter of workpiece', '1e999', /Too large/, ''],
+    ['#calc=packing&question=packing&units=mm&tube.f.Diameter%20of%20parent%20stock=abc&f.Width%20of%20chuck%20jaws=-1',
+     'Width of chuck jaws', '-1', /below zero/, 'Width of chuck jaws is never below zero.'],
+  ]) {
+    const opened = await browser.newPage();
+    seen = await open(opened, link);
+    const field = opened.getByLabel(label);
+    await expect(field).toHaveValue(value);
+    await expect(field).toHaveAttribute('aria-invalid', 'true');
+    await expect(field).toHaveAccessibleDescription(why);
+    await expect(opened.getByRole('status')).toHaveText(status);
+    // another field edited, the link still holds it as typed
+    await opened.getByLabel('Required eccentric offset').fill('0.2');
+    await expect.poll(() => new URLSearchParams(new URL(opened.url()).hash.slice(1)).get('f.' + label)).toBe(value);
+    if (link.includes('tube.')) {
+      await opened.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+      await expect(opened.getByLabel('Diameter of parent stock')).toHaveValue('abc');
+      await expect(opened.getByLabel('Diameter of parent stock')).toHaveAttribute('aria-invalid', 'true');
+    }
+    expect(seen.errors).toEqual([]);
+    await opened.close();
+  }
 });
 
 test('a link keeps only the keys the page knows, and a field too long to read stays out of it', async ({ page }) => {
@@ -615,7 +640,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[1])), Handler).serve_forever()
 `;
-async function serveFolder({ headers = false } = {}) {
+async function serveFolder({ headers = false, folder = out } = {}) {
   const port = await new Promise((resolve) => {
     const probe = net.createServer().listen(0, '127.0.0.1', () => {
       const { port: free } = probe.address();
@@ -623,7 +648,7 @@ async function serveFolder({ headers = false } = {}) {
     });
   });
   const args = headers ? ['-c', HEADERS_SERVER, String(port)] : ['-m', 'http.server', '--bind', '127.0.0.1', String(port)];
-  const server = spawn('python3', args, { cwd: out, stdio: 'ignore' });
+  const server = spawn('python3', args, { cwd: folder, stdio: 'ignore' });
   const base = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     const up = await new Promise((resolve) => http.get(base, (r) => { r.resume(); resolve(true); }).on('error', () => resolve(false)));
@@ -709,12 +734,14 @@ test('served, the page installs as an app and answers offline', async ({ browser
     // (a test's browser context is incognito, which no page can change)
     const installable = await cdp.send('Page.getInstallabilityErrors');
     expect(installable.installabilityErrors.filter((e) => e.errorId !== 'in-incognito')).toEqual([]);
-    // its cache is named by the page's content hash
-    const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(out, 'index.html'))).digest('hex').slice(0, 16);
+    // its cache and its worker are named by the page's content hash
+    const hash = buildHash(fs.readFileSync(path.join(out, 'index.html'), 'utf8'));
+    await expect(page.locator('html')).toHaveAttribute('data-build', hash);
     expect(await page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${hash}`]);
     // and it keeps the manifest of every language
     const kept = await page.evaluate(async (key) => (await (await caches.open(key)).keys()).map((r) => r.url), `eccentric-calculators-${hash}`);
     for (const language of ['', '-de', '-es', '-fr', '-ja', '-zh_CN']) expect(kept).toContain(`${served.base}manifest${language}.webmanifest`);
+    expect(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL)).toBe(`${served.base}sw.js?build=${hash}`);
     // with the network cut, a reload still answers
     await context.setOffline(true);
     await page.reload();
@@ -784,6 +811,68 @@ for (const [locale, language, then] of [['en-US', 'en', 'de'], ['de-DE', 'de', '
     }
   });
 }
+// The hash a page is named by: that of its text before its name is put in.
+const buildHash = (page) => crypto.createHash('sha256').update(page.replace(/data-build="[0-9a-f]*"/, 'data-build="@BUILD@"'), 'utf8')
+  .digest('hex').slice(0, 16);
+
+// A copy of build-web/ as another build: its page marked and named anew,
+// its worker's cache named by that page, every file dated when.
+function copyBuild(folder, { mark, when }) {
+  fs.mkdirSync(folder, { recursive: true });
+  for (const file of fs.readdirSync(out)) fs.copyFileSync(path.join(out, file), path.join(folder, file));
+  const built = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
+  const marked = built.replace('<head>', `<head><meta name="build" content="${mark}">`);
+  const hash = buildHash(marked);
+  const page = marked.replace(/data-build="[0-9a-f]*"/, `data-build="${hash}"`);
+  for (const file of ['index.html', 'eccentric-calculators.html']) fs.writeFileSync(path.join(folder, file), page);
+  const worker = fs.readFileSync(path.join(out, 'sw.js'), 'utf8');
+  fs.writeFileSync(path.join(folder, 'sw.js'), worker.split(buildHash(built)).join(hash));
+  for (const file of fs.readdirSync(folder)) fs.utimesSync(path.join(folder, file), when, when);
+  return hash;
+}
+
+test('a new build served, even with files dated before the old ones, shows on the first visit and stays offline', async ({ browser }) => {
+  // python3's http.server sends Last-Modified and no Cache-Control, which
+  // lets a browser keep a file a year old as fresh for weeks
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'eccentric-build-'));
+  copyBuild(folder, { mark: 'first', when: new Date('2020-06-01T00:00:00Z') });
+  const served = await serveFolder({ folder });
+  const context = await browser.newContext();
+  try {
+    const first = await pageLoggingErrors(context);
+    await first.page.goto(served.base);
+    await expect(first.page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    await first.page.reload();
+    expect(await first.page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
+    await expect(first.page.locator('meta[name="build"]')).toHaveAttribute('content', 'first');
+    await first.page.close();
+    expect(first.errors).toEqual([]);
+    // the next build, dated a year before the first, and the next visit
+    const second = copyBuild(folder, { mark: 'second', when: new Date('2019-06-01T00:00:00Z') });
+    const { page, errors } = await pageLoggingErrors(context);
+    const build = page.locator('meta[name="build"]');
+    await page.goto(served.base + '#calc=tube&question=tube&units=mm');
+    await expect(build).toHaveAttribute('content', 'second');
+    await expect(page.getByRole('status')).toHaveText('Diameter of required tube = 33.312 mm');
+    // its worker keeps the second build's files, and none of the first
+    await expect.poll(() => page.evaluate(() => caches.keys())).toEqual([`eccentric-calculators-${second}`]);
+    await expect.poll(() => page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return Promise.all(['./', 'index.html', 'eccentric-calculators.html'].map(async (file) =>
+        /<meta name="build" content="([a-z]+)">/.exec(await (await cache.match(file)).text())[1]));
+    })).toEqual(['second', 'second', 'second']);
+    await context.setOffline(true);
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await expect(build).toHaveAttribute('content', 'second');
+    expect(errors).toEqual([]);
+  } finally {
+    await context.close();
+    served.stop();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
 
 test('opened from the file, the page asks for no manifest and starts no worker', async ({ page }) => {
   const seen = await open(page);
@@ -855,6 +944,52 @@ test.describe('on a phone', () => {
         }
       }
     }
+  });
+
+  test('at 360 x 400, in every language and question, what stays above the fields takes 120 px at most, and the answer shows whole', async ({ page }) => {
+    await page.setViewportSize({ width: 360, height: 400 });
+    const over = [];
+    for (const lang of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+      for (const [calc, keys] of Object.entries(names.question)) {
+        for (const question of Object.keys(keys)) {
+          for (const units of ['in', 'mm']) {
+            await open(page, `#calc=${calc}&question=${question}&units=${units}&lang=${lang}`);
+            // the fields scroll beneath what is pinned above them
+            const pinned = await page.evaluate(() => {
+              const answer = document.getElementById('answer');
+              return { top: document.getElementById('work').getBoundingClientRect().top,
+                       hidden: answer.scrollHeight - answer.clientHeight };
+            });
+            if (pinned.top > 120 || pinned.hidden > 1) over.push(`${lang} ${calc} ${question} ${units}: ${JSON.stringify(pinned)}`);
+          }
+        }
+      }
+    }
+    expect(over).toEqual([]);
+  });
+
+  test('at 360 px, in every language, every table heading is whole and on the screen', async ({ page }) => {
+    const cut = [];
+    for (const height of [400, 740]) {
+      await page.setViewportSize({ width: 360, height });
+      for (const lang of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+        for (const calc of Object.keys(names.question)) {
+          for (const units of ['in', 'mm']) {
+            await open(page, `#calc=${calc}&question=table&units=${units}&lang=${lang}`);
+            await page.locator('#table-box').scrollIntoViewIfNeeded();
+            const headings = await page.locator('#table thead th').evaluateAll((ths) => ths.map((th) => {
+              const r = th.getBoundingClientRect();
+              return { text: th.textContent, left: r.left, right: r.right, whole: th.scrollWidth <= th.clientWidth };
+            }));
+            expect(headings.length).toBe(3);
+            for (const h of headings) {
+              if (!h.whole || h.left < 0 || h.right > 360) cut.push(`${height} ${lang} ${calc} ${units}: ${JSON.stringify(h)}`);
+            }
+          }
+        }
+      }
+    }
+    expect(cut).toEqual([]);
   });
 
   test('with the keyboard up, the field with focus and the answer are both in view', async ({ page }) => {
@@ -979,6 +1114,70 @@ test('a table says what it is for, and its header stays in view while its rows s
   expect(header.y).toBeGreaterThanOrEqual(frame.y - 0.5);
   expect(header.y).toBeLessThan(frame.y + 40);
   await expect(page.getByRole('img')).toHaveAccessibleName(/The row at offset 0\.1000 in, the last the jaws hold/);
+});
+
+test('a table\'s row is chosen by a click or by Enter on the focused row, and the drawing shows that row', async ({ page }) => {
+  const seen = await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.1&f.Last%20offset=0.7&f.Step=0.1');
+  const table = page.getByRole('table');
+  const drawing = page.getByRole('img');
+  const rows = table.locator('tbody tr');
+  const chosen = table.locator('tbody tr[aria-current="true"]');
+  await expect(table).toHaveAccessibleDescription('Click a row, or press Enter on it, to draw it.');
+  // none chosen: the last the jaws hold, and the Tab key's stop is the first row
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.5000 in, the last the jaws hold\./);
+  expect((await drawnGeometry(page)).circles.work.cy).toBeCloseTo(0.5, 9);
+  await expect(chosen).toHaveCount(0);
+  expect(await rows.evaluateAll((trs) => trs.map((tr) => tr.tabIndex))).toEqual([0, -1, -1, -1, -1, -1, -1]);
+  const said = page.locator('#table-chosen');
+  // [how it is chosen, its offset, the work's centre drawn, the drawing's name]
+  for (const [how, offset, falls, name] of [
+    ['click', '0.2000', false, /packing under jaw 1/],
+    ['Enter', '0.4000', false, /packing under jaw 1/],
+    ['Enter', '0.7000', true, /The work falls through/],
+    ['click', '0.1000', false, /packing under jaw 1/],
+  ]) {
+    const index = Math.round(Number(offset) * 10) - 1;
+    const row = rows.nth(index);
+    if (how === 'click') {
+      await row.click();
+    } else {
+      // from the table's own stop, Tab, then the arrows to the row
+      await page.getByRole('region', { name: /Packing under one jaw for/ }).focus();
+      await page.keyboard.press('Tab');
+      const from = await page.evaluate(() => document.activeElement.rowIndex - 1);
+      for (let i = from; i < index; ++i) await page.keyboard.press('ArrowDown');
+      for (let i = from; i > index; --i) await page.keyboard.press('ArrowUp');
+      await expect(row).toBeFocused();
+      await page.keyboard.press('Enter');
+    }
+    await expect(chosen, `${how} ${offset}`).toHaveCount(1);
+    await expect(chosen).toHaveText(new RegExp(`^${offset.replace('.', '\\.')}`));
+    await expect(drawing).toHaveAccessibleName(new RegExp(`^The row at offset ${offset.replace('.', '\\.')} in, chosen\\. .*`));
+    await expect(drawing).toHaveAccessibleName(name);
+    await expect(said).toHaveText(`The row at offset ${offset} in, chosen.`);
+    const g = await drawnGeometry(page);
+    expect(g.circles[falls ? 'work falls' : 'work'].cy, `${how} ${offset}`).toBeCloseTo(Number(offset), 9);
+    if (!falls) expect((await row.locator('td').nth(1).textContent()).trim()).toBe((await drawing.locator('text.packing').first().textContent()).replace(/ in$/, ''));
+    expect(await rows.evaluateAll((trs) => trs.filter((tr) => tr.tabIndex === 0).length)).toBe(1);
+  }
+  // a keystroke keeps the row chosen, with the new sizes
+  await page.getByLabel('Width of chuck jaws').fill('0.25');
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.1000 in, chosen\./);
+  await expect(chosen).toHaveText(/^0\.1000/);
+  // another question and back: no row chosen
+  await page.getByRole('radio', { name: 'Packing for an offset' }).check();
+  await page.getByRole('radio', { name: 'Table' }).check();
+  await expect(drawing).toHaveAccessibleName(/the last the jaws hold/);
+  await expect(chosen).toHaveCount(0);
+  // in a tube table, a row that leaves no eccentric draws the stock and the offset
+  await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
+  await page.getByLabel('Diameter of parent stock').fill('1');
+  for (const [label, text] of [['First offset', '0.1'], ['Last offset', '0.6'], ['Step', '0.1']]) await page.getByLabel(label).fill(text);
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.4000 in, the last that leaves an eccentric\./);
+  await rows.nth(5).click();
+  await expect(drawing).toHaveAccessibleName(/^The row at offset 0\.6000 in, chosen\./);
+  expect((await drawnGeometry(page)).circles.stock).toEqual({ cx: 0, cy: 0, r: 0.5 });
+  expect(seen.errors).toEqual([]);
 });
 
 test('a keystroke changes the table\'s text and the drawing in place, in blocks of rows', async ({ page }) => {
@@ -1119,7 +1318,7 @@ test('printed, a single answer\'s card uses the sheet: a large answer, a wide dr
   }
 });
 
-test('printed, a table runs in blocks of its columns side by side, its header on every sheet: 1000 rows on at most 6', async ({ page }) => {
+test('printed, a table runs in blocks of its columns side by side, its header, its name and its sheet on every sheet: 1000 rows on at most 6', async ({ page }) => {
   for (const [fragment, units, first, last, typed] of [
     ['#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001', 'in', '0.0001', '0.1000',
      { calc: 'packing', fields: ['0.25', '1.5625', '0.0001', '0.1', '0.0001'] }],
@@ -1154,6 +1353,13 @@ test('printed, a table runs in blocks of its columns side by side, its header on
         expect(sheet, what).toContain(`Indicator (${units})`);
         expect(sheet.split(`Indicator (${units})`).length - 1, what).toBeGreaterThanOrEqual(3);
       }
+      // every sheet after the first starts with the table's name and says which sheet it is; the first needs neither
+      const title = (await page.getByRole('table').locator('caption').textContent()).replace(/\s+/g, ' ');
+      sheets.sheets.forEach((sheet, i) => {
+        // (pdftotext may run the number, the stroke and the count together)
+        const named = sheet.trim().startsWith(title) && new RegExp(`(^| )${i + 1} ?/ ?${sheets.pages}( |$)`).test(sheet);
+        expect(named, `${what} sheet ${i + 1}: ${sheet.slice(0, 120)}`).toBe(i > 0);
+      });
       // the first sheet holds the fields, the drawing and the first rows, the last the last row
       expect(sheets.sheets[0], what).toContain(caption.replace(/\s+/g, ' ').slice(0, 40));
       expect(sheets.sheets[0], what).toContain('First offset');
@@ -1175,6 +1381,26 @@ test('printed, a table runs in blocks of its columns side by side, its header on
       expect(offsets, what).toBeGreaterThanOrEqual(3000);
     }
     await page.evaluate(() => clearInterval(window.busyLoop));
+    // printed, the rows are told apart by a grey of at most 10% and a rule under every fifth row, the same in every block
+    await page.emulateMedia({ media: 'print' });
+    const stripes = await page.locator('#table tbody tr').evaluateAll((trs) => {
+      // each row's background as printed on white paper, its darkest channel
+      const pixel = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+      return trs.slice(0, 60).map((tr) => {
+        pixel.fillStyle = '#fff';
+        pixel.fillRect(0, 0, 1, 1);
+        pixel.fillStyle = getComputedStyle(tr).backgroundColor;
+        pixel.fillRect(0, 0, 1, 1);
+        const [r, g, b] = pixel.getImageData(0, 0, 1, 1).data;
+        return { grey: 1 - Math.min(r, g, b) / 255, rule: getComputedStyle(tr.cells[0]).borderBottomStyle === 'solid' };
+      });
+    });
+    await page.emulateMedia({ media: null });
+    expect(Math.max(...stripes.map((r) => r.grey)), fragment).toBeLessThanOrEqual(0.1);
+    stripes.forEach((row, i) => {
+      expect(row.grey > 0, `${fragment} row ${i + 1}`).toBe(i % 2 === 1);
+      expect(row.rule, `${fragment} row ${i + 1}`).toBe(i % 5 === 4);
+    });
   }
 });
 
@@ -1201,6 +1427,46 @@ test('printed, the card is one sheet, black on white, with the inputs, the answe
     expect(colours).toEqual({ ink: 'rgb(0, 0, 0)', paper: 'rgb(255, 255, 255)' });
     await expect(page.getByRole('group', { name: 'Calculator' })).toBeHidden();
     await page.emulateMedia({ media: null, colorScheme: 'dark' });
+  }
+});
+
+// Every card on one sheet, in each language: every question with its
+// defaults in both units, and with each field in turn below zero, not a
+// length and too large to compute with.
+test.describe('printed, every card is one sheet of A4 and of Letter', () => {
+  for (const lang of ['en', 'de', 'fr', 'es', 'zh_CN', 'ja']) {
+    test(`in ${lang}, with its defaults and with any field marked`, async ({ page }) => {
+      test.setTimeout(300_000);  // Chinese and Japanese sheets print slowly
+      const overflowing = [];
+      const sheets = async (what) => {
+        for (const format of ['A4', 'Letter']) {
+          const { pages } = await printed(page, format);
+          if (pages !== 1) overflowing.push(`${what} ${format}: ${pages} sheets`);
+        }
+      };
+      for (const [calc, list] of Object.entries(names.question)) {
+        for (const question of Object.keys(list)) {
+          for (const units of ['in', 'mm']) {
+            await open(page, `#calc=${calc}&question=${question}&units=${units}&lang=${lang}`);
+            await sheets(`${calc} ${question} ${units}`);
+            if (units === 'mm') continue;
+            const inputs = page.locator('#fields input');
+            for (let i = 0; i < await inputs.count(); ++i) {
+              const kept = await inputs.nth(i).inputValue();
+              for (const typed of ['-1', 'x', '1e308']) {
+                await inputs.nth(i).fill(typed);
+                // (a dial reading may be below zero, and a size too large is
+                // marked only where the answer overflows)
+                if (typed === 'x') await expect(inputs.nth(i), `${calc} ${question} field ${i} ${typed}`).toHaveAttribute('aria-invalid', 'true');
+                await sheets(`${calc} ${question} ${units} field ${i} = ${typed}`);
+              }
+              await inputs.nth(i).fill(kept);
+            }
+          }
+        }
+      }
+      expect(overflowing).toEqual([]);
+    });
   }
 });
 

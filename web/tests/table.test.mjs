@@ -6,12 +6,13 @@ import test from 'node:test';
 import { ROWS_A_BLOCK, blockOf, blockRows, dueBlocks } from '../table.mjs';
 
 test('a table\'s blocks hold each row once, in order, each block\'s stripes running on from the last', () => {
-  for (const rows of [1, 2, 23, 24, 25, 47, 48, 49, 1000]) {
+  for (const rows of [1, 2, 19, 20, 21, 39, 40, 41, 1000]) {
     const held = [];
     for (let block = 0; block <= blockOf(rows - 1); ++block) {
       const [first, count] = blockRows(block, rows);
       assert.ok(count >= 1 && count <= ROWS_A_BLOCK, `${rows} rows, block ${block}: ${count} rows`);
-      assert.equal(first % 2, 0, `${rows} rows, block ${block} starts on an odd row`);
+      // stripes and the printed rule under every fifth row run on
+      assert.equal(first % 10, 0, `${rows} rows, block ${block} starts on row ${first}`);
       for (let row = first; row < first + count; ++row) {
         assert.equal(blockOf(row), block, `row ${row}`);
         held.push(row);
