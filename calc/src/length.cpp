@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/language.h"
 #include "fraction.h"
 #include "valio/valio.h"
 
@@ -178,19 +177,6 @@ bool plain_form(const char* text, std::size_t length, char* plain) {
   return true;
 }
 
-struct LengthReading {
-  bool millimetres;
-  Reading read;  // how the answer read
-};
-
-// An answer line read whole: a line cut short holds more than was read.
-bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
-  LengthReading* reading = static_cast<LengthReading*>(context);
-  reading->read = line.cut ? Reading::not_a_length
-                           : read_whole_length(line.text, line.length, reading->millimetres, value);
-  return reading->read == Reading::length;
-}
-
 }  // namespace
 
 std::size_t blank_length(const char* s) {
@@ -239,13 +225,6 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
   if (*after_blanks(rest) != '\0') return Reading::not_a_length;
   *value = v;
   return Reading::length;
-}
-
-Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
-  LengthReading reading{millimetres, Reading::empty};
-  QuestionMarks marks;
-  valio::vin_read(name, dest, dflt, units, read_answer, &reading, question_marks(&marks));
-  return reading.read;
 }
 
 }  // namespace calc

@@ -56,7 +56,7 @@ web::Status answer(const Question& q) {
     std::snprintf(text, sizeof text, "%.17g", q.fields[i]);
     web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
   }
-  return web::compute(&page, &form, calc::units_of({calc::Mode::dialogue, q.millimetres}));
+  return web::compute(&page, &form, calc::units_of(q.millimetres));
 }
 
 bool is(const Shape& s, ShapeKind kind, const char* style) { return s.kind == kind && std::strcmp(s.style, style) == 0; }

@@ -55,12 +55,6 @@ constexpr std::size_t kMostAnswerBytes = valio::VIN_LINE_MAX;
 // *value for a length only.
 Reading read_whole_length(const char* text, std::size_t length, bool millimetres, double* value);
 
-// Asks for a length as valio's vin_read asks, and reads the answer with
-// read_whole_length: the default when it is empty or missing at end of
-// input, and when it is not a length or the line was cut short. Returns
-// how the answer read: empty at end of input.
-Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
-
 }  // namespace calc
 
 #endif  // CALC_LENGTH_H
