@@ -10,7 +10,18 @@
 
 namespace console {
 
-using namespace calc;
+using calc::Answer;
+using calc::Form;
+using calc::Layout;
+using calc::Lengths;
+using calc::Mode;
+using calc::Program;
+using calc::Range;
+using calc::ResultLines;
+using calc::Row;
+using calc::RowCount;
+using calc::TableColumn;
+using calc::Units;
 
 int overflow_stop(const char* program) {
   std::fflush(stdout);
@@ -66,7 +77,7 @@ int run(int argc, char** argv, const Program& program) {
   start_language();
   Options options;
   if (const Stop stop = parse_options(argc, argv, program, &options)) return *stop;
-  const Units units = units_of(options.millimetres);
+  const Units units = calc::units_of(options.millimetres);
   std::puts(_(program.title));
   std::putchar('\n');
   const Form& form = form_of(program, options.mode);
