@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/length.h"
+#include "console/asking.h"
 #include "valio/valio.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::string ask(const Question& q, const char* current_text) {
   if (q.width == 0) std::memcpy(dest, current_text, std::strlen(current_text) + 1);
   if (q.spec == kFraction) {
     double length = 0;
-    calc::ask_for_length("Q", &length, kDefault, "in", false);
+    console::ask_for_length("Q", &length, kDefault, "in", false);
     std::memcpy(dest, &length, sizeof length);
   } else {
     valio::vin("Q", dest, q.spec, kDefault, "in");

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::snprintf(text, sizeof text, "%.17g", value);
     web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
   }
-  const web::Status status = web::compute(&page, &form, calc::units_of({calc::Mode::dialogue, millimetres}));
+  const web::Status status = web::compute(&page, &form, calc::units_of(millimetres));
   if (status != web::Status::lines) return 0;
   const web::Sketch& s = page.sketch;
   bool below_zero = false;

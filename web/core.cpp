@@ -44,7 +44,7 @@ const calc::Form* form_at(int calculator, int form) {
   return form >= 0 && form < program.form_count ? &program.forms[form] : nullptr;
 }
 
-calc::Units units_of(int millimetres) { return calc::units_of({calc::Mode::dialogue, millimetres != 0}); }
+calc::Units units_of(int millimetres) { return calc::units_of(millimetres != 0); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 #include "calc/answer.h"
 #include "calc/form.h"
-#include "calc/options.h"
+#include "calc/mode.h"
 #include "calc/table.h"
 #include "web/sketch.h"
 

@@ -7,7 +7,7 @@
 #include "calc/drawing.h"
 #include "calc/form.h"
 #include "calc/language.h"
-#include "calc/options.h"
+#include "calc/mode.h"
 #include "web/calculators.h"
 #include "web/core.h"
 #include "web/names.h"
@@ -120,7 +120,7 @@ const char* compose_page_list(char* out, std::size_t size) {
   append_quoted(&c, _("Space"));
   append(&c, "]");
   for (const bool millimetres : {true, false}) {
-    const char* unit = calc::units_of({calc::Mode::dialogue, millimetres}).name;
+    const char* unit = calc::units_of(millimetres).name;
     append(&c, ",[\"");
     append(&c, unit);
     append(&c, "\",\"");

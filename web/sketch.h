@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "calc/drawing.h"
-#include "calc/options.h"
+#include "calc/mode.h"
 
 namespace web {
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/language.h"
 #include "fraction.h"
 #include "valio/valio.h"
 
@@ -232,21 +231,6 @@ Reading read_whole(const char* text, std::size_t length, bool millimetres, doubl
   return Reading::length;
 }
 
-struct LengthReading {
-  bool millimetres;
-  Reading read;  // how the answer read
-  bool angle;    // an angle in degrees, not a length
-};
-
-// An answer line read whole: a line cut short holds more than was read.
-bool read_answer(const valio::AnswerLine& line, void* context, double* value) {
-  LengthReading* reading = static_cast<LengthReading*>(context);
-  reading->read = line.cut     ? Reading::not_a_length
-                  : reading->angle ? read_whole_angle(line.text, line.length, value)
-                                   : read_whole_length(line.text, line.length, reading->millimetres, value);
-  return reading->read == Reading::length;
-}
-
 }  // namespace
 
 std::size_t blank_length(const char* s) {
@@ -287,20 +271,6 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
 
 Reading read_whole_angle(const char* text, std::size_t length, double* value) {
   return read_whole(text, length, false, value, scan_angle);
-}
-
-Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {
-  LengthReading reading{millimetres, Reading::empty, false};
-  QuestionMarks marks;
-  valio::vin_read(name, dest, dflt, units, read_answer, &reading, question_marks(&marks));
-  return reading.read;
-}
-
-Reading ask_for_angle(const char* name, double* dest, double dflt, const char* unit) {
-  LengthReading reading{false, Reading::empty, true};
-  QuestionMarks marks;
-  valio::vin_read(name, dest, dflt, unit, read_answer, &reading, question_marks(&marks));
-  return reading.read;
 }
 
 }  // namespace calc

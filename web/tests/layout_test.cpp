@@ -56,7 +56,7 @@ web::Status answer(const Question& q) {
     std::snprintf(text, sizeof text, "%.17g", q.fields[i]);
     web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
   }
-  return web::compute(&page, &form, calc::units_of({calc::Mode::dialogue, q.millimetres}));
+  return web::compute(&page, &form, calc::units_of(q.millimetres));
 }
 
 bool is(const Shape& s, ShapeKind kind, const char* style) { return s.kind == kind && std::strcmp(s.style, style) == 0; }
@@ -513,16 +513,19 @@ TEST(Layout, DrawsWhatCanBeDrawnAndSaysWhyNot) {
 // its words on its left at the gap a label keeps from what it names, 0.3
 // of their size.
 TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
-  const Question cases[] = {
-      {kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}},
-      {kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}},
-      {kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}},
-      {kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}},
-      {kJawpack, calc::Mode::correct, true, {12.7, 25.4, 2.54, 3.81, 4.5}},
+  const struct {
+    Question q;
+    bool set_away;  // the words would cross a part's outline beside the trial
+  } cases[] = {
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}}, false},
+      {{kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}}, false},
+      {{kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}}, true},
+      {{kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}}, true},
+      {{kJawpack, calc::Mode::correct, true, {12.7, 25.4, 2.54, 3.81, 4.5}}, true},
   };
-  for (const Question& q : cases) {
-    SCOPED_TRACE(describe(q));
-    ASSERT_EQ(answer(q), web::Status::lines);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
     const Sketch& s = page.sketch;
     const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
     ASSERT_TRUE(chuck != nullptr && chuck->trial.has_value());
@@ -539,13 +542,34 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
     EXPECT_NEAR(inner, work->numbers[2], s.pixel);
     EXPECT_NEAR(outer - inner, *chuck->trial * s.scale, s.pixel);
     EXPECT_NEAR(std::hypot(n[2] - n[0], n[3] - n[1]), chuck->jaw_width * s.scale, s.pixel);
-    // level with the middle, or below it with the box's corner the gap off
-    // both ways, where something else holds the first place
     const double size = words->numbers[2], gap = 0.3 * size, middle = 0.25 * (n[1] + n[3] + n[5] + n[7]);
-    EXPECT_NEAR(words->box.right, std::fmin(n[0], n[6]) - gap, 1e-9 * size);
-    const double level = 0.5 * (words->box.top + words->box.bottom) - middle, below = words->box.top - (middle + gap);
-    EXPECT_TRUE(std::fabs(level) <= 1e-9 * size || std::fabs(below) <= 1e-9 * size)
-        << "level by " << level << ", below by " << below << " with a gap of " << gap;
+    const double left = std::fmin(n[0], n[6]);
+    // a leader from the middle of the trial's side to the words' box
+    const Shape* leader = nullptr;
+    for (int i = 0; i < s.shapes.count; ++i) {
+      const Shape& l = s.shapes.shapes[i];
+      if (is(l, ShapeKind::path, "leader") && std::fabs(l.numbers[0] - left) <= s.pixel &&
+          std::fabs(l.numbers[1] - middle) <= s.pixel) {
+        leader = &l;
+      }
+    }
+    if (!c.set_away) {
+      // level with the middle, or below it with the box's corner the gap off
+      // both ways, where something else holds the first place
+      EXPECT_EQ(leader, nullptr);
+      EXPECT_NEAR(words->box.right, left - gap, 1e-9 * size);
+      const double level = 0.5 * (words->box.top + words->box.bottom) - middle, below = words->box.top - (middle + gap);
+      EXPECT_TRUE(std::fabs(level) <= 1e-9 * size || std::fabs(below) <= 1e-9 * size)
+          << "level by " << level << ", below by " << below << " with a gap of " << gap;
+    } else {
+      // further out on the trial's side, the leader running to its box
+      ASSERT_NE(leader, nullptr);
+      EXPECT_LT(words->box.right, left - gap);
+      const double ex = leader->numbers[2], ey = leader->numbers[3];
+      EXPECT_TRUE(ex >= words->box.left - 1e-9 * size && ex <= words->box.right + 1e-9 * size &&
+                  ey >= words->box.top - 1e-9 * size && ey <= words->box.bottom + 1e-9 * size)
+          << "the leader ends at " << ex << ", " << ey;
+    }
   }
 }
 

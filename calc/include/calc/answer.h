@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "calc/drawing.h"
-#include "calc/options.h"
+#include "calc/mode.h"
 #include "valio/valio.h"
 
 namespace calc {

@@ -8,7 +8,7 @@
 #include "calc/answer.h"
 #include "calc/drawing.h"
 #include "calc/language.h"
-#include "calc/options.h"
+#include "calc/mode.h"
 #include "calc/table.h"
 
 namespace calc {

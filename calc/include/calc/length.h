@@ -62,16 +62,6 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
 // is an angle read; Reading::not_a_length anything else but blanks.
 Reading read_whole_angle(const char* text, std::size_t length, double* value);
 
-// Asks for a length as valio's vin_read asks, and reads the answer with
-// read_whole_length: the default when it is empty or missing at end of
-// input, and when it is not a length or the line was cut short. Returns
-// how the answer read: empty at end of input.
-Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres);
-
-// Asks for an angle as ask_for_length asks for a length, the default shown
-// with unit, and reads the answer with read_whole_angle.
-Reading ask_for_angle(const char* name, double* dest, double dflt, const char* unit);
-
 }  // namespace calc
 
 #endif  // CALC_LENGTH_H

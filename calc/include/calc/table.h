@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "calc/answer.h"
-#include "calc/options.h"
+#include "calc/mode.h"
 #include "valio/valio.h"
 
 namespace calc {

@@ -1,41 +1,39 @@
-#include "calc/run.h"
+#include "console/run.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "calc/language.h"
-#include "calc/length.h"
 #include "calc/table.h"
+#include "console/asking.h"
+#include "console/language.h"
+#include "console/options.h"
 
-namespace calc {
+namespace console {
 
-void overflow_stop(const char* program) {
+using calc::Answer;
+using calc::Form;
+using calc::Layout;
+using calc::Lengths;
+using calc::Mode;
+using calc::Program;
+using calc::Range;
+using calc::ResultLines;
+using calc::Row;
+using calc::RowCount;
+using calc::TableColumn;
+using calc::Units;
+
+int overflow_stop(const char* program) {
   std::fflush(stdout);
   // TRANSLATORS: %s is the program's name, jawpack or ecctube.
   std::fprintf(stderr, _("%s: floating-point overflow\n"), program);
-  std::exit(1);
+  return 1;
 }
 
-void require_finite(const char* program, double value) {
-  if (!std::isfinite(value)) overflow_stop(program);
-}
-
-void ask_length(const char* program, const Question& question, const Units& units, Lengths* answers) {
-  const double dflt = units.millimetres ? question.millimetres : question.inches;
-  if (question.before != nullptr) std::puts(_(question.before));
-  double value = dflt;
-  const Reading read = question.angle_unit != nullptr
-                           ? ask_for_angle(_(question.text), &value, dflt, question.angle_unit)
-                           : ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
-  require_finite(program, value);
-  (*answers)[question.quantity] = value;
-  answers->not_read[static_cast<int>(question.quantity)] = read == Reading::not_a_length;
-}
-
-void print_answer(const char* program, const Answer& answer) {
-  if (answer.overflow) overflow_stop(program);
+Stop print_answer(const char* program, const Answer& answer) {
+  if (answer.overflow) return overflow_stop(program);
   std::fwrite(answer.text, 1, answer.length, stdout);
+  return std::nullopt;
 }
 
 namespace {
@@ -43,31 +41,25 @@ namespace {
 // Every row, after the widest cell of each column has been found, so that
 // nothing is printed before a value beyond the double range could stop the
 // run.
-void print_table(const char* program, const Form& form, const TableColumn& table, const Lengths& answers,
+Stop print_table(const char* program, const Form& form, const TableColumn& table, const Lengths& answers,
                  const Units& units) {
   Answer refused;
-  if (add_refusals(form, answers, &refused) > 0) {
-    print_answer(program, refused);
-    return;
-  }
+  if (add_refusals(form, answers, &refused) > 0) return print_answer(program, refused);
   const Range range = range_of(answers);
   const RowCount count = count_rows(range);
   if (count.rows == 0) {
     std::fflush(stdout);
     // TRANSLATORS: the program's name, then why its table has no rows.
     std::fprintf(stderr, _("%s: %s\n"), program, _(count.why));
-    std::exit(2);
+    return 2;
   }
   Answer said;
-  if (table_lines(table, answers, units, range, count, &said)) {
-    print_answer(program, said);
-    return;
-  }
+  if (table_lines(table, answers, units, range, count, &said)) return print_answer(program, said);
   Layout layout = start_layout(range, count, units, table.middle);
   Row row;
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
-    if (!compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row)) overflow_stop(program);
+    if (!compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row)) return overflow_stop(program);
   }
   print_header(layout);
   for (int i = 0; i < count.rows; ++i) {
@@ -76,27 +68,29 @@ void print_table(const char* program, const Form& form, const TableColumn& table
     print_row(layout, row);
   }
   if (said.note[0] != '\0') std::puts(said.note);
+  return std::nullopt;
 }
 
 }  // namespace
 
 int run(int argc, char** argv, const Program& program) {
   start_language();
-  const Options options = parse_options(argc, argv, program);
-  const Units units = units_of(options);
+  Options options;
+  if (const Stop stop = parse_options(argc, argv, program, &options)) return *stop;
+  const Units units = calc::units_of(options.millimetres);
   std::puts(_(program.title));
   std::putchar('\n');
   const Form& form = form_of(program, options.mode);
   Lengths answers;
   for (int i = 0; i < form.question_count; ++i) {
-    ask_length(program.name, form.questions[i], units, &answers);
+    if (const Stop stop = ask_length(program.name, form.questions[i], units, &answers)) return *stop;
   }
   if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {
     Answer answer;
     answer_of(form, *lines, answers, units, options.mode == Mode::dialogue && !options.millimetres, &answer);
-    print_answer(program.name, answer);
+    if (const Stop stop = print_answer(program.name, answer)) return *stop;
   } else if (const TableColumn* table = std::get_if<TableColumn>(&form.gives)) {
-    print_table(program.name, form, *table, answers, units);
+    if (const Stop stop = print_table(program.name, form, *table, answers, units)) return *stop;
   }
   return finish(program.name);
 }
@@ -112,4 +106,4 @@ int finish(const char* program) {
   return 1;
 }
 
-}  // namespace calc
+}  // namespace console

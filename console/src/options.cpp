@@ -1,18 +1,20 @@
 // Parsing the command line of a calculator.
-#include "calc/options.h"
+#include "console/options.h"
 
 #include <getopt.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "calc/form.h"
 #include "calc/language.h"
-#include "calc/run.h"
+#include "console/run.h"
 
-namespace calc {
+namespace console {
 namespace {
+
+using calc::Form;
+using calc::Program;
 
 // --mm, --help and --version, and room for every mode a program may offer.
 constexpr int kCommonOptions = 3;
@@ -24,10 +26,11 @@ constexpr std::size_t kTypedSize = 24;
 // The names of every long option, each "--" and a name after ", ".
 constexpr std::size_t kNamesSize = (kCommonOptions + kMostModes) * (kTypedSize + 2);
 
-[[noreturn]] void usage_error(const char* program) {
+// Stops the run as a usage error, with status 2.
+int usage_error(const char* program) {
   // TRANSLATORS: %s is the program's name; keep --help as it is, an option.
   std::fprintf(stderr, _("Try '%s --help'.\n"), program);
-  std::exit(2);
+  return 2;
 }
 
 // The long options whose names start with the one typed in word ("--t",
@@ -49,12 +52,12 @@ int options_starting(const char* word, const option* long_options, char* names, 
 }
 
 // Names the problem getopt_long found with the option it last read, in
-// the program's own words, then ends the run as a usage error. error is
+// the program's own words, then stops the run as a usage error. error is
 // what getopt_long returned ('?' or ':'), letter its optopt: 0 for a long
 // option it does not know, else the option's letter; word is the element
 // of the command line a long option or a missing value was read from.
-[[noreturn]] void option_error(const char* program, int error, int letter, const char* word,
-                               const option* long_options, const char* letters) {
+int option_error(const char* program, int error, int letter, const char* word, const option* long_options,
+                 const char* letters) {
   const bool known = letter != 0 && std::strchr(letters, letter) != nullptr;
   // a known letter that is refused was given to a long option
   const bool is_long = letter == 0 || (error == '?' && known) || (error == ':' && std::strncmp(word, "--", 2) == 0);
@@ -86,7 +89,7 @@ int options_starting(const char* word, const option* long_options, char* names, 
     // the program does not have (such as --inches or -x).
     std::fprintf(stderr, _("%s: unknown option '%s'\n"), program, shown);
   }
-  usage_error(program);
+  return usage_error(program);
 }
 
 // One option of the help: its letters, and what it does in at most 61
@@ -116,7 +119,9 @@ void print_dial(const Program& program, int first) {
   std::fputs(_(dial), stdout);
 }
 
-[[noreturn]] void help(const Program& program) {
+// Prints the whole help on standard output and stops the run with the
+// status of finish.
+int help(const Program& program) {
   // TRANSLATORS: %s is the program's name. OPTION stands for any of the
   // options listed below; it may be translated.
   std::printf(_("Usage: %s [OPTION]...\n"), program.name);
@@ -147,19 +152,21 @@ void print_dial(const Program& program, int first) {
     for (int j = 1; j < i && !told; ++j) told = program.forms[j].dial == dial;
     if (!told) print_dial(program, i);
   }
-  std::exit(finish(program.name));
+  return finish(program.name);
 }
 
-[[noreturn]] void version(const Program& program) {
+// Prints the name and version as a line and stops the run with the
+// status of finish.
+int version(const Program& program) {
   // TRANSLATORS: the program's name, the package's name in brackets and
   // the version; the package's name stays as it is.
   std::printf(_("%s (eccentric-calculators) %s\n"), program.name, ECCENTRICS_VERSION);
-  std::exit(finish(program.name));
+  return finish(program.name);
 }
 
 }  // namespace
 
-Options parse_options(int argc, char** argv, const Program& program) {
+Stop parse_options(int argc, char** argv, const Program& program, Options* options) {
   option long_options[kCommonOptions + kMostModes + 1] = {
       {"mm", no_argument, nullptr, 'm'},
       {"help", no_argument, nullptr, 'h'},
@@ -179,20 +186,19 @@ Options parse_options(int argc, char** argv, const Program& program) {
   // The problems getopt_long finds are named by option_error, in the
   // program's own words and language, not the C library's.
   opterr = 0;
-  Options options;
   const Form* chosen = nullptr;
   for (int c; (c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1;) {
     if (c == '?' || c == ':') {
       // a long option is the element before optind; a short one's letter is optopt
       const char* word = optind > 0 && optind <= argc ? argv[optind - 1] : "";
-      option_error(program.name, c, optopt, word, long_options, short_options + 1);
+      return option_error(program.name, c, optopt, word, long_options, short_options + 1);
     }
     if (c == 'm') {
-      options.millimetres = true;
+      options->millimetres = true;
       continue;
     }
-    if (c == 'h') help(program);
-    if (c == 'V') version(program);
+    if (c == 'h') return help(program);
+    if (c == 'V') return version(program);
     const Form* mode = nullptr;
     for (int i = 0; i < mode_count; ++i) {
       if (modes[i].letter == c) mode = &modes[i];
@@ -202,17 +208,17 @@ Options parse_options(int argc, char** argv, const Program& program) {
       // --table and --reverse, which stay as they are.
       std::fprintf(stderr, _("%s: --%s and --%s cannot be used together\n"), program.name, chosen->option,
                    mode->option);
-      usage_error(program.name);
+      return usage_error(program.name);
     }
     chosen = mode;
-    options.mode = mode->mode;
+    options->mode = mode->mode;
   }
   if (optind < argc) {
     // TRANSLATORS: the program's name, then the argument as it was typed.
     std::fprintf(stderr, _("%s: unexpected argument '%s'\n"), program.name, argv[optind]);
-    usage_error(program.name);
+    return usage_error(program.name);
   }
-  return options;
+  return std::nullopt;
 }
 
-}  // namespace calc
+}  // namespace console

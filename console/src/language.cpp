@@ -1,4 +1,4 @@
-#include "calc/language.h"
+#include "console/language.h"
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -17,7 +17,7 @@
 
 #include "valio/valio.h"
 
-namespace calc {
+namespace console {
 namespace {
 
 // The program's own path, and the catalogs' folder beside it.
@@ -215,4 +215,4 @@ void start_language() {
   if (!charset_carries_catalog(catalogs)) std::setlocale(LC_MESSAGES, "C");
 }
 
-}  // namespace calc
+}  // namespace console

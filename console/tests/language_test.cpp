@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/language.h"
+#include "console/language.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(Language, CPosixAndEnglishShowNumbersAsInC) {
       {"en_US.UTF-8", true}, {"en_DK.UTF-8", true},  {"en_IN@latin", true},  {"de_DE.UTF-8", false},
       {"fr_FR", false},    {"eo", false},            {"english", false},     {"CS_CZ", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(calc::shows_c_numbers(c.locale), c.c_numbers) << c.locale;
+  for (const Case& c : cases) EXPECT_EQ(console::shows_c_numbers(c.locale), c.c_numbers) << c.locale;
 }
 
 TEST(Language, SignsAreTheLocalesOrTheOnesThatCannotBeMistaken) {
@@ -43,7 +43,7 @@ TEST(Language, SignsAreTheLocalesOrTheOnesThatCannotBeMistaken) {
       {"\u066b", "\u066c", "\u066b", "\u066c"},
   };
   for (const Case& c : cases) {
-    const calc::NumberSigns signs = calc::number_signs(c.point, c.group);
+    const console::NumberSigns signs = console::number_signs(c.point, c.group);
     EXPECT_STREQ(signs.point, c.want_point) << c.point << " " << c.group;
     EXPECT_STREQ(signs.group, c.want_group) << c.point << " " << c.group;
   }
@@ -57,7 +57,7 @@ TEST(Language, AQuestionsPatternGivesItsMarksOrVinsOwn) {
     const char* after;
   };
   // a mark of the most bytes a QuestionMarks holds, and one byte more
-  const std::string longest = "]" + std::string(calc::QuestionMarks::kMarkSize - 2, '?');
+  const std::string longest = "]" + std::string(console::QuestionMarks::kMarkSize - 2, '?');
   const std::string just_fits = "%s [%s" + longest;
   const std::string too_long = just_fits + "?";
   const Case cases[] = {
@@ -77,8 +77,8 @@ TEST(Language, AQuestionsPatternGivesItsMarksOrVinsOwn) {
       {too_long.c_str(), "", " [", "] ? "},
   };
   for (const Case& c : cases) {
-    calc::QuestionMarks storage;
-    const valio::PromptMarks marks = calc::question_marks(c.pattern, &storage);
+    console::QuestionMarks storage;
+    const valio::PromptMarks marks = console::question_marks(c.pattern, &storage);
     EXPECT_STREQ(marks.before, c.before) << c.pattern;
     EXPECT_STREQ(marks.between, c.between) << c.pattern;
     EXPECT_STREQ(marks.after, c.after) << c.pattern;
