@@ -39,8 +39,11 @@ constexpr std::size_t kTextSize =
     (kWidestNumber > VIN_TEXT_MAX ? kWidestNumber : VIN_TEXT_MAX) + kFormatSize + 1;
 
 // The text shown: the fitted text with its number's commas and point in the
-// signs set, each of up to NUMBER_SIGN_MAX bytes.
-constexpr std::size_t kShownSize = kTextSize + (kCommas + 1) * (NUMBER_SIGN_MAX - 1);
+// signs set, each of up to NUMBER_SIGN_MAX bytes. A width or a precision
+// takes a number past the widest double's, up to the whole text: a comma
+// at most every fourth character of it, and one point.
+constexpr std::size_t kMostSigns = kTextSize / 4 + 1;
+constexpr std::size_t kShownSize = kTextSize + kMostSigns * (NUMBER_SIGN_MAX - 1);
 
 using detail::is_digit;
 

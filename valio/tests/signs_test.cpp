@@ -83,6 +83,16 @@ TEST_F(Signs, TheWidestNumberFitsWithTheLongestSigns) {
   EXPECT_EQ(groups, 102u);
   EXPECT_EQ(text.size(), 309u + 102u * 4u);
   EXPECT_EQ(text.find(point), std::string::npos);  // no decimals to show
+  // an integer a precision makes as wide as the C text may be: a group
+  // sign every fourth character of it, each one four bytes
+  const int zero = 0;
+  valio::set_number_signs(".", ",");
+  const std::string c_text = shown(&zero, "%.364d");
+  ASSERT_EQ(c_text.size(), 364u + 121u);
+  ASSERT_TRUE(valio::set_number_signs(point, group));
+  std::string want;
+  for (char ch : c_text) want += ch == ',' ? std::string(group) : std::string(1, ch);
+  EXPECT_EQ(shown(&zero, "%.364d"), want);
 }
 
 TEST_F(Signs, ASignOfNoBytesOrMoreThanFourChangesNothing) {
