@@ -160,13 +160,13 @@ const Lines kLines[] = {
          "CALCUL DE LA CALE D'EXCENTRATION AU MANDRIN TROIS MORS\n"
          "\n"
          "Largeur des mors [0,125 in]\u202f? Diamètre de la pièce [1,5625 in]\u202f? Excentration voulue [0,28125 in]\u202f? La pièce passera entre les mors non calés.\n"
-         "L'excentration maximale que ces mors tiennent est de 0,3608 in.\n",
+         "L'excentration maximale à laquelle ces mors tiennent la pièce est de 0,3608 in.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
          "\n"
          "¿Ancho de las garras del plato [0,125 in]? ¿Diámetro de la pieza [1,5625 in]? ¿Excentricidad requerida [0,28125 in]? La pieza se caerá entre las garras sin calzo.\n"
-         "La mayor excentricidad que sujetan estas garras es 0,3608 in.\n",
+         "La excentricidad máxima con la que estas garras sujetan la pieza es 0,3608 in.\n",
          "", 0},
     {"fall-through, a decimal comma typed", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
@@ -250,7 +250,7 @@ const Lines kLines[] = {
          "           0,3000        0,4094            0,6000\n"
          "           0,3500        0,4633            0,7000\n"
          "           0,4000  ne tient pas\n"
-         "L'excentration maximale que ces mors tiennent est de 0,3608 in.\n",
+         "L'excentration maximale à laquelle ces mors tiennent la pièce est de 0,3608 in.\n",
          "", 0},
     {"a table with a fall-through", "es_ES.UTF-8",
          "CÁLCULO DEL CALZO PARA EXCÉNTRICAS EN PLATO DE TRES GARRAS\n"
@@ -260,7 +260,7 @@ const Lines kLines[] = {
          "            0,3000      0,4094           0,6000\n"
          "            0,3500      0,4633           0,7000\n"
          "            0,4000      se cae\n"
-         "La mayor excentricidad que sujetan estas garras es 0,3608 in.\n",
+         "La excentricidad máxima con la que estas garras sujetan la pieza es 0,3608 in.\n",
          "", 0},
     {"a table with a fall-through", "zh_CN.UTF-8",
          "三爪卡盘车偏心垫片计算\n"
