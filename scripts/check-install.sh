@@ -85,7 +85,8 @@ check_renders() {
 # check_examples BIN PAGE: each example of the page (gzipped or not) that
 # shows only the program's last lines (its command ends in "| tail ...")
 # prints them when run with the programs in BIN, in the locale LC_ALL
-# names. A no-break space, which po4a writes as "\ ", is one there too.
+# names. A no-break space, which po4a writes as "\ ", is one there too,
+# and so is the degree sign "\(de" that an answer may end in.
 # Every example that differs is named, with what it printed, before the
 # check fails.
 check_examples() {
@@ -105,7 +106,7 @@ ${want%$'\n'}" >&2
     n=$((n + 1))
   done < <(zcat -f "$page" | awk '/^\.EX$/ { on = 1; text = ""; next }
                 /^\.EE$/ { if (on) printf "%s\036", text; on = 0; next }
-                on { text = text $0 "\n" }' | sed 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g; s/\\ /\xc2\xa0/g')
+                on { text = text $0 "\n" }' | sed 's/\\e/\\/g; s/\\(aq/'"'"'/g; s/\\-/-/g; s/\\ /\xc2\xa0/g; s/\\(de/\xc2\xb0/g')
   [ $n -gt 0 ] || fail "${page#"$work/"} shows no example to check"
   [ $bad -eq 0 ] || fail "${page#"$work/"}: $bad of its $n examples print other lines than it shows"
 }
