@@ -178,7 +178,7 @@ const Lines kLines[] = {
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
          "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？スペーサのない爪の間から工作物が抜け落ちます。\n"
-         "この爪で保持できる最大の偏心量は 0.3608 in です。\n",
+         "この爪でつかめる最大の偏心量は 0.3608 in です。\n",
          "", 0},
     {"a correction", "C",
          "THREE JAW ECCENTRIC PACKING CALCULATION\n"
@@ -218,7 +218,7 @@ const Lines kLines[] = {
     {"a correction", "ja_JP.UTF-8",
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
-         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？試しスペーサの厚さ [0.4006 in]？ダイヤルゲージ: 測定子を軸心へ向けて工作物に当て、一回転の振れの全幅を読む。\n"
+         "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？試しスペーサの厚さ [0.4006 in]？ダイヤルゲージ：測定子を軸心へ向けて工作物に当て、一回転の振れの全幅を読む。\n"
          "ダイヤルゲージの読み [0.5625 in]？\n"
          "修正したスペーサの厚さ = 0.4152 in\n",
          "", 0},
@@ -280,7 +280,7 @@ const Lines kLines[] = {
          "     0.3000         0.4094       0.6000\n"
          "     0.3500         0.4633       0.7000\n"
          "     0.4000     抜け落ちる\n"
-         "この爪で保持できる最大の偏心量は 0.3608 in です。\n",
+         "この爪でつかめる最大の偏心量は 0.3608 in です。\n",
          "", 0},
     {"millimetres from inches", "C",
          "TUBE SIZE FOR TURNING ECCENTRICS\n"
@@ -393,8 +393,8 @@ const Lines kLines[] = {
          "三つ爪チャック偏心加工スペーサ計算\n"
          "\n"
          "チャック爪の幅 [0.125 in]？工作物の直径 [1.5625 in]？必要な偏心量 [0.28125 in]？スペーサのない爪の間から工作物が抜け落ちます。\n"
-         "チャック爪の幅は 0 より小さくなりません。\n"
-         "必要な偏心量は 0 より小さくなりません。\n",
+         "チャック爪の幅は 0 以上でなければなりません。\n"
+         "必要な偏心量は 0 以上でなければなりません。\n",
          "", 0},
     {"a table with no eccentric", "C",
          "TUBE SIZE FOR TURNING ECCENTRICS\n"
@@ -620,7 +620,7 @@ TEST(Languages, UsageErrorsAreInTheLanguagesOwnWords) {
       {"ja_JP.UTF-8", {"--inches"}, "jawpack: 不明なオプション「--inches」です\n詳しくは「jawpack --help」を実行してください。\n"},
       {"ja_JP.UTF-8", {"-x"}, "jawpack: 不明なオプション「-x」です\n詳しくは「jawpack --help」を実行してください。\n"},
       {"ja_JP.UTF-8", {"--mm=3"}, "jawpack: オプション「--mm」は値をとりません\n詳しくは「jawpack --help」を実行してください。\n"},
-      {"ja_JP.UTF-8", {"--t"}, "jawpack: オプション「--t」はあいまいです。候補: --table, --true-up\n"
+      {"ja_JP.UTF-8", {"--t"}, "jawpack: オプション「--t」はあいまいです。候補：--table, --true-up\n"
                                "詳しくは「jawpack --help」を実行してください。\n"},
   };
   for (const Case& c : cases) {
@@ -753,8 +753,8 @@ TEST(Catalogs, APluralMessageTakesTheLanguagesFormForEachCount) {
       // and Chinese and Japanese have one form for every count
       {"zh_CN.UTF-8", 1, "%s\uff1a%d 行。"},
       {"zh_CN.UTF-8", 2, "%s\uff1a%d 行。"},
-      {"ja_JP.UTF-8", 1, "%s: %d 行。"},
-      {"ja_JP.UTF-8", 2, "%s: %d 行。"},
+      {"ja_JP.UTF-8", 1, "%s\uff1a%d 行。"},
+      {"ja_JP.UTF-8", 2, "%s\uff1a%d 行。"},
   };
   unsetenv("LANGUAGE");
   bindtextdomain(TEXT_DOMAIN, LOCALE_DIR);

@@ -189,7 +189,7 @@ test('a table says in words what it is for, and how many rows it has', () => {
     fr: ['\u00a0: 1 ligne.', '\u00a0: 8 lignes.'],
     es: [': 1 fila.', ': 8 filas.'],
     zh_CN: ['\uff1a1 \u884c\u3002', '\uff1a8 \u884c\u3002'],
-    ja: [': 1 \u884c\u3002', ': 8 \u884c\u3002'],
+    ja: ['\uff1a1 \u884c\u3002', '\uff1a8 \u884c\u3002'],
   };
   for (const [language, [one, eight]] of Object.entries(counted)) {
     assert.ok(core.setLanguage(language), language);
@@ -217,7 +217,7 @@ test('the page reads each plural rule of the catalogs as a rule it knows, and re
     ['"Plural-Forms: nplurals=2; plural=(n != 1);\\n"', ['%s: %d Zeile.', '%s: %d Zeilen.'], 'not_one'],
     ['"Plural-Forms: nplurals=2; plural=n != 1;\\n"', ['%s: %d Zeile.', '%s: %d Zeilen.'], 'not_one'],
     ['"Plural-Forms: nplurals=2; plural=(n > 1);\\n"', ['%s : %d ligne.', '%s : %d lignes.'], 'above_one'],
-    ['"Plural-Forms: nplurals=1; plural=0;\\n"', ['%s: %d 行。'], 'one_form'],
+    ['"Plural-Forms: nplurals=1; plural=0;\\n"', ['%s：%d 行。'], 'one_form'],
   ];
   for (const [header, forms, rule] of known) {
     const catalog = read(header, forms);
