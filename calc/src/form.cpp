@@ -34,7 +34,8 @@ bool never_below_zero(Quantity quantity) {
     case Quantity::tube:
     case Quantity::first_offset:
     case Quantity::last_offset:
-    case Quantity::reading: return true;
+    case Quantity::reading:
+    case Quantity::shims: return true;
     case Quantity::jaw_reading_1:
     case Quantity::jaw_reading_2:
     case Quantity::jaw_reading_3:
@@ -52,7 +53,12 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
   for (int i = 0; i < form.question_count; ++i) {
     const Question& q = form.questions[i];
     if (!answers.read(q.quantity)) {
-      if (plain) {
+      if (q.list != nullptr) {
+        // TRANSLATORS: %s is a question as it is asked, "Shims at hand":
+        // what was typed was not lengths parted by blanks or semicolons,
+        // so nothing is worked out.
+        std::snprintf(line, sizeof line, _("%s was not read as a list of lengths."), _(q.text));
+      } else if (plain) {
         // the plain dialogue asks in inches
         char taken[kDefaultShownBytes];
         if (valio::vpr_text(taken, sizeof taken, &q.inches, "lf") < 0) std::abort();
@@ -65,6 +71,11 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
         // jaws": what was typed was no length, so nothing is worked out.
         std::snprintf(line, sizeof line, _("%s was not read as a length."), _(q.text));
       }
+      add_line(out, line);
+    } else if (q.list != nullptr && answers.listed_count > kMostListed) {
+      // TRANSLATORS: the first %s is a question as it is asked, "Shims at
+      // hand"; %d is the most pieces it takes, 64.
+      std::snprintf(line, sizeof line, _("%s lists more than %d pieces."), _(q.text), kMostListed);
       add_line(out, line);
     } else if (!(answers[q.quantity] < 0.0) || !never_below_zero(q.quantity)) {
       continue;

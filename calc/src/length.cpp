@@ -204,10 +204,10 @@ const char* after_blanks(const char* s) {
   return s;
 }
 
-std::size_t scan_length(const char* text, bool millimetres, double* value) {
+std::size_t scan_length(const char* text, bool millimetres, double* value, bool in_list) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
-  std::size_t length = detail::read_fraction(start, &v);
+  std::size_t length = detail::read_fraction(start, &v, in_list);
   if (length == 0) length = decimal_length(start, &v);
   if (length == 0) return 0;
   const char* end = start + length;
@@ -239,6 +239,72 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
   if (*after_blanks(rest) != '\0') return Reading::not_a_length;
   *value = v;
   return Reading::length;
+}
+
+Reading read_length_list(const char* text, std::size_t length, bool millimetres, double* pieces, int most, int* count) {
+  *count = 0;
+  if (length > kMostAnswerBytes) return Reading::not_a_length;
+  char plain[kMostAnswerBytes + 1];
+  if (!plain_form(text, length, plain)) return Reading::not_a_length;
+  const char* p = after_blanks(plain);
+  if (*p == '\0') return Reading::empty;
+  int n = 0;
+  for (;;) {
+    const char* next = p;
+    for (std::size_t b; *next == ';' || (b = blank_length(next)) > 0;) next += *next == ';' ? 1 : b;
+    if (*next == '\0') break;
+    if (next == p && n > 0) return Reading::not_a_length;  // two lengths with nothing between
+    double v = 0.0;
+    const std::size_t read = scan_length(next, millimetres, &v, true);
+    if (read == 0) return Reading::not_a_length;
+    if (n < most) pieces[n] = v;
+    ++n;
+    p = next + read;
+  }
+  if (n == 0) return Reading::not_a_length;
+  *count = n;
+  return Reading::length;
+}
+
+namespace {
+
+struct ListReading {
+  bool millimetres;
+  double* pieces;
+  int most;
+  int* count;
+  Reading read;
+};
+
+// A list read whole into the caller's pieces, the thinnest as the value.
+bool read_list_answer(const valio::AnswerLine& line, void* context, double* value) {
+  ListReading* reading = static_cast<ListReading*>(context);
+  reading->read = Reading::not_a_length;
+  if (line.cut) return false;
+  double pieces[kMostListed];
+  int count = 0;
+  const int most = reading->most < kMostListed ? reading->most : kMostListed;
+  reading->read = read_length_list(line.text, line.length, reading->millimetres, pieces, most, &count);
+  if (reading->read != Reading::length) return false;
+  const int kept = count < most ? count : most;
+  for (int i = 0; i < kept; ++i) reading->pieces[i] = pieces[i];
+  *reading->count = count;
+  double thinnest = pieces[0];
+  for (int i = 1; i < kept; ++i) thinnest = pieces[i] < thinnest ? pieces[i] : thinnest;
+  *value = thinnest;
+  return true;
+}
+
+}  // namespace
+
+Reading ask_for_list(const char* name, const char* shown, bool millimetres, double* pieces, int most, int* count) {
+  ListReading reading{millimetres, pieces, most, count, Reading::empty};
+  QuestionMarks storage;
+  valio::PromptMarks marks = question_marks(&storage);
+  marks.shown = shown;
+  double thinnest = 0.0;
+  valio::vin_read(name, &thinnest, 0.0, "", read_list_answer, &reading, marks);
+  return reading.read;
 }
 
 Reading ask_for_length(const char* name, double* dest, double dflt, const char* units, bool millimetres) {

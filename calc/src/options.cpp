@@ -147,6 +147,14 @@ void print_dial(const Program& program, int first) {
     for (int j = 1; j < i && !told; ++j) told = program.forms[j].dial == dial;
     if (!told) print_dial(program, i);
   }
+  for (int i = 1; i < program.form_count; ++i) {
+    if (program.forms[i].explained == nullptr) continue;
+    std::putchar('\n');
+    // TRANSLATORS: the heading of a text on what an option's lines say,
+    // for the option named (--shims); keep "--%s".
+    std::printf(_("For --%s:\n"), program.forms[i].option);
+    std::fputs(_(program.forms[i].explained), stdout);
+  }
   std::exit(finish(program.name));
 }
 

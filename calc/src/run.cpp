@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "calc/language.h"
 #include "calc/length.h"
@@ -21,7 +22,43 @@ void require_finite(const char* program, double value) {
   if (!std::isfinite(value)) overflow_stop(program);
 }
 
+namespace {
+
+// The most bytes of a list's default as a question shows it, with its unit.
+constexpr std::size_t kListShownSize = 256;
+
+void ask_list(const char* program, const Question& question, const Units& units, Lengths* answers) {
+  const char* typed = units.millimetres ? question.list->millimetres : question.list->inches;
+  char shown[kListShownSize];
+  const int n = std::snprintf(shown, sizeof shown, "%s %s", typed, units.name);
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof shown) std::abort();  // a default of the program's own
+  valio::show_number_signs(shown, sizeof shown);
+  int count = 0;
+  if (read_length_list(typed, std::strlen(typed), units.millimetres, answers->listed, kMostListed, &count) !=
+      Reading::length) {
+    std::abort();
+  }
+  answers->listed_count = count;
+  if (question.before != nullptr) std::puts(_(question.before));
+  const Reading read =
+      ask_for_list(_(question.text), shown, units.millimetres, answers->listed, kMostListed, &answers->listed_count);
+  const int kept = answers->listed_count < kMostListed ? answers->listed_count : kMostListed;
+  double thinnest = answers->listed[0];
+  for (int i = 0; i < kept; ++i) {
+    require_finite(program, answers->listed[i]);
+    thinnest = answers->listed[i] < thinnest ? answers->listed[i] : thinnest;
+  }
+  (*answers)[question.quantity] = thinnest;
+  answers->not_read[static_cast<int>(question.quantity)] = read == Reading::not_a_length;
+}
+
+}  // namespace
+
 void ask_length(const char* program, const Question& question, const Units& units, Lengths* answers) {
+  if (question.list != nullptr) {
+    ask_list(program, question, units, answers);
+    return;
+  }
   const double dflt = units.millimetres ? question.millimetres : question.inches;
   if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;

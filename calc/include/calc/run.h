@@ -20,7 +20,9 @@ void require_finite(const char* program, double value);
 // in the run's units, showing the default of that unit, and stores into
 // answers the answer or the default, and whether the answer was not read
 // as a length (see read_whole_length; an empty one is no such answer). One
-// beyond the double range ends the run through overflow_stop.
+// beyond the double range ends the run through overflow_stop. A question
+// for a list asks with its default list shown and keeps the list read, or
+// the default, in answers (see read_length_list).
 void ask_length(const char* program, const Question& question, const Units& units, Lengths* answers);
 
 // Prints the answer's lines, or ends the run through overflow_stop when it
