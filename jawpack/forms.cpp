@@ -311,8 +311,8 @@ void add_stack_offset(double given, double asked, const calc::Units& units, calc
   calc::format_length(number, sizeof number, given, units.decimals);
   // TRANSLATORS: a result line, "<label> = 0.2808 in": the offset that the
   // stack of shims gives.
-  std::size_t used = static_cast<std::size_t>(
-      std::snprintf(line, sizeof line, "%s = %s %s", _("Offset with that stack"), number, units.name));
+  const char* label = _("Offset with that stack");
+  std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = %s %s", label, number, units.name));
   const double apart = given - asked;
   if (!calc::shows_as_zero(apart, units)) {
     calc::format_length(number, sizeof number, std::fabs(apart), units.decimals);
@@ -373,7 +373,8 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
 const char kShimsExplained[] =
     // TRANSLATORS: lines of at most 79 columns, under "For --shims:" in the
     // help: what the stack and the share line say, with an example each.
-    // Keep the lengths and the list as they are, in inches.
+    // Write the decimal numbers with the language's own sign, as the
+    // result lines show them; keep the units, the fractions and the list.
     N_("The stack is the one of at most 6 of the shims at hand, listed with blanks or\n"
        "semicolons between them (3/8 in; 1-9/16; 25 thou), a thickness listed twice\n"
        "being two pieces, whose thickness comes closest to the packing, with the\n"
