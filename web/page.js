@@ -115,7 +115,8 @@
   function stateFromFragment(hash) {
     return stateOfLink(hash, {
       language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
-      reads: (text, units) => core.read(text, millimetres(units)) === names.states.ok, startUnits,
+      reads: (text, units) => core.read(text, millimetres(units)) === names.states.ok ||
+        core.readList(text, millimetres(units)) === names.states.ok, startUnits,
     });
   }
 

@@ -69,6 +69,13 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
 // one or more, empty when the text is blanks alone, otherwise not a length.
 Reading read_length_list(const char* text, std::size_t length, bool millimetres, double* pieces, int most, int* count);
 
+// The list at text, length bytes that read_length_list reads as a list,
+// with " " and unit after each of its lengths that carries none, into out
+// of size bytes, so that it reads the same in either units: "1/2; 0.025
+// in" as "1/2 in; 0.025 in". Returns the new text's length, or 0 when text
+// is no list or the new text does not fit, out then unchanged.
+std::size_t list_with_unit(const char* text, std::size_t length, const char* unit, char* out, std::size_t size);
+
 // Asks for a list of lengths as ask_for_length asks for a length, showing
 // shown as its default and its units, and reads the answer with
 // read_length_list into pieces and *count; they are left as they are when
