@@ -65,7 +65,7 @@ const PageQuestion kPackingQuestions[] = {
     {"centre", N_("Bring work to centre"), Mode::true_up},
     // TRANSLATORS: a choice of question: the stack of the shims at hand
     // that comes nearest the packing.
-    {"shims", N_("Stack of shims at hand"), Mode::shims},
+    {"shims", N_("Stack the packing from shims"), Mode::shims},
 };
 const PageQuestion kTubeQuestions[] = {
     // TRANSLATORS: the page's choices of question for the tube: its diameter
