@@ -357,7 +357,25 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
       calc::add_line(out, out->note);
       out->note[0] = '\0';
       break;
-    case Outcome::packed: add_stack_offset(given.offset, e, units, out); break;
+    case Outcome::packed: {
+      add_stack_offset(given.offset, e, units, out);
+      if (stack.count < 1) break;
+      // the chuck as the stack holds the work, the stack one band a piece
+      out->drawing = calc::Drawing{};
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, given.offset, stack.thickness,
+                                      // TRANSLATORS: what the page's drawing shows, the start of its
+                                      // name: the chuck with the stack of shims under jaw 1, each
+                                      // piece a band, and the work at the offset the stack gives.
+                                      N_("The chuck from the front: three jaws, the stack of shims under jaw 1 at the "
+                                         "top, a band for each piece, and the work held off the chuck's axis by the "
+                                         "offset the stack gives"));
+      // from the work outwards, the thickest next to it
+      if (stack.count > 1) {
+        for (int i = 0; i < stack.count; ++i) chuck->bands[i] = stack.pieces[i];
+        chuck->band_count = stack.count;
+      }
+      break;
+    }
   }
   char share[calc::kCellSize];
   calc::format_length(share, sizeof share, offset_per_packing(w, d, e), 2);
