@@ -63,9 +63,9 @@ const PageQuestion kPackingQuestions[] = {
     // TRANSLATORS: a choice of question: packing each jaw to bring work to
     // centre.
     {"centre", N_("Bring work to centre"), Mode::true_up},
-    // TRANSLATORS: a choice of question: the stack of the shims at hand
-    // that comes nearest the packing.
-    {"shims", N_("Stack the packing from shims"), Mode::shims},
+    // TRANSLATORS: a choice of question, in a word: the stack of the
+    // shims at hand that comes nearest the packing.
+    {"shims", N_("Shims"), Mode::shims},
 };
 const PageQuestion kTubeQuestions[] = {
     // TRANSLATORS: the page's choices of question for the tube: its diameter

@@ -132,7 +132,7 @@ export const questions = Object.fromEntries(list.calculators.map((c) => [c.key, 
 export const names = {
   calc: { packing: 'Packing under one jaw', tube: 'Tube for an eccentric' },
   question: {
-    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table', shims: 'Stack the packing from shims' },
+    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table', shims: 'Shims' },
     tube: { tube: 'Tube for an offset', offset: 'Largest offset for a tube', table: 'Table' },
   },
   units: { in: 'Inches', mm: 'Millimetres' },
