@@ -1,6 +1,8 @@
 // Answer lines: arbitrary bytes as the first answer line for a question of
-// every value class, and for a length, which may be a fraction. Exactly the class's width is written into the caller's
+// every value class, and for a length, which may be a fraction, and as a
+// list of lengths. Exactly the class's width is written into the caller's
 // variable, and nothing of the line reaches the next answer.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +72,47 @@ std::string seven(const Question& q) {
   return std::string(reinterpret_cast<char*>(bytes), q.width);
 }
 
+// The line read as a list of lengths: no more pieces written than asked,
+// the same first pieces whatever room there is, no NaN, and the list with
+// the unit it was typed in after each bare length reads the same in the
+// other unit.
+void check_list(const std::string& line) {
+  constexpr int kRoom = 8;
+  double slot[kRoom + 2];
+  const double canary = -12345.0;
+  for (double& v : slot) v = canary;
+  int count = 0;
+  const calc::Reading read = calc::read_length_list(line.data(), line.size(), false, slot + 1, kRoom, &count);
+  check(slot[0] == canary && slot[kRoom + 1] == canary, "a piece written outside the list");
+  if (read != calc::Reading::length) {
+    check(count == 0, "a list not read has pieces");
+    return;
+  }
+  check(count >= 1, "a list read has no piece");
+  double all[calc::kMostListed];
+  int again = 0;
+  calc::read_length_list(line.data(), line.size(), false, all, calc::kMostListed, &again);
+  check(again == count, "the count depends on the room");
+  const int kept = count < kRoom ? count : kRoom;
+  for (int i = 0; i < kept; ++i) {
+    check(slot[1 + i] == all[i], "the pieces depend on the room");
+    check(!std::isnan(all[i]), "a NaN piece");
+  }
+  char with_unit[calc::kMostAnswerBytes + 1];
+  const std::size_t n = calc::list_with_unit(line.data(), line.size(), "in", with_unit, sizeof with_unit);
+  if (n == 0) return;  // too long with its units
+  double in_mm[calc::kMostListed];
+  int mm_count = 0;
+  check(calc::read_length_list(with_unit, n, true, in_mm, calc::kMostListed, &mm_count) == calc::Reading::length,
+        "the list with its units is no list");
+  check(mm_count == count, "the list with its units has another count");
+  for (int i = 0; i < (count < calc::kMostListed ? count : calc::kMostListed); ++i) {
+    const double want = all[i] * calc::kMillimetresPerInch;
+    if (!std::isfinite(want) || !std::isfinite(in_mm[i]) || std::fabs(want) < 1e-300) continue;
+    check(std::fabs(in_mm[i] - want) <= 1e-14 * std::fabs(want), "a length of the list changed with its unit");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool input_ends_inside_the_line = (data[0] & 0x80) != 0;
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   line = line.substr(0, line.find('\n'));
+  check_list(line);
   std::string input = line + (input_ends_inside_the_line ? "" : "\n7\n");
 
   FILE* saved_in = stdin;

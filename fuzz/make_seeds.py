@@ -29,7 +29,9 @@ answers = {
             # blanks around the stroke, a unit before punctuation, thou and
             # cm, and UTF-8 spaces (written here byte for byte)
             "9 / 32", "1 9 / 16 in", "1 in.", "3/8\").", "25.4 mm,", "3 thou", "2.5CM", "3 thous",
-            "25.4\xc2\xa0mm", "1\xe2\x80\xaf9/16", "\xe3\x80\x801/8\xe2\x80\x8ain", "2\xe2\x80\x8bmm"],
+            "25.4\xc2\xa0mm", "1\xe2\x80\xaf9/16", "\xe3\x80\x801/8\xe2\x80\x8ain", "2\xe2\x80\x8bmm",
+            # lists of shims, which every line is also read as
+            "3/8 in; 1/4\"; 25 thou; 0.5 mm", ";1-9/16  0,5;;1 9/16 2mm;", "0.1-0.2 0.3", "0.01 " * 65],
 }
 
 # display_fuzz: the spec, a NUL, then the value's bytes.

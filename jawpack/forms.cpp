@@ -1,10 +1,12 @@
 #include "forms.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "calc/language.h"
 #include "calc/length.h"
 #include "packing.h"
+#include "shims.h"
 
 namespace jawpack {
 namespace {
@@ -298,6 +300,144 @@ void packing_note(const calc::Lengths& a, const calc::Units& units, calc::Answer
   note_offset_limit(fall_through_limit(a[Quantity::jaw_width], a[Quantity::work_diameter]), units, out);
 }
 
+// --- the stack of shims at hand nearest the packing ---
+
+static_assert(kMostShims == calc::kMostListed, "the list holds as many pieces as the search weighs");
+
+// Key steel and parallels, thickest first, then the blades of a feeler
+// gauge: what a drawer by the lathe commonly holds.
+constexpr calc::ListDefault kShimsInDrawer = {
+    "1/2 3/8 5/16 1/4 3/16 1/8 0.025 0.02 0.015 0.01 0.008 0.006 0.005 0.004 0.003 0.002",
+    "10 8 6 5 4 3 0.5 0.4 0.3 0.25 0.2 0.15 0.1 0.05"};
+// TRANSLATORS: the thicknesses of the shims (key steel, parallels, feeler
+// gauge blades) in the drawer, from which the packing is stacked.
+const calc::Question kShims = {Quantity::shims, N_("Shims at hand"), 0.0, 0.0, nullptr, nullptr, &kShimsInDrawer};
+
+// Room for a line of lengths: a label and the most pieces of a stack with
+// their sum, each as wide as the double range allows, with " + " between.
+constexpr std::size_t kStackLineSize = calc::kMostLabelBytes + (kMostInStack + 1) * (calc::kCellSize + 3) + 16;
+
+// "Stack of shims = 0.3750 + 0.0250 = 0.4000 in": the pieces, thickest
+// first, then their sum; a single piece or none is its sum alone.
+void add_stack(const Stack& stack, const calc::Units& units, calc::Answer* out) {
+  char line[kStackLineSize];
+  char number[calc::kCellSize];
+  // TRANSLATORS: a result line, "<label> = 0.3750 + 0.0250 = 0.4000 in":
+  // the pieces of the stack of shims nearest the packing, and their sum.
+  std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = ", _("Stack of shims")));
+  for (int i = 0; stack.count > 1 && i < stack.count; ++i) {
+    calc::format_length(number, sizeof number, stack.pieces[i], units.decimals);
+    used += static_cast<std::size_t>(
+        std::snprintf(line + used, sizeof line - used, "%s%s", number, i + 1 < stack.count ? " + " : " = "));
+  }
+  calc::format_length(number, sizeof number, stack.thickness, units.decimals);
+  std::snprintf(line + used, sizeof line - used, "%s %s", number, units.name);
+  calc::add_line(out, line);
+}
+
+// "Offset with that stack = 0.2808 in (0.0005 in short)": the offset the
+// stack gives, and how far it is from the one asked where they do not
+// agree to the decimals shown.
+void add_stack_offset(double given, double asked, const calc::Units& units, calc::Answer* out) {
+  char line[kStackLineSize];
+  char number[calc::kCellSize];
+  calc::format_length(number, sizeof number, given, units.decimals);
+  // TRANSLATORS: a result line, "<label> = 0.2808 in": the offset that the
+  // stack of shims gives.
+  const char* label = _("Offset with that stack");
+  std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = %s %s", label, number, units.name));
+  const double apart = given - asked;
+  if (!calc::shows_as_zero(apart, units)) {
+    calc::format_length(number, sizeof number, std::fabs(apart), units.decimals);
+    // TRANSLATORS: after the offset the stack gives, in brackets: how much
+    // less it is than the offset asked; %s %s is the length and its unit.
+    const char* pattern = apart < 0.0 ? _("(%s %s short)")
+                                      // TRANSLATORS: as "(%s %s short)", how much more it is.
+                                      : _("(%s %s over)");
+    std::snprintf(line + used, sizeof line - used, " ");
+    ++used;
+    // The pattern is one of the catalogs' two above, which take two texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(line + used, sizeof line - used, pattern, number, units.name);
+#pragma GCC diagnostic pop
+  }
+  calc::add_line(out, line);
+}
+
+void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
+  const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
+  // the plain dialogue's lines and drawing, then the stack's lines after them
+  packing_answer(a, units, out);
+  const Packing packing = packing_size(w, d, e);
+  if (packing.outcome != Outcome::packed || out->overflow) return;
+  const int kept = a.listed_count < kMostShims ? a.listed_count : kMostShims;
+  for (int i = 0; i < kept; ++i) {
+    if (!std::isfinite(a.listed[i])) {
+      out->overflow = true;
+      return;
+    }
+  }
+  const Stack stack = closest_stack(a.listed, kept, packing.size);
+  add_stack(stack, units, out);
+  const Offset given = offset_for_packing(w, d, stack.thickness);
+  switch (given.outcome) {
+    case Outcome::overflow: out->overflow = true; return;
+    case Outcome::falls_through:
+      // the limit beside the stack that passes it, before the share
+      calc::add_line(out, _(kFallsThrough));
+      note_packing_limit(w, d, units, out);
+      calc::add_line(out, out->note);
+      out->note[0] = '\0';
+      break;
+    case Outcome::packed: {
+      add_stack_offset(given.offset, e, units, out);
+      if (stack.count < 1) break;
+      // the chuck as the stack holds the work, the stack one band a piece
+      out->drawing = calc::Drawing{};
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, given.offset, stack.thickness,
+                                      // TRANSLATORS: what the page's drawing shows, the start of its
+                                      // name: the chuck with the stack of shims under jaw 1, each
+                                      // piece a band, and the work at the offset the stack gives.
+                                      N_("The chuck from the front: three jaws, the stack of shims under jaw 1 at the "
+                                         "top, a band for each piece, and the work held off the chuck's axis by the "
+                                         "offset the stack gives"));
+      // from the work outwards, the thickest next to it
+      if (stack.count > 1) {
+        for (int i = 0; i < stack.count; ++i) chuck->bands[i] = stack.pieces[i];
+        chuck->band_count = stack.count;
+      }
+      break;
+    }
+  }
+  char share[calc::kCellSize];
+  calc::format_length(share, sizeof share, offset_per_packing(w, d, e), 2);
+  char line[calc::kMostLabelBytes + calc::kCellSize];
+  // TRANSLATORS: a result line: dE/dP, how far the offset moves for each
+  // thousandth (or hundredth of a millimetre) more or less packing; %s is
+  // a number such as 0.77.
+  std::snprintf(line, sizeof line, _("The offset moves %s times any change in the packing."), share);
+  calc::add_line(out, line);
+}
+
+// What the stack's lines say, for --help.
+const char kShimsExplained[] =
+    // TRANSLATORS: lines of at most 79 columns, under "For --shims:" in the
+    // help: what the stack and the share line say, with an example each.
+    // Write the decimal numbers with the language's own sign, as the
+    // result lines show them; keep the units, the fractions and the list.
+    N_("The stack is the one of at most 6 of the shims at hand, listed with blanks or\n"
+       "semicolons between them (3/8 in; 1-9/16; 25 thou), a thickness listed twice\n"
+       "being two pieces, whose thickness comes closest to the packing, with the\n"
+       "fewest pieces among those, thickest first. For a packing of 0.4006 in from\n"
+       "3/8 in and 0.025 in: Stack of shims = 0.3750 + 0.0250 = 0.4000 in. The offset\n"
+       "that stack gives follows, with how far it falls short of the offset asked or\n"
+       "goes over it. The last line is how far the offset moves for a change in the\n"
+       "packing: at 0.77 times, a thou more packing moves the work 0.00077 in further\n"
+       "off centre. The default list is key steel of 1/2, 3/8, 5/16, 1/4, 3/16 and\n"
+       "1/8 in with the blades of a feeler gauge from 0.025 in down to 0.002 in; with\n"
+       "--mm, 10 mm down to 3 mm with blades from 0.5 mm down to 0.05 mm.\n");
+
 // Where the dial goes for a swing over one turn, and for a reading at each jaw.
 const char kSwing[] =
     // TRANSLATORS: lines of at most 79 columns, under "How to measure": where
@@ -351,6 +491,9 @@ const calc::Form kForms[] = {
     // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::angle, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
      {kJawWidth, kWorkDiameter, kOffset, kAngle}, 4, calc::ResultLines{angle_answer}, kHighPoint},
+    // TRANSLATORS: (console only) an option's help, as above.
+    {calc::Mode::shims, "shims", 's', N_("give the stack of the shims at hand nearest the packing"),
+     {kJawWidth, kWorkDiameter, kOffset, kShims}, 4, calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
 };
 
 const calc::Program kProgram = {

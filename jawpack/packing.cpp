@@ -337,6 +337,20 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
   return {Outcome::packed, e};
 }
 
+double offset_per_packing(double jaw_width, double work_diameter, double offset) {
+  constexpr double kOnTheFaces = 2.0 / 3.0;
+  if (jaw_width > kRoot3 * offset) return kOnTheFaces;
+  // The derivative of the forward formula on the edges, P = 1.5E - R +
+  // 0.5 sqrt(4R^2 - s^2): dP/dE = 1.5 - (s3 / 2) s / sqrt(4R^2 - s^2). Its
+  // ratio is the same in lengths scaled by 2^-k, whose squares stay in range.
+  const int k = calc::scale_exponent({jaw_width, work_diameter, offset});
+  const double w = std::ldexp(jaw_width, -k), r = std::ldexp(0.5 * work_diameter, -k), e = std::ldexp(offset, -k);
+  const double s = kRoot3 * e - w;
+  const double root = std::sqrt(std::fmax(0.0, (2.0 * r - s) * (2.0 * r + s)));
+  if (!(s > 0.0) || !(root > 0.0)) return kOnTheFaces;
+  return 1.0 / (1.5 - 0.5 * kRoot3 * s / root);
+}
+
 Correction corrected_packing(double jaw_width, double work_diameter, double offset, double packing_used,
                              double reading) {
   constexpr Correction kOverflow{CorrectionOutcome::overflow, 0.0, 0.0};

@@ -85,6 +85,15 @@ AngledPacking packing_at_angle(double jaw_width, double work_diameter, double of
 // the other two faces.
 bool faces_meet_at(double jaw_width, const double face[3]);
 
+// How far the offset moves for a change in the packing, dE/dP, where
+// jaws of face width jaw_width hold work of diameter work_diameter at
+// offset offset: the slope of offset_for_packing there. On the flat faces
+// E = P / 1.5, so 2/3; on the edges 1 / (1.5 - (s3 / 2) s / sqrt(4R^2 -
+// s^2)) with s = s3 E - W, 2/3 at the faces' edges too and rising to 1 at
+// the fall-through limit. Takes finite doubles, the offset within the
+// limit; gives 2/3 where the work rests on no edge.
+double offset_per_packing(double jaw_width, double work_diameter, double offset);
+
 enum class CorrectionOutcome {
   corrected,           // size holds the packing to put in instead of the trial one
   other_jaws,          // the work must move the other way: size under each of the other

@@ -209,9 +209,14 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   calc::Lengths values;
   bool all_read = true;
   for (int i = 0; i < form->question_count; ++i) {
+    const calc::Question& q = form->questions[i];
     double value = 0.0;
-    page->states[i] = read_field(page->fields[i], page->units.millimetres, &value);
-    values[form->questions[i].quantity] = value;
+    if (q.list != nullptr) {
+      page->states[i] = read_list_field(page->fields[i], page->units.millimetres, q.quantity, &values);
+    } else {
+      page->states[i] = read_field(page->fields[i], page->units.millimetres, &value);
+      values[q.quantity] = value;
+    }
     all_read = all_read && page->states[i] == FieldState::ok;
   }
   if (!all_read) return Status::invalid_fields;

@@ -9,6 +9,7 @@ function bindEccentricCore(module) {
   const fn = (name, result, args) => module.cwrap(name, result, args);
   const setFieldText = fn('ec_set_field', null, ['number', 'string', 'number']);
   const readField = fn('ec_read', 'number', ['number', 'number']);
+  const readListField = fn('ec_read_list', 'number', ['number', 'number']);
   const convertField = fn('ec_convert', 'string', ['number', 'number']);
   const withUnitOf = fn('ec_with_unit', 'string', ['number', 'number']);
   const limit = fn('ec_field_limit', 'number', [])();
@@ -48,6 +49,11 @@ function bindEccentricCore(module) {
     read: (text, millimetres) => {
       setField(single, text);
       return readField(single, millimetres);
+    },
+    // how a text reads as a list of lengths, in the units given
+    readList: (text, millimetres) => {
+      setField(single, text);
+      return readListField(single, millimetres);
     },
     // a text typed in the units given, with them, to read in others
     withUnit: (text, millimetres) => {

@@ -27,7 +27,7 @@ constexpr Groups packing_groups() {
   Groups g{};
   g.of[at(Quantity::jaw_width)] = N_("The chuck");
   g.of[at(Quantity::work_diameter)] = g.of[at(Quantity::offset)] = N_("The work");
-  g.of[at(Quantity::packing)] = N_("The packing");
+  g.of[at(Quantity::packing)] = g.of[at(Quantity::shims)] = N_("The packing");
   g.of[at(Quantity::packing_used)] = g.of[at(Quantity::reading)] = N_("The trial");
   g.of[at(Quantity::jaw_reading_1)] = g.of[at(Quantity::jaw_reading_2)] = g.of[at(Quantity::jaw_reading_3)] = N_("The dial");
   g.of[at(Quantity::first_offset)] = g.of[at(Quantity::last_offset)] = g.of[at(Quantity::step)] = kRange;
@@ -63,6 +63,9 @@ const PageQuestion kPackingQuestions[] = {
     // TRANSLATORS: a choice of question: packing each jaw to bring work to
     // centre.
     {"centre", N_("Bring work to centre"), Mode::true_up},
+    // TRANSLATORS: a choice of question, in a word: the stack of the
+    // shims at hand that comes nearest the packing.
+    {"shims", N_("Shims"), Mode::shims},
 };
 const PageQuestion kTubeQuestions[] = {
     // TRANSLATORS: the page's choices of question for the tube: its diameter

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "calc/language.h"
+#include "calc/length.h"
+#include "valio/valio.h"
 #include "web/calculators.h"
 #include "web/core.h"
 #include "web/export.h"
@@ -112,6 +114,12 @@ CORE_EXPORT const char* ec_default(int calculator, int form, int question, int m
   const calc::Form* f = form_at(calculator, form);
   if (f == nullptr || question < 0 || question >= f->question_count) return "";
   const calc::Question& q = f->questions[question];
+  if (q.list != nullptr) {
+    // as the console shows it, in the language's decimal sign
+    std::snprintf(page.field_shown, sizeof page.field_shown, "%s", millimetres ? q.list->millimetres : q.list->inches);
+    valio::show_number_signs(page.field_shown, sizeof page.field_shown);
+    return page.field_shown;
+  }
   return web::field_text(millimetres ? q.millimetres : q.inches, page.field_shown, sizeof page.field_shown);
 }
 
@@ -145,6 +153,14 @@ CORE_EXPORT int ec_read(int field, int millimetres) {
   return static_cast<int>(web::read_field(page.fields[field], millimetres != 0, &value));
 }
 
+// How field number field reads as a list of lengths in the units given,
+// as the field of a question for a list reads (see ec_names' states).
+CORE_EXPORT int ec_read_list(int field, int millimetres) {
+  if (field < 0 || field >= web::kFields) return static_cast<int>(FieldState::not_a_list);
+  calc::Lengths list;
+  return static_cast<int>(web::read_list_field(page.fields[field], millimetres != 0, calc::Quantity::shims, &list));
+}
+
 namespace {
 
 // A field's text with the unit it was typed in, "22/103 in", so that it
@@ -154,6 +170,12 @@ const char* with_unit(const web::Field& f, bool millimetres) {
   web::Field shown;
   if (f.too_long || f.has_nul) return f.text;
   const char* unit = units_of(millimetres).name;
+  // a list of more than one length, each given the unit it lacks
+  double one = 0.0;
+  if (web::read_field(f, millimetres, &one) == FieldState::not_a_number &&
+      calc::list_with_unit(f.text, std::strlen(f.text), unit, page.field_shown, sizeof page.field_shown) > 0) {
+    return page.field_shown;
+  }
   char text[web::kFieldSize];
   const int written = std::snprintf(text, sizeof text, "%s %s", f.text, unit);
   if (written < 0 || static_cast<std::size_t>(written) >= sizeof text) return f.text;
@@ -183,6 +205,9 @@ CORE_EXPORT const char* ec_with_unit(int field, int millimetres) {
 CORE_EXPORT const char* ec_convert(int field, int from_millimetres) {
   if (field < 0 || field >= web::kFields) return "";
   const char* typed = with_unit(page.fields[field], from_millimetres != 0);
+  // a list is shown with the units of its lengths, which read in either
+  double one = 0.0;
+  if (web::read_field(page.fields[field], from_millimetres != 0, &one) == FieldState::not_a_number) return typed;
   web::Field read;
   web::set_field(&read, typed, static_cast<int>(std::strlen(typed)));
   double value = 0.0;

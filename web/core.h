@@ -29,7 +29,7 @@ constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
 // keeps the question from being answered, why.
 #define CORE_FIELD_STATES(X)                                                     \
   X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
-  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(cannot_be)
+  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(cannot_be) X(not_a_list)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 
 #define CORE_ENUMERATOR(name) name,
@@ -112,6 +112,12 @@ const char* field_text(double value, char* out, std::size_t size);
 // (calc::read_whole_length), so that the two never disagree; a field too
 // long to hold is too long, and a length beyond the double range beyond it.
 FieldState read_field(const Field& field, bool millimetres, double* value);
+
+// Reads a field that asks for a list of lengths as the console reads one
+// (calc::read_length_list) into answers' listed and listed_count, its
+// thinnest under quantity: not_a_list where it holds no list, and
+// beyond_range where a length is beyond the double range.
+FieldState read_list_field(const Field& field, bool millimetres, calc::Quantity quantity, calc::Lengths* answers);
 
 // Sets field to text, which the script measured as bytes long in UTF-8.
 void set_field(Field* field, const char* text, int bytes);

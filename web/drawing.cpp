@@ -521,6 +521,8 @@ struct Jaws {
   double w, r, e, depth;
   double face[3], packing[3];
   bool falls;
+  double bands[calc::Chuck::kMostBands];  // jaw 1's packing as its pieces
+  int band_count;
 };
 
 const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
@@ -536,6 +538,15 @@ void draw_chuck(Layout* l, const Jaws& c) {
   for (int j = 0; j < 3; ++j) {
     outline(l, block(l, "jaw", kJawParts[j], j, c.w, c.face[j], c.face[j] + c.depth));
     if (c.packing[j] > 0.0) outline(l, block(l, "packing", kJawParts[j], j, c.w, c.face[j] - c.packing[j], c.face[j]));
+  }
+  // a stack of shims over jaw 1's packing, one band for each piece from
+  // the work outwards, every other one lighter so that each shows
+  static const char* const kBands[calc::Chuck::kMostBands] = {"band_1", "band_2", "band_3",
+                                                               "band_4", "band_5", "band_6"};
+  double from = c.face[0] - c.packing[0];
+  for (int b = 0; b < c.band_count; ++b) {
+    outline(l, block(l, b % 2 == 0 ? "band" : "band other", kBands[b], 0, c.w, from, from + c.bands[b]));
+    from += c.bands[b];
   }
   outline(l, circle(l, c.falls ? "work falls" : "work", "work", {0.0, c.e}, c.r));
 }
@@ -561,6 +572,11 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
     // Past the limit no packing holds the work, and none is drawn.
     c.packing[j] = c.falls ? 0.0 : d.packing[j];
     to_scale = to_scale && c.packing[j] >= 0.0;
+  }
+  c.band_count = c.falls || d.band_count < 0 || d.band_count > calc::Chuck::kMostBands ? 0 : d.band_count;
+  for (int b = 0; b < c.band_count; ++b) {
+    c.bands[b] = d.bands[b];
+    to_scale = to_scale && d.bands[b] >= 0.0;
   }
   if (!to_scale) {
     s->not_drawn = kNotToScale;

@@ -42,6 +42,26 @@ FieldState read_field(const Field& field, bool millimetres, double* value) {
   return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
 }
 
+FieldState read_list_field(const Field& field, bool millimetres, calc::Quantity quantity, calc::Lengths* answers) {
+  if (field.too_long) return FieldState::too_long;
+  const std::size_t length = std::strlen(field.text) + (field.has_nul ? 1 : 0);
+  int count = 0;
+  switch (calc::read_length_list(field.text, length, millimetres, answers->listed, calc::kMostListed, &count)) {
+    case calc::Reading::empty: return FieldState::empty;
+    case calc::Reading::not_a_length: return FieldState::not_a_list;
+    case calc::Reading::length: break;
+  }
+  answers->listed_count = count;
+  const int kept = count < calc::kMostListed ? count : calc::kMostListed;
+  double thinnest = answers->listed[0];
+  for (int i = 0; i < kept; ++i) {
+    if (!std::isfinite(answers->listed[i])) return FieldState::beyond_range;
+    thinnest = std::fmin(thinnest, answers->listed[i]);
+  }
+  (*answers)[quantity] = thinnest;
+  return FieldState::ok;
+}
+
 // More bytes than a field holds mark it too long (the script then hands an
 // empty text), and fewer in text than bytes mean it held a NUL.
 void set_field(Field* field, const char* text, int bytes) {
@@ -71,6 +91,8 @@ const char* message_text(FieldState state) {
     case FieldState::below_first: return N_("The last offset is below the first.");
     // TRANSLATORS: under a size or a dial reading typed below zero.
     case FieldState::below_zero: return N_("Never below zero.");
+    case FieldState::not_a_list:
+      return N_("Not a list of lengths: write thicknesses such as 3/8 0.025 0.01, parted by blanks or semicolons.");
     case FieldState::cannot_be: break;
   }
   return nullptr;

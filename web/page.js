@@ -626,6 +626,9 @@
     $('result').replaceChildren(...nodes);
     // an answer of several lines is set smaller on a phone
     $('result').classList.toggle('lines', parts.length > 2);
+    // a long answer, as the stack of shims gives, in a smaller size, so
+    // that the answer and the fields still fit one screen
+    $('result').classList.toggle('many', parts.length > 3 && lines.length > 160);
   }
 
   function renderAnswer(s) {

@@ -32,7 +32,8 @@ bool never_below_zero(Quantity quantity) {
     case Quantity::tube:
     case Quantity::first_offset:
     case Quantity::last_offset:
-    case Quantity::reading: return true;
+    case Quantity::reading:
+    case Quantity::shims: return true;
     case Quantity::jaw_reading_1:
     case Quantity::jaw_reading_2:
     case Quantity::jaw_reading_3:
@@ -56,6 +57,11 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
         // offset from jaw 1": what was typed was no angle, so nothing is
         // worked out.
         std::snprintf(line, sizeof line, _("%s was not read as an angle."), _(q.text));
+      } else if (q.list != nullptr) {
+        // TRANSLATORS: %s is a question as it is asked, "Shims at hand":
+        // what was typed was not lengths parted by blanks or semicolons,
+        // so nothing is worked out.
+        std::snprintf(line, sizeof line, _("%s was not read as a list of lengths."), _(q.text));
       } else if (plain) {
         // the plain dialogue asks in inches
         char taken[kDefaultShownBytes];
@@ -69,6 +75,11 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
         // jaws": what was typed was no length, so nothing is worked out.
         std::snprintf(line, sizeof line, _("%s was not read as a length."), _(q.text));
       }
+      add_line(out, line);
+    } else if (q.list != nullptr && answers.listed_count > kMostListed) {
+      // TRANSLATORS: the first %s is a question as it is asked, "Shims at
+      // hand"; %d is the most pieces it takes, 64.
+      std::snprintf(line, sizeof line, _("%s lists more than %d pieces."), _(q.text), kMostListed);
       add_line(out, line);
     } else if (!(answers[q.quantity] < 0.0) || !never_below_zero(q.quantity)) {
       continue;

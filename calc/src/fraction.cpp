@@ -177,7 +177,7 @@ double quotient(const Big& n, const Big& d) {
 
 }  // namespace
 
-std::size_t read_fraction(const char* text, double* value) {
+std::size_t read_fraction(const char* text, double* value, bool hyphen_only) {
   const char* p = skip_blanks(text);
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
@@ -193,7 +193,7 @@ std::size_t read_fraction(const char* text, double* value) {
       ++p;
     } else {
       p = after_blanks(p);
-      if (p == whole_end) return 0;
+      if (p == whole_end || hyphen_only) return 0;
     }
     top = p;
   } else {

@@ -23,8 +23,9 @@ constexpr std::size_t kFractionDigits = 4096;
 // B unsigned decimal integers, B not zero. Writes the exact quotient
 // rounded once to the nearest double (an infinity beyond the double range)
 // and returns how many characters of text it took; returns 0 and writes
-// nothing when text does not start with such a fraction.
-std::size_t read_fraction(const char* text, double* value);
+// nothing when text does not start with such a fraction. With
+// hyphen_only, W and A/B are apart by the hyphen alone: blanks end W.
+std::size_t read_fraction(const char* text, double* value, bool hyphen_only = false);
 
 // The first character after the white space and blanks at the start of s.
 const char* skip_blanks(const char* s);

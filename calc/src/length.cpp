@@ -244,10 +244,10 @@ const char* after_blanks(const char* s) {
   return s;
 }
 
-std::size_t scan_length(const char* text, bool millimetres, double* value) {
+std::size_t scan_length(const char* text, bool millimetres, double* value, bool in_list) {
   const char* start = detail::skip_blanks(text);
   double v = 0.0;
-  std::size_t length = detail::read_fraction(start, &v);
+  std::size_t length = detail::read_fraction(start, &v, in_list);
   if (length == 0) length = decimal_length(start, &v);
   if (length == 0) return 0;
   const char* end = start + length;
@@ -266,11 +266,71 @@ std::size_t scan_length(const char* text, bool millimetres, double* value) {
 }
 
 Reading read_whole_length(const char* text, std::size_t length, bool millimetres, double* value) {
-  return read_whole(text, length, millimetres, value, scan_length);
+  return read_whole(text, length, millimetres, value,
+                    [](const char* start, bool mm, double* v) { return scan_length(start, mm, v); });
 }
 
 Reading read_whole_angle(const char* text, std::size_t length, double* value) {
   return read_whole(text, length, false, value, scan_angle);
+}
+
+Reading read_length_list(const char* text, std::size_t length, bool millimetres, double* pieces, int most, int* count) {
+  *count = 0;
+  if (length > kMostAnswerBytes) return Reading::not_a_length;
+  char plain[kMostAnswerBytes + 1];
+  if (!plain_form(text, length, plain)) return Reading::not_a_length;
+  const char* p = after_blanks(plain);
+  if (*p == '\0') return Reading::empty;
+  int n = 0;
+  for (;;) {
+    const char* next = p;
+    for (std::size_t b; *next == ';' || (b = blank_length(next)) > 0;) next += *next == ';' ? 1 : b;
+    if (*next == '\0') break;
+    if (next == p && n > 0) return Reading::not_a_length;  // two lengths with nothing between
+    double v = 0.0;
+    const std::size_t read = scan_length(next, millimetres, &v, true);
+    if (read == 0) return Reading::not_a_length;
+    if (n < most) pieces[n] = v;
+    ++n;
+    p = next + read;
+  }
+  if (n == 0) return Reading::not_a_length;
+  *count = n;
+  return Reading::length;
+}
+
+std::size_t list_with_unit(const char* text, std::size_t length, const char* unit, char* out, std::size_t size) {
+  double first = 0.0;
+  int count = 0;
+  if (read_length_list(text, length, false, &first, 1, &count) != Reading::length) return 0;
+  char plain[kMostAnswerBytes + 1];
+  plain_form(text, length, plain);
+  std::size_t used = 0;
+  const auto put = [&](const char* from, std::size_t n) {
+    if (used + n >= size) return false;
+    std::memcpy(out + used, from, n);
+    used += n;
+    return true;
+  };
+  const std::size_t unit_bytes = std::strlen(unit);
+  for (const char* p = plain; *p != '\0';) {
+    double v = 0.0;
+    const std::size_t read = scan_length(p, false, &v, true);
+    if (read == 0) {
+      if (!put(p, 1)) return 0;  // a blank or a semicolon between lengths
+      ++p;
+      continue;
+    }
+    // the number alone, to tell whether a unit follows it
+    const char* start = detail::skip_blanks(p);
+    std::size_t number = detail::read_fraction(start, &v, true);
+    if (number == 0) number = decimal_length(start, &v);
+    if (!put(p, read)) return 0;
+    if (static_cast<std::size_t>(start - p) + number == read && (!put(" ", 1) || !put(unit, unit_bytes))) return 0;
+    p += read;
+  }
+  out[used] = '\0';
+  return used;
 }
 
 }  // namespace calc

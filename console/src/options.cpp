@@ -152,6 +152,14 @@ int help(const Program& program) {
     for (int j = 1; j < i && !told; ++j) told = program.forms[j].dial == dial;
     if (!told) print_dial(program, i);
   }
+  for (int i = 1; i < program.form_count; ++i) {
+    if (program.forms[i].explained == nullptr) continue;
+    std::putchar('\n');
+    // TRANSLATORS: the heading of a text on what an option's lines say,
+    // for the option named (--shims); keep "--%s".
+    std::printf(_("For --%s:\n"), program.forms[i].option);
+    std::fputs(_(program.forms[i].explained), stdout);
+  }
   return finish(program.name);
 }
 

@@ -127,4 +127,81 @@ TEST(Jawpack, AngleForEachPath) {
   for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(JAWPACK_PATH, d);
 }
 
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+// The stack of shims: the plain dialogue's three questions, then the list.
+TEST(Jawpack, ShimsDialogue) {
+  const std::string shims_in = kQuestions +
+      "Shims at hand [1/2 3/8 5/16 1/4 3/16 1/8 0.025 0.02 0.015 0.01 0.008 0.006 0.005 0.004 0.003 0.002 in] ? ";
+  const std::string shims_mm =
+      "Width of chuck jaws [3.175 mm] ? Diameter of workpiece [39.6875 mm] ? "
+      "Required eccentric offset [7.14375 mm] ? Shims at hand [10 8 6 5 4 3 0.5 0.4 0.3 0.25 0.2 0.15 0.1 0.05 mm] ? ";
+  const std::string share_edges = "The offset moves 0.77 times any change in the packing.\n";
+  const std::string packing = "\nRequired Packing Size = 0.4006 in\n";
+  const std::vector<std::string> s = {"--shims"};
+  const testing_support::Dialogue dialogues[] = {
+      // key steel and feeler blades: the nearest stack is over the packing
+      {"the default drawer", "\n\n\n\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.3750 + 0.0200 + 0.0060 = 0.4010 in\n"
+       "Offset with that stack = 0.2816 in (0.0003 in over)\n" + share_edges, "", 0, s},
+      {"end of input at once", "", kTitle + shims_in + packing +
+       "Stack of shims = 0.3750 + 0.0200 + 0.0060 = 0.4010 in\n"
+       "Offset with that stack = 0.2816 in (0.0003 in over)\n" + share_edges, "", 0, {"-s"}},
+      // semicolons and blanks, each length with its own unit
+      {"units and semicolons", "\n\n\n3/8 in; 1/4\"; 25 thou; 0.5 mm\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.3750 + 0.0250 = 0.4000 in\n"
+       "Offset with that stack = 0.2808 in (0.0005 in short)\n" + share_edges, "", 0, s},
+      // a stack that meets the packing: the offset agrees to the decimals shown
+      {"an exact stack", "\n\n\n;1/4  1/8;;0.025 0.0006 ;\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.2500 + 0.1250 + 0.0250 + 0.0006 = 0.4006 in\n"
+       "Offset with that stack = 0.2812 in\n" + share_edges, "", 0, s},
+      // a thickness listed twice is two pieces
+      {"repeats", "\n\n\n0.1 0.1 0.1 0.1 0.1\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.1000 + 0.1000 + 0.1000 + 0.1000 = 0.4000 in\n"
+       "Offset with that stack = 0.2808 in (0.0005 in short)\n" + share_edges, "", 0, s},
+      // in a list a blank parts two lengths: 1 9/16 is 1 and 9/16, 1-9/16 one
+      {"a mixed number parted", "\n\n\n1 9/16\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.5625 in\nOffset with that stack = 0.4138 in (0.1325 in over)\n" + share_edges, "", 0, s},
+      {"a mixed number whole", "\n\n\n1-9/16 0.4\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.4000 in\nOffset with that stack = 0.2808 in (0.0005 in short)\n" + share_edges, "", 0, s},
+      // on the flat faces two thirds of the packing reach the offset
+      {"on the faces", "0.5\n1\n0.1\n0.1 0.05 0.005\n", kTitle + shims_in +
+       "\nRequired Packing Size = 0.1500 in\nStack of shims = 0.1000 + 0.0500 = 0.1500 in\n"
+       "Offset with that stack = 0.1000 in\nThe offset moves 0.67 times any change in the packing.\n", "", 0, s},
+      // the nearest stack is past the packing at the limit
+      {"the stack lets the work fall through", "\n\n0.5\n1/2 1/4\n", kTitle + shims_in +
+       "\nRequired Packing Size = 0.6566 in\nStack of shims = 0.5000 + 0.2500 = 0.7500 in\n"
+       "Work will fall through unpacked jaws.\nThe largest packing these jaws hold is 0.6802 in.\n"
+       "The offset moves 0.97 times any change in the packing.\n", "", 0, s},
+      {"the offset falls through", "\n\n0.6\n\n", kTitle + shims_in +
+       "Work will fall through unpacked jaws.\nThe largest offset these jaws hold is 0.5232 in.\n", "", 0, s},
+      {"millimetres", "\n\n\n\n", kTitle + shims_mm + "\nRequired Packing Size = 10.175 mm\n"
+       "Stack of shims = 10.000 + 0.200 = 10.200 mm\nOffset with that stack = 7.163 mm (0.019 mm over)\n" +
+       share_edges, "", 0, {"--shims", "--mm"}},
+      {"inches in millimetres", "\n\n\n3/8 in 0.025 in\n", kTitle + shims_mm + "\nRequired Packing Size = 10.175 mm\n"
+       "Stack of shims = 9.525 + 0.635 = 10.160 mm\nOffset with that stack = 7.132 mm (0.012 mm short)\n" +
+       share_edges, "", 0, {"-s", "-m"}},
+      // refused lists say so in place of the answer
+      {"no length", "\n\n\nkey steel\n", kTitle + shims_in + "Shims at hand was not read as a list of lengths.\n", "",
+       0, s},
+      {"separators alone", "\n\n\n ; ;\n", kTitle + shims_in + "Shims at hand was not read as a list of lengths.\n",
+       "", 0, s},
+      {"lengths run together", "\n\n\n0.1-0.2\n", kTitle + shims_in +
+       "Shims at hand was not read as a list of lengths.\n", "", 0, s},
+      {"a piece below zero", "\n\n\n0.375 -0.025\n", kTitle + shims_in + "Shims at hand is never below zero.\n", "",
+       0, s},
+      {"the most pieces", "\n\n\n" + repeated("0.01 ", 64) + "\n", kTitle + shims_in + packing +
+       "Stack of shims = 0.0100 + 0.0100 + 0.0100 + 0.0100 + 0.0100 + 0.0100 = 0.0600 in\n"
+       "Offset with that stack = 0.0400 in (0.2412 in short)\n" + share_edges, "", 0, s},
+      {"too many pieces", "\n\n\n" + repeated("0.01 ", 65) + "\n", kTitle + shims_in +
+       "Shims at hand lists more than 64 pieces.\n", "", 0, s},
+      {"a piece beyond range", "\n\n\n0.1 1e400\n", kTitle + shims_in, "jawpack: floating-point overflow\n", 1, s},
+  };
+  for (const testing_support::Dialogue& d : dialogues) testing_support::expect_dialogue(JAWPACK_PATH, d);
+}
+
 }  // namespace

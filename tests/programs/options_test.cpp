@@ -696,7 +696,8 @@ TEST(Options, TheWholeHelpText) {
       "  -t, --table     give the packing for each offset of a range\n"
       "  -c, --correct   correct a trial packing from the dial reading it gave\n"
       "  -u, --true-up   give the packing under each jaw that brings work to centre\n"
-      "  -a, --angle     give the packings for an offset at an angle from jaw 1\n" + common +
+      "  -a, --angle     give the packings for an offset at an angle from jaw 1\n"
+      "  -s, --shims     give the stack of the shims at hand nearest the packing\n" + common +
       "How to measure, for --reverse, --table and --correct:\n"
       "Set the dial indicator's plunger on the work's surface, square to it and aimed\n"
       "through the chuck's axis, and turn the chuck slowly by hand through one whole\n"
@@ -718,7 +719,20 @@ TEST(Options, TheWholeHelpText) {
       "offset is half the total swing of the needle. Stop the chuck where the reading\n"
       "is highest, with the high point under the plunger: the angle is the plunger's\n"
       "from jaw 1, counted towards jaw 2 (jaw 2 at 120, jaw 3 at 240). The packing\n"
-      "then goes under the jaws nearest the high point.\n", "", 0, {"--help"}});
+      "then goes under the jaws nearest the high point.\n"
+      "\n"
+      "For --shims:\n"
+      "The stack is the one of at most 6 of the shims at hand, listed with blanks or\n"
+      "semicolons between them (3/8 in; 1-9/16; 25 thou), a thickness listed twice\n"
+      "being two pieces, whose thickness comes closest to the packing, with the\n"
+      "fewest pieces among those, thickest first. For a packing of 0.4006 in from\n"
+      "3/8 in and 0.025 in: Stack of shims = 0.3750 + 0.0250 = 0.4000 in. The offset\n"
+      "that stack gives follows, with how far it falls short of the offset asked or\n"
+      "goes over it. The last line is how far the offset moves for a change in the\n"
+      "packing: at 0.77 times, a thou more packing moves the work 0.00077 in further\n"
+      "off centre. The default list is key steel of 1/2, 3/8, 5/16, 1/4, 3/16 and\n"
+      "1/8 in with the blades of a feeler gauge from 0.025 in down to 0.002 in; with\n"
+      "--mm, 10 mm down to 3 mm with blades from 0.5 mm down to 0.05 mm.\n", "", 0, {"--help"}});
   expect_dialogue(ECCTUBE_PATH, {"ecctube --help", "",
       "Usage: ecctube [OPTION]...\n"
       "Work out the diameter of tube needed to turn an eccentric of a required offset\n"

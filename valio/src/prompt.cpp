@@ -178,10 +178,14 @@ void ask(const char* name, void* dest, const char* spec, double dflt, const char
   }
   unsigned char shown[sizeof(double)];
   make_default(cls, dflt, shown);
-  vpr("", shown, spec);
-  if (units[0] != '\0') {
-    std::putchar(' ');
-    std::fputs(units, stdout);
+  if (marks.shown != nullptr) {
+    std::fputs(marks.shown, stdout);
+  } else {
+    vpr("", shown, spec);
+    if (units[0] != '\0') {
+      std::putchar(' ');
+      std::fputs(units, stdout);
+    }
   }
   std::fputs(marks.after, stdout);
   unsigned char answer[sizeof(double)];

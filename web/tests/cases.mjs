@@ -58,6 +58,12 @@ export const cases = [
   { calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '0.0015'] },
   { calc: 'packing', question: 'centre', units: 'in', fields: ['-0.001', '-0.004', '-0.002'] },
   { calc: 'packing', question: 'centre', units: 'mm', fields: ['0', '0.076', '0.038'] },
+  // the stack of shims: units and semicolons, a stack past the limit, the
+  // default drawer in millimetres, and a piece below zero
+  { calc: 'packing', question: 'shims', units: 'in', fields: ['0.125', '1.5625', '0.28125', '3/8 in; 1/4"; 25 thou; 0.5 mm'] },
+  { calc: 'packing', question: 'shims', units: 'in', fields: ['0.125', '1.5625', '0.5', '1/2 1/4'] },
+  { calc: 'packing', question: 'shims', units: 'mm', fields: ['3.175', '39.6875', '7.14375', '10 8 6 5 4 3 0.5 0.4 0.3 0.25 0.2 0.15 0.1 0.05'] },
+  { calc: 'packing', question: 'shims', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0.375 -0.025'] },
   { calc: 'packing', question: 'centre', units: 'in', fields: ['0', '0.003', '-0'] },
   { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0.03125', '0.5', '0.03125'] },
   { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.05', '0.4', '0.05'] },
@@ -126,7 +132,7 @@ export const questions = Object.fromEntries(list.calculators.map((c) => [c.key, 
 export const names = {
   calc: { packing: 'Packing under one jaw', tube: 'Tube for an eccentric' },
   question: {
-    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table' },
+    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table', shims: 'Shims' },
     tube: { tube: 'Tube for an offset', offset: 'Largest offset for a tube', table: 'Table' },
   },
   units: { in: 'Inches', mm: 'Millimetres' },

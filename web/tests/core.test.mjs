@@ -315,7 +315,7 @@ test('every question shows the console default in each unit', () => {
       }
     }
   }
-  assert.equal(compared, 16);
+  assert.equal(compared, 18);
 });
 
 test('the page\'s list offers every form of each program once that asks lengths alone, each length in a group', () => {
@@ -378,12 +378,33 @@ test('fields read as the console reads answers, whole, with a unit allowed', () 
   for (const [text, state] of reads) assert.equal(core.read(text, 0), state, JSON.stringify(text.slice(0, 40)));
 });
 
+test('a list of shims reads as a list, and each of its lengths keeps its units across a switch', () => {
+  const { ok, empty, not_a_list: no, beyond_range: beyond, too_long: long } = core.names.states;
+  const reads = [
+    ['0.125', ok], ['3/8 in; 1/4"; 25 thou; 0.5 mm', ok], [';1/4  1/8;;', ok], ['1 9/16', ok], ['1-9/16 0,5', ok],
+    ['', empty], [' ', empty], [';', no], ['key steel', no], ['0.1-0.2', no], ['0.1 abc', no], ['0.5\n0.2', no],
+    ['0.1 1e999', beyond], ['1 '.repeat(2048), long],
+  ];
+  for (const [text, state] of reads) assert.equal(core.readList(text, 0), state, JSON.stringify(text.slice(0, 40)));
+  // a length alone is no list for the length reader
+  assert.equal(core.read('0.1 0.2', 0), core.names.states.not_a_number);
+  // typed in one unit, each length given the unit it lacks, to read in the other
+  assert.equal(core.withUnit('1/2; 0.025 mm 1-9/16', 0), '1/2 in; 0.025 mm 1-9/16 in');
+  assert.equal(core.convert('10 0.2', 1), '10 mm 0.2 mm');
+  assert.equal(core.convert('10', 1), '0.393701');
+});
+
 test('a text reads the same on the console and in the core', () => {
   const same = [
     { calc: 'packing', question: 'packing', units: 'mm', fields: ['3,175', '39,6875', '7,14375'] },
     { calc: 'packing', question: 'packing', units: 'in', fields: ['3.175 mm', '1 9/16 in', '9/32"'] },
     { calc: 'packing', question: 'packing', units: 'mm', fields: ['1/8 in', '1.5625 inches', '7.14375 mm'] },
     { calc: 'tube', question: 'tube', units: 'mm', fields: ['1 in', '2,54'] },
+    // a list of shims, with units, semicolons, repeats and a hyphened mixed number
+    { calc: 'packing', question: 'shims', units: 'in', fields: ['1/8', '1 9/16', '9/32', '3/8 in; 1/4"; 25 thou; 0.5 mm'] },
+    { calc: 'packing', question: 'shims', units: 'in', fields: ['0.5', '1', '0.1', '0.1;0.05 0.05  1-9/16'] },
+    { calc: 'packing', question: 'shims', units: 'mm', fields: ['3,175', '39,6875', '7,14375', '10 0,2; 0.15 1/8 in'] },
+    { calc: 'packing', question: 'shims', units: 'in', fields: ['0.125', '1.5625', '0.5', '1/2 1/4'] },
   ];
   for (const c of same) assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), describe(c));
 });

@@ -575,6 +575,57 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
 
 // A label's words come from a catalog and may hold a quote, a backslash
 // or a line feed: the drawing's JSON keeps them a string.
+TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
+  const calc::Form& form = calc::form_of(jawpack::program(), calc::Mode::shims);
+  const struct {
+    const char* fields[4];
+    bool millimetres;
+    int bands;
+  } cases[] = {
+      {{"0.125", "1.5625", "0.28125", "3/8 in; 1/4\"; 25 thou; 0.5 mm"}, false, 2},
+      {{"0.125", "1.5625", "0.35", "1/4 1/8 0.06 0.025 0.01"}, false, 5},
+      {{"0.5", "1", "0.1", "0.1 0.05"}, false, 2},
+      {{"3.175", "39.6875", "7.14375", ""}, true, 2},
+      // a stack of one piece is the packing alone
+      {{"0.125", "1.5625", "0.28125", "0.4"}, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields[3]);
+    for (int i = 0; i < 4; ++i) {
+      // an empty field is the console's default list
+      const char* text = c.fields[i][0] != '\0' ? c.fields[i] : "10 8 6 5 4 3 0.5 0.4 0.3 0.25 0.2 0.15 0.1 0.05";
+      web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
+    }
+    ASSERT_EQ(web::compute(&page, &form, calc::units_of(c.millimetres)), web::Status::lines);
+    const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+    ASSERT_NE(chuck, nullptr);
+    EXPECT_EQ(chuck->band_count, c.bands);
+    const Sketch& s = page.sketch;
+    const Shape* work = find(s.shapes, ShapeKind::circle, "work", "work");
+    const Shape* packing = find(s.shapes, ShapeKind::polygon, "packing", "jaw_1");
+    ASSERT_TRUE(work != nullptr && packing != nullptr);
+    const double cx = work->numbers[0], cy = work->numbers[1];
+    // the bands run on from the work's surface, each as thick as its piece,
+    // to the packing's outer edge
+    double reached = to_segment(cx, cy, packing->numbers[0], packing->numbers[1], packing->numbers[2], packing->numbers[3]);
+    const char* const parts[] = {"band_1", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"};
+    for (int b = 0; b < c.bands; ++b) {
+      const Shape* band = find(s.shapes, ShapeKind::polygon, b % 2 == 0 ? "band" : "band other", parts[b]);
+      ASSERT_NE(band, nullptr) << parts[b];
+      const double* n = band->numbers;
+      const double inner = to_segment(cx, cy, n[0], n[1], n[2], n[3]), outer = to_segment(cx, cy, n[4], n[5], n[6], n[7]);
+      EXPECT_NEAR(inner, reached, s.pixel) << parts[b];
+      EXPECT_NEAR(outer - inner, chuck->bands[b] * s.scale, s.pixel) << parts[b];
+      reached = outer;
+    }
+    if (c.bands > 0) {
+      const double edge = to_segment(cx, cy, packing->numbers[4], packing->numbers[5], packing->numbers[6], packing->numbers[7]);
+      EXPECT_NEAR(reached, edge, s.pixel);
+    }
+    EXPECT_EQ(find(s.shapes, ShapeKind::polygon, c.bands % 2 == 0 ? "band" : "band other", parts[c.bands]), nullptr);
+  }
+}
+
 TEST(Layout, WritesALabelsWordsAsOneJsonString) {
   answer({kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}});
   Shape* label = nullptr;

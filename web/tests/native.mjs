@@ -88,7 +88,7 @@ export function consoleHelp(program) {
 // asks the question with.
 export function consoleDefaults(c) {
   const result = run(c, '');
-  return [...result.stdout.matchAll(/\[([^\] ]*) (?:in|mm)\]/g)].map((m) => m[1]);
+  return [...result.stdout.matchAll(/\[([^\]]*) (?:in|mm)\]/g)].map((m) => m[1]);
 }
 
 export function nativeBuilt() {

@@ -422,6 +422,30 @@ test('the fragment keeps the calculation, and a value in it that does not read a
   }
 });
 
+test('the shims at hand are a list: kept in the link, each length in its units across a switch', async ({ page, browser }) => {
+  await open(page, '#calc=packing&question=shims&units=in');
+  const shims = page.getByRole('textbox', { name: 'Shims at hand' });
+  await expect(shims).toHaveValue('1/2 3/8 5/16 1/4 3/16 1/8 0.025 0.02 0.015 0.01 0.008 0.006 0.005 0.004 0.003 0.002');
+  await shims.fill('0.375; 0.025');
+  const stack = 'Stack of shims = 0.3750 + 0.0250 = 0.4000 in';
+  await expect(page.getByRole('status')).toContainText(stack);
+  await expect(page).toHaveURL(/0\.375%3B\+0\.025/);
+  const url = page.url();
+  const again = await browser.newPage();
+  await open(again, url.slice(url.indexOf('#')));
+  await expect(again.getByRole('textbox', { name: 'Shims at hand' })).toHaveValue('0.375; 0.025');
+  await expect(again.getByRole('status')).toContainText(stack);
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(shims).toHaveValue('0.375 in; 0.025 in');
+  await expect(page.getByRole('status')).toContainText('Stack of shims = 9.525 + 0.635 = 10.160 mm');
+  await page.getByRole('radio', { name: 'Inches' }).check();
+  await expect(shims).toHaveValue('0.375; 0.025');
+  // no list, and the field says so
+  await shims.fill('key steel');
+  await expect(shims).toHaveAttribute('aria-invalid', 'true');
+  await expect(page.getByText('Not a list of lengths')).toBeVisible();
+});
+
 test('a link keeps only the keys the page knows, and a field too long to read stays out of it', async ({ page }) => {
   const width = 'f.Width%20of%20chuck%20jaws';
   // a field's own units only as the page names them: 0.5 in the page's millimetres, not 12.7

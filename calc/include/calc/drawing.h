@@ -23,6 +23,11 @@ struct Chuck {
   // Where the work falls through the unpacked jaws: the largest offset at
   // which they hold it, which the jaws are closed to.
   std::optional<double> limit;
+  // The pieces of a stack of shims that jaw 1's packing is built of, from
+  // the work outwards, their sum the packing; none for a packing of one.
+  static constexpr int kMostBands = 6;
+  double bands[kMostBands] = {};
+  int band_count = 0;
 };
 
 // The parent stock and, inside it, the largest eccentric of the offset: its

@@ -8,6 +8,7 @@
 #include "calc/answer.h"
 #include "calc/drawing.h"
 #include "calc/language.h"
+#include "calc/length.h"
 #include "calc/mode.h"
 #include "calc/table.h"
 
@@ -17,7 +18,8 @@ namespace calc {
 #define CALC_QUANTITIES(X)                                                                                     \
   X(jaw_width) X(work_diameter) X(offset) X(packing) X(packing_used) X(reading) /* the dial's swing */      \
   X(jaw_reading_1) X(jaw_reading_2) X(jaw_reading_3) X(stock_diameter) X(tube) X(first_offset)             \
-  X(last_offset) X(step) X(angle) /* in degrees, not a length */
+  X(last_offset) X(step) X(angle) /* in degrees, not a length */                                          \
+  X(shims) /* the thinnest of the shims at hand */
 
 #define CALC_ENUMERATOR(name) name,
 enum class Quantity { CALC_QUANTITIES(CALC_ENUMERATOR) count };
@@ -25,18 +27,32 @@ enum class Quantity { CALC_QUANTITIES(CALC_ENUMERATOR) count };
 
 // The answers of one question, each under its quantity, and which of them
 // were not read as a length, whose value is then the question's default.
+// A question for a list of lengths keeps them in listed, and how many were
+// listed in listed_count, which may be more than it keeps; its value is
+// the thinnest.
 struct Lengths {
   double value[static_cast<int>(Quantity::count)] = {};
   bool not_read[static_cast<int>(Quantity::count)] = {};
+  double listed[kMostListed] = {};
+  int listed_count = 0;
   double operator[](Quantity q) const { return value[static_cast<int>(q)]; }
   double& operator[](Quantity q) { return value[static_cast<int>(q)]; }
   bool read(Quantity q) const { return !not_read[static_cast<int>(q)]; }
 };
 
+// The default of a question for a list of lengths, as it is typed in each
+// unit: "1/2 3/8 0.025".
+struct ListDefault {
+  const char* inches;
+  const char* millimetres;
+};
+
 // A question for a length, with its default in each unit, and the line
 // printed before it is asked, when it has one: how to take a reading. A
 // question for an angle has its own unit, the same in inches and in
-// millimetres, and reads the answer as an angle.
+// millimetres, and reads the answer as an angle. One with a list default
+// asks for a list of lengths instead (see read_length_list); a form has
+// one such question at most.
 struct Question {
   Quantity quantity;
   const char* text;
@@ -44,6 +60,7 @@ struct Question {
   double millimetres;
   const char* before = nullptr;
   const char* angle_unit = nullptr;  // "deg" for an angle; none for a length
+  const ListDefault* list = nullptr;
 };
 
 constexpr int kMostQuestions = 5;
@@ -81,6 +98,9 @@ struct Form {
   // the page say it alike; none when it has no reading. Forms that share
   // a reading share the one text.
   const char* dial;
+  // What its lines say, with an example, for --help, in lines of at most
+  // 79 columns; none when the option's help says it all.
+  const char* explained = nullptr;
 };
 
 struct Program {

@@ -33,7 +33,9 @@ const char* after_blanks(const char* s);
 // Returns how many characters it took, the unit included, and writes the
 // value (an infinity beyond the double range); returns 0 and writes
 // nothing when text starts with no length. What follows is not looked at.
-std::size_t scan_length(const char* text, bool millimetres, double* value);
+// In a list (in_list), W and A/B are apart by the hyphen alone, since a
+// blank there parts two lengths.
+std::size_t scan_length(const char* text, bool millimetres, double* value, bool in_list = false);
 
 // How an answer reads, whole: empty, a length, or something else.
 enum class Reading { empty, length, not_a_length };
@@ -41,6 +43,9 @@ enum class Reading { empty, length, not_a_length };
 // The most bytes of an answer that read_whole_length reads: as many as the
 // console keeps of a line, and the page of a field.
 constexpr std::size_t kMostAnswerBytes = valio::VIN_LINE_MAX;
+
+// The most lengths of a list that a question for one keeps.
+constexpr int kMostListed = 64;
 
 // Reads the length bytes at text (NUL bytes included, and a NUL after
 // them) as one answer: a
@@ -61,6 +66,22 @@ Reading read_whole_length(const char* text, std::size_t length, bool millimetres
 // any letter case (counted as scan_length counts a unit). Reading::length
 // is an angle read; Reading::not_a_length anything else but blanks.
 Reading read_whole_angle(const char* text, std::size_t length, double* value);
+
+// Reads the length bytes at text as read_whole_length reads one answer,
+// but as a list of lengths: each as scan_length reads one in a list
+// (1-9/16, not 1 9/16), parted from the next by blanks or semicolons, with
+// any of them before the first or after the last. Writes the first most
+// into pieces, and into *count how many there are (more than most when
+// there are); a length when every part of the text is one and there is
+// one or more, empty when the text is blanks alone, otherwise not a length.
+Reading read_length_list(const char* text, std::size_t length, bool millimetres, double* pieces, int most, int* count);
+
+// The list at text, length bytes that read_length_list reads as a list,
+// with " " and unit after each of its lengths that carries none, into out
+// of size bytes, so that it reads the same in either units: "1/2; 0.025
+// in" as "1/2 in; 0.025 in". Returns the new text's length, or 0 when text
+// is no list or the new text does not fit, out then unchanged.
+std::size_t list_with_unit(const char* text, std::size_t length, const char* unit, char* out, std::size_t size);
 
 }  // namespace calc
 

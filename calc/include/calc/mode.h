@@ -7,7 +7,7 @@ namespace calc {
 
 // What a run asks and answers. A program offers the dialogue and some of
 // the others, each through an option of its own.
-#define CALC_MODES(X) X(dialogue) X(reverse) X(table) X(correct) X(true_up) X(angle)
+#define CALC_MODES(X) X(dialogue) X(reverse) X(table) X(correct) X(true_up) X(angle) X(shims)
 #define CALC_ENUMERATOR(name) name,
 enum class Mode { CALC_MODES(CALC_ENUMERATOR) };
 #undef CALC_ENUMERATOR

@@ -132,6 +132,9 @@ struct PromptMarks {
   const char* before = "";
   const char* between = " [";
   const char* after = "] ? ";
+  // the default and units as they are shown, when the default is not a
+  // value shown by its class, such as a list; the value's own when null
+  const char* shown = nullptr;
 };
 
 // Asks as vin does with the spec "lf", with the marks given, and reads the
