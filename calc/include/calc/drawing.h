@@ -12,7 +12,8 @@ namespace calc {
 
 // The chuck from the front, jaw 1 at the top and jaws 2 and 3 a third of a
 // turn apart from it. Distances run from the chuck's axis; the work's
-// centre lies work_offset from it, away from jaw 1.
+// centre lies work_offset from it, away from jaw 1, or, for an offset at
+// an angle, away from that angle.
 struct Chuck {
   double jaw_width;
   double work_radius;
@@ -23,6 +24,10 @@ struct Chuck {
   // Where the work falls through the unpacked jaws: the largest offset at
   // which they hold it, which the jaws are closed to.
   std::optional<double> limit;
+  // The angle of an offset at an angle, in degrees from jaw 1 towards jaw
+  // 2 in [0, 360): where the packing goes, the work's centre moved the
+  // other way.
+  std::optional<double> angle;
 };
 
 // The parent stock and, inside it, the largest eccentric of the offset: its
