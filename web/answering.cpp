@@ -202,8 +202,9 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   bool all_read = true;
   for (int i = 0; i < form->question_count; ++i) {
     double value = 0.0;
-    page->states[i] = read_field(page->fields[i], page->units.millimetres, &value);
-    values[form->questions[i].quantity] = value;
+    const calc::Question& q = form->questions[i];
+    page->states[i] = read_field(page->fields[i], page->units.millimetres, &value, q.angle_unit != nullptr);
+    values[q.quantity] = value;
     all_read = all_read && page->states[i] == FieldState::ok;
   }
   if (!all_read) return Status::invalid_fields;

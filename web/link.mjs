@@ -63,8 +63,8 @@ export function linkOf(s, kept) {
 // The state a link names, as the page knows it: page.language is the one
 // spoken when the link names none the page speaks (page.languages),
 // page.calculators its calculators by key, page.asked(calc) the texts of
-// every question a calculator asks, page.reads(text, units) whether a
-// field's text reads as a length, and page.startUnits(language) the units
+// every question a calculator asks, page.reads(text, units, calc,
+// question) whether a field's text reads as what the question asks, and page.startUnits(language) the units
 // a page in that language starts in where the link names none. A key the page does not know, and a
 // field it cannot read, are dropped.
 export function stateOfLink(hash, page) {
@@ -85,7 +85,7 @@ export function stateOfLink(hash, page) {
     const named = given.get((match[1] ? match[1] + '.' : '') + 'u.' + text);
     const units = named === 'mm' || named === 'in' ? named : s.units;
     // a bad value keeps the field's default
-    if (page.reads(value, units)) s.fields.set(fieldKey(calc, text), { text: value, units });
+    if (page.reads(value, units, calc, text)) s.fields.set(fieldKey(calc, text), { text: value, units });
   }
   return s;
 }
