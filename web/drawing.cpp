@@ -596,10 +596,10 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
     label(l, "label trial", "trial", words, {-0.5 * c.w, -(surface + 0.5 * trial)}, {{-1.0, 0.0}, {-1.0, 1.0}});
   }
   label(l, "label axis", "axis", _(kChuckAxis), {-g / 20.0, 0.0}, {{-1.0, 0.0}, {-1.0, -1.0}});
-  // TRANSLATORS: a label on the drawing: the work's centre.
   if (angled) {
     // beyond the centre, on the side away from the axis
     const Point away_side{c.away.x < 0.0 ? -1.0 : 1.0, 0.0};
+    // TRANSLATORS: a label on the drawing: the work's centre.
     label(l, "label work", "work", _("work centre"), centre + (g / 30.0) * c.away, {c.away, away_side, {0.0, 1.0}});
   } else {
     label(l, "label work", "work", _("work centre"), {-g / 30.0, c.e}, {{-1.0, 0.0}, {-1.0, 1.0}});
