@@ -1563,7 +1563,11 @@ test('"How to measure" is one paragraph of the console\'s lines, with no blank w
           const inLines = lines.filter((line) => wideBlank.test(line)).length;
           if (inLines === 0) expect(shown, `${language} ${question.key}`).not.toMatch(wideBlank);
         }
-        if (whole !== null && calculator.key === 'packing' && question.key !== 'centre') expect(shown).toContain(whole);
+        // the swing's paragraph: every packing question's but the two that
+        // bring work to centre, from the jaws' readings or the high point
+        if (whole !== null && calculator.key === 'packing' && !['centre', 'angle'].includes(question.key)) {
+          expect(shown).toContain(whole);
+        }
       }
     }
     expect(told, language).toBeGreaterThan(0);
@@ -1737,6 +1741,8 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   for (const [width, height, colorScheme, locale] of sweeps) {
     {
       test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}, ${locale}`, async ({ browser }) => {
+        // some forty drawings, each opened afresh
+        test.setTimeout(90_000);
         const context = await browser.newContext({ viewport: { width, height }, colorScheme, locale });
         const page = await context.newPage();
         const seen = await open(page);
