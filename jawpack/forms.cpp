@@ -247,6 +247,24 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
          "brought onto the axis");
 }
 
+// The chuck holding work of diameter d at offset e at the angle, with the
+// packings under the jaws and the jaws closed to the same distance.
+void draw_at_angle(calc::Drawing* drawing, double w, double d, double e, double angle, const AngledPacking& packing,
+                   const char* description) {
+  drawing->description = description;
+  calc::Chuck* c = &drawing->set_up.emplace<calc::Chuck>();
+  c->jaw_width = w;
+  c->work_radius = 0.5 * d;
+  c->work_offset = e;
+  for (int j = 0; j < 3; ++j) {
+    c->face[j] = packing.face[j] + packing.size[j];
+    c->packing[j] = packing.size[j];
+  }
+  // a turn less a sliver below zero rounds to a whole turn: that is 0
+  const double turn = std::fmod(angle, 360.0), from_jaw_1 = turn < 0.0 ? turn + 360.0 : turn + 0.0;
+  c->angle = from_jaw_1 < 360.0 ? from_jaw_1 : 0.0;
+}
+
 void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const double angle = a[Quantity::angle];
@@ -265,6 +283,17 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
       }
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(limit, units, out);
+      if (most.outcome == Outcome::packed) {
+        draw_at_angle(&out->drawing, w, d, limit, angle, most,
+                      // TRANSLATORS: what the page's drawing shows, the start of its
+                      // name, when the work at an angle falls through: the jaws as
+                      // they are at the limit, and the work at the offset typed.
+                      N_("The work falls through: at this offset and angle the jaws no longer push it onto the "
+                         "packings"));
+        calc::Chuck* c = std::get_if<calc::Chuck>(&out->drawing.set_up);
+        c->work_offset = e;
+        c->limit = limit;
+      }
       return;
     }
     case Outcome::packed: break;
@@ -274,6 +303,11 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], packing.size[j], units);
   calc::add_length(out, _("Dial indicator reading"), 2.0 * e, units);
   if (faces_meet_at(w, packing.face)) out->cannot = kJawsMeet;
+  draw_at_angle(&out->drawing, w, d, e, angle, packing,
+                // TRANSLATORS: what the page's drawing shows, the start of its
+                // name, for an offset at an angle.
+                N_("The chuck from the front: three jaws, the packings under the jaws at the angle from jaw 1, and "
+                   "the work held off the chuck's axis by the offset, the other way"));
 }
 
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {

@@ -214,7 +214,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
     if (q.list != nullptr) {
       page->states[i] = read_list_field(page->fields[i], page->units.millimetres, q.quantity, &values);
     } else {
-      page->states[i] = read_field(page->fields[i], page->units.millimetres, &value);
+      page->states[i] = read_field(page->fields[i], page->units.millimetres, &value, q.angle_unit != nullptr);
       values[q.quantity] = value;
     }
     all_read = all_read && page->states[i] == FieldState::ok;

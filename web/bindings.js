@@ -8,7 +8,7 @@
 function bindEccentricCore(module) {
   const fn = (name, result, args) => module.cwrap(name, result, args);
   const setFieldText = fn('ec_set_field', null, ['number', 'string', 'number']);
-  const readField = fn('ec_read', 'number', ['number', 'number']);
+  const readField = fn('ec_read', 'number', ['number', 'number', 'number']);
   const readListField = fn('ec_read_list', 'number', ['number', 'number']);
   const convertField = fn('ec_convert', 'string', ['number', 'number']);
   const withUnitOf = fn('ec_with_unit', 'string', ['number', 'number']);
@@ -45,10 +45,13 @@ function bindEccentricCore(module) {
     setField,
     // whether a text is short enough for a field of the core
     fits: (text) => bytesOf(text) <= limit,
-    // how a text reads, and the text in the other unit, in the units given
-    read: (text, millimetres) => {
+    // the unit a question's field is read in, an angle's own or the units given
+    questionUnit: fn('ec_question_unit', 'string', ['number', 'number', 'number', 'number']),
+    // how a text reads, in the units given or as an angle, and the text in
+    // the other unit
+    read: (text, millimetres, angle = false) => {
       setField(single, text);
-      return readField(single, millimetres);
+      return readField(single, millimetres, angle ? 1 : 0);
     },
     // how a text reads as a list of lengths, in the units given
     readList: (text, millimetres) => {

@@ -26,7 +26,7 @@ struct Groups {
 constexpr Groups packing_groups() {
   Groups g{};
   g.of[at(Quantity::jaw_width)] = N_("The chuck");
-  g.of[at(Quantity::work_diameter)] = g.of[at(Quantity::offset)] = N_("The work");
+  g.of[at(Quantity::work_diameter)] = g.of[at(Quantity::offset)] = g.of[at(Quantity::angle)] = N_("The work");
   g.of[at(Quantity::packing)] = g.of[at(Quantity::shims)] = N_("The packing");
   g.of[at(Quantity::packing_used)] = g.of[at(Quantity::reading)] = N_("The trial");
   g.of[at(Quantity::jaw_reading_1)] = g.of[at(Quantity::jaw_reading_2)] = g.of[at(Quantity::jaw_reading_3)] = N_("The dial");
@@ -63,6 +63,9 @@ const PageQuestion kPackingQuestions[] = {
     // TRANSLATORS: a choice of question: packing each jaw to bring work to
     // centre.
     {"centre", N_("Bring work to centre"), Mode::true_up},
+    // TRANSLATORS: a choice of question: the packings under two jaws for an
+    // offset in a direction given as an angle from jaw 1.
+    {"angle", N_("Packings for an offset at an angle"), Mode::angle},
     // TRANSLATORS: a choice of question, in a word: the stack of the
     // shims at hand that comes nearest the packing.
     {"shims", N_("Shims"), Mode::shims},

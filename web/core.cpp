@@ -132,6 +132,15 @@ CORE_EXPORT const char* ec_dial(int calculator, int form) {
 
 CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
 
+// The unit a question's field is read in: an angle's own, or the units
+// given.
+CORE_EXPORT const char* ec_question_unit(int calculator, int form, int question, int millimetres) {
+  const calc::Form* f = form_at(calculator, form);
+  const bool asked = f != nullptr && question >= 0 && question < f->question_count;
+  return asked && f->questions[question].angle_unit != nullptr ? f->questions[question].angle_unit
+                                                               : ec_unit(millimetres);
+}
+
 // The most bytes of UTF-8 a field holds.
 CORE_EXPORT int ec_field_limit() { return static_cast<int>(web::kFieldSize - 1); }
 
@@ -146,11 +155,12 @@ CORE_EXPORT void ec_set_field(int field, const char* text, int bytes) {
   if (field >= 0 && field < web::kFields) web::set_field(&page.fields[field], text, bytes);
 }
 
-// How field number field reads in the units given (see ec_names' states).
-CORE_EXPORT int ec_read(int field, int millimetres) {
+// How field number field reads in the units given, or as an angle (see
+// ec_names' states).
+CORE_EXPORT int ec_read(int field, int millimetres, int angle) {
   if (field < 0 || field >= web::kFields) return static_cast<int>(FieldState::not_a_number);
   double value = 0.0;
-  return static_cast<int>(web::read_field(page.fields[field], millimetres != 0, &value));
+  return static_cast<int>(web::read_field(page.fields[field], millimetres != 0, &value, angle != 0));
 }
 
 // How field number field reads as a list of lengths in the units given,

@@ -28,8 +28,9 @@ constexpr std::size_t kTitleSize = 200 + 4 * calc::kCellSize;
 // A field's state: how its text reads, then, for a length that reads but
 // keeps the question from being answered, why.
 #define CORE_FIELD_STATES(X)                                                     \
-  X(ok) X(empty) X(not_a_number) X(beyond_range) X(too_long) X(too_large)       \
-  X(step_not_positive) X(step_too_small) X(below_first) X(below_zero) X(cannot_be) X(not_a_list)
+  X(ok) X(empty) X(not_a_number) X(not_an_angle) X(beyond_range) X(too_long)   \
+  X(too_large) X(step_not_positive) X(step_too_small) X(below_first)           \
+  X(below_zero) X(cannot_be) X(not_a_list)
 #define CORE_STATUSES(X) X(lines) X(invalid_fields) X(alert)
 
 #define CORE_ENUMERATOR(name) name,
@@ -109,9 +110,10 @@ inline const char* json_escape(char c) {
 const char* field_text(double value, char* out, std::size_t size);
 
 // Reads a field as the console reads an answer, with the same reader
-// (calc::read_whole_length), so that the two never disagree; a field too
-// long to hold is too long, and a length beyond the double range beyond it.
-FieldState read_field(const Field& field, bool millimetres, double* value);
+// (calc::read_whole_length, or calc::read_whole_angle for an angle, in
+// either units), so that the two never disagree; a field too long to hold
+// is too long, and a number beyond the double range beyond it.
+FieldState read_field(const Field& field, bool millimetres, double* value, bool angle = false);
 
 // Reads a field that asks for a list of lengths as the console reads one
 // (calc::read_length_list) into answers' listed and listed_count, its

@@ -523,9 +523,14 @@ struct Jaws {
   bool falls;
   double bands[calc::Chuck::kMostBands];  // jaw 1's packing as its pieces
   int band_count;
+  Point away;  // the direction the work's centre lies in from the axis
 };
 
 const char* const kJawParts[3] = {"jaw_1", "jaw_2", "jaw_3"};
+// TRANSLATORS: the name of the drawing of work brought to centre, or of
+// packings at an angle: %s is what it shows, then the packing under jaws
+// 1, 2 and 3.
+constexpr const char* kPackingsUnder = N_("%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s.");
 const char* const kNumerals[3] = {"1", "2", "3"};
 
 // The chuck's body, its jaws and their packings, and the work.
@@ -548,7 +553,7 @@ void draw_chuck(Layout* l, const Jaws& c) {
     outline(l, block(l, b % 2 == 0 ? "band" : "band other", kBands[b], 0, c.w, from, from + c.bands[b]));
     from += c.bands[b];
   }
-  outline(l, circle(l, c.falls ? "work falls" : "work", "work", {0.0, c.e}, c.r));
+  outline(l, circle(l, c.falls ? "work falls" : "work", "work", c.e * c.away, c.r));
 }
 
 // Each jaw's numeral beyond its back.
@@ -559,6 +564,77 @@ void number_jaws(Layout* l, const Jaws& c) {
   }
 }
 
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// The direction at degrees from jaw 1 towards jaw 2.
+Point towards(double degrees) {
+  const double t = degrees * kRadiansPerDegree;
+  return {-std::sin(t), -std::cos(t)};
+}
+
+// An angle's degrees, as a field shows a number, and the sign.
+void degrees_text(double degrees, char* out, std::size_t size) {
+  field_text(degrees, out, size - 2);
+  std::strcat(out, "\u00b0");
+}
+
+// An offset's angle marked about the axis from jaw 1: a line out along
+// jaw 1 and one towards the angle, the arc between them at radius rho in
+// steps of 10 degrees or less, three to a path, with an arrowhead at each
+// end, and its degrees beyond the arc's middle.
+void mark_angle(Layout* l, double degrees, double rho) {
+  const Point axis{0.0, 0.0};
+  path(l, "dimension angle", "angle", {axis, 1.3 * rho * towards(0.0), axis, 1.3 * rho * towards(degrees)});
+  const int steps = static_cast<int>(std::ceil(degrees / 10.0));
+  for (int i = 0; i < steps; i += 3) {
+    Shape* arc = add(l, &l->sketch->shapes, ShapeKind::path, "dimension angle", "angle");
+    for (int k = i; k < i + 3 && k < steps; ++k) {
+      put(arc, rho * towards(degrees * k / steps));
+      put(arc, rho * towards(degrees * (k + 1) / steps));
+    }
+    keep_clear(l, arc);
+  }
+  if (steps > 0) {
+    const double head = std::fmin(l->size / 35.0, rho * degrees * kRadiansPerDegree / 3.0);
+    const double t = degrees * kRadiansPerDegree;
+    arrowhead(l, "angle", rho * towards(0.0), {1.0, 0.0}, head);
+    arrowhead(l, "angle", rho * towards(degrees), {-std::cos(t), std::sin(t)}, head);
+  }
+  char words[kShapeText];
+  degrees_text(degrees, words, sizeof words);
+  const Point middle = towards(0.5 * degrees);
+  label(l, "label dimension", "angle", words, rho * middle, {middle, -1.0 * middle, {-middle.y, middle.x}});
+}
+
+// Each packing at an angle dimensioned on its jaw's upper side, clear of
+// the work's diameter below, with no label over a jaw or a packing, and
+// the angle marked clear of the work's centre and the limit's, which its
+// arc passes from half a turn on. Says which packing is the thicker.
+Thin mark_packings_at_angle(Layout* l, const Jaws& c, double degrees, double limit) {
+  const ShapeList& shapes = l->sketch->shapes;
+  for (int i = 0; i < shapes.count; ++i) {
+    if (shapes.shapes[i].kind == ShapeKind::polygon) keep_clear(l, shapes.shapes[i].box);
+  }
+  static const char* const parts[3] = {"packing_1", "packing_2", "packing_3"};
+  const double g = l->size;
+  Thin thin{};
+  for (int j = 0; j < 3; ++j) {
+    const double p = c.packing[j];
+    if (!(p > 0.0)) continue;
+    const double up = j == 2 ? -1.0 : 1.0;
+    dimension(l, "label packing", parts[j], on_jaw(j, 0.5 * up * c.w, c.face[j] - p), on_jaw(j, 0.5 * up * c.w, c.face[j]),
+              (up * g / 8.0) * kAcross[j], "", p, {up * kAcross[j], kAlong[j]});
+    if (p > thin.length) thin = {"packing", p, on_jaw(j, 0.0, c.face[j] - 0.5 * p)};
+  }
+  double rho = std::fmax(0.55 * c.r, g / 12.0);
+  const double clear = g / 30.0 + g / 40.0;
+  for (double at : {c.e, limit, c.e}) {
+    if (degrees >= 180.0 && std::fabs(rho - at) < clear) rho = at + clear;
+  }
+  mark_angle(l, degrees, rho);
+  return thin;
+}
+
 Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   Sketch* s = l->sketch;
   Jaws c{};
@@ -566,6 +642,10 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   c.r = d.work_radius;
   c.e = d.work_offset;
   c.falls = d.limit.has_value();
+  const bool angled = d.angle.has_value();
+  const double degrees = angled ? *d.angle : 0.0;
+  // away from the packing: from jaw 1 unless at an angle
+  c.away = angled ? -1.0 * towards(degrees) : Point{0.0, 1.0};
   bool to_scale = c.w > 0.0 && c.r > 0.0 && c.e >= 0.0;
   for (int j = 0; j < 3; ++j) {
     c.face[j] = d.face[j];
@@ -593,13 +673,14 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   start(l);
   const double g = l->size;
   centre_mark(l, "axis", {0.0, 0.0}, g / 20.0);
-  centre_mark(l, "work", {0.0, c.e}, g / 30.0);
+  const Point centre = c.e * c.away;
+  centre_mark(l, "work", centre, g / 30.0);
   const double limit = c.falls ? *d.limit : 0.0;
-  if (c.falls) centre_mark(l, "limit", {0.0, limit}, g / 30.0);
+  if (c.falls) centre_mark(l, "limit", limit * c.away, g / 30.0);
 
   // the packings push the work away from the jaws they are under
   const bool under_one = c.packing[0] > 0.0;
-  const bool under_others = !under_one && c.packing[1] > 0.0;
+  const bool under_others = !angled && !under_one && c.packing[1] > 0.0;
   if (under_others) {
     for (int j = 1; j < 3; ++j) {
       const Point from = on_jaw(j, 0.0, c.face[j] - c.packing[j]), to = on_jaw(j, 0.0, c.face[j] - c.packing[j] - 0.3 * c.r);
@@ -610,19 +691,24 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   const double top = -(c.face[0] + c.depth);
   dimension(l, "label jaw", "jaw_width", {-0.5 * c.w, top}, {0.5 * c.w, top}, {0.0, -g / 14.0}, "", c.w,
             {{0.0, -1.0}});
-  dimension(l, "label work", "diameter", {-c.r, c.e + c.r}, {c.r, c.e + c.r}, {0.0, g / 10.0}, kDiameter, 2.0 * c.r,
-            {{0.0, 1.0}});
-  dimension(l, "label dimension", "offset", {0.0, 0.0}, {0.0, c.e}, {g / 8.0, 0.0}, "", c.e, {{1.0, 0.0}});
+  // the offset's words on its right, or above it where it runs across
+  const Point below{centre.x, centre.y + c.r};
+  const Point side = (c.away.y < 0.0 || (c.away.y == 0.0 && c.away.x < 0.0) ? -1.0 : 1.0) * Point{c.away.y, -c.away.x};
+  dimension(l, "label work", "diameter", below - Point{c.r, 0.0}, below + Point{c.r, 0.0}, {0.0, g / 10.0}, kDiameter,
+            2.0 * c.r, {{0.0, 1.0}});
+  dimension(l, "label dimension", "offset", {0.0, 0.0}, centre, (g / 8.0) * side, "", c.e, {side});
   if (c.falls) {
     // beyond the offset's words, on the same side
-    dimension(l, "label dimension", "limit", {0.0, 0.0}, {0.0, limit}, {g / 8.0 + 0.55 * g, 0.0},
+    dimension(l, "label dimension", "limit", {0.0, 0.0}, limit * c.away, (g / 8.0 + 0.55 * g) * side,
               // TRANSLATORS: a label before a length: the largest offset the
               // jaws hold the work at.
               _("limit "), limit,
-              {{1.0, 0.0}});
+              {side});
   }
   Thin thin{};
-  if (under_one || under_others) {
+  if (angled) {
+    thin = mark_packings_at_angle(l, c, degrees, limit);
+  } else if (under_one || under_others) {
     const int j = under_one ? 0 : 1;
     const double p = c.packing[j];
     dimension(l, "label packing", "packing", on_jaw(j, 0.5 * c.w, c.face[j] - p), on_jaw(j, 0.5 * c.w, c.face[j]),
@@ -646,11 +732,17 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
     label(l, "label trial", "trial", words, {-0.5 * c.w, -(surface + 0.5 * trial)}, {{-1.0, 0.0}, {-1.0, 1.0}});
   }
   label(l, "label axis", "axis", _(kChuckAxis), {-g / 20.0, 0.0}, {{-1.0, 0.0}, {-1.0, -1.0}});
-  // TRANSLATORS: a label on the drawing: the work's centre.
-  label(l, "label work", "work", _("work centre"), {-g / 30.0, c.e}, {{-1.0, 0.0}, {-1.0, 1.0}});
+  if (angled) {
+    // beyond the centre, on the side away from the axis
+    const Point away_side{c.away.x < 0.0 ? -1.0 : 1.0, 0.0};
+    // TRANSLATORS: a label on the drawing: the work's centre.
+    label(l, "label work", "work", _("work centre"), centre + (g / 30.0) * c.away, {c.away, away_side, {0.0, 1.0}});
+  } else {
+    label(l, "label work", "work", _("work centre"), {-g / 30.0, c.e}, {{-1.0, 0.0}, {-1.0, 1.0}});
+  }
   number_jaws(l, c);
   place_labels(l);
-  if (thin.name == nullptr && c.e > 0.0) thin = {"offset", c.e, {0.0, 0.5 * c.e}};
+  if (thin.name == nullptr && c.e > 0.0) thin = {"offset", c.e, 0.5 * centre};
 
   // the words
   char packing[kShapeText], offset[kShapeText], diameter[kShapeText], jaws[kShapeText];
@@ -661,7 +753,19 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
   length_text(*l, jaws, sizeof jaws, "", c.w);
   description = _(description);
   char text[sizeof s->words];
-  if (c.falls) {
+  char angle[kShapeText];
+  degrees_text(degrees, angle, sizeof angle);
+  if (angled && !c.falls) {
+    char under[3][kShapeText];
+    for (int j = 0; j < 3; ++j) length_text(*l, under[j], sizeof under[j], "", c.packing[j]);
+    std::snprintf(text, sizeof text, _(kPackingsUnder), description, under[0], under[1], under[2]);
+    say(s, text);
+    // TRANSLATORS: a sentence of the drawing's name, after "... Packing
+    // under jaw 1 ...": the offset's angle from jaw 1 in degrees, the
+    // offset, the work's diameter and the jaws' width, each with its unit.
+    std::snprintf(text, sizeof text, _(" Angle %s from jaw 1, offset %s, work %s, jaws %s wide."), angle, offset,
+                  diameter, jaws);
+  } else if (c.falls) {
     char most[kShapeText];
     length_text(*l, most, sizeof most, "", limit);
     std::snprintf(text, sizeof text,
@@ -671,6 +775,12 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
                   _("%s. No packing holds it: these jaws hold the work at offsets up to the limit, %s. Offset %s "
                     "where the work would be, work %s, jaws %s wide."),
                   description, most, offset, diameter, jaws);
+    if (angled) {
+      say(s, text);
+      // TRANSLATORS: a sentence of the drawing's name, after another: the
+      // offset's angle from jaw 1, in degrees.
+      std::snprintf(text, sizeof text, _(" Angle %s from jaw 1."), angle);
+    }
   } else if (p > 0.0) {
     // TRANSLATORS: the name of the drawing of the chuck: %s is what it
     // shows, then the packing, the offset, the work's diameter and the
@@ -802,10 +912,7 @@ void lay_out_centring(Layout* l, const calc::Centring& d, const char* descriptio
   }
   place_labels(l);
   char text[sizeof s->words];
-  // TRANSLATORS: the name of the drawing of work brought to centre: %s
-  // is what it shows, then the packing under jaws 1, 2 and 3.
-  std::snprintf(text, sizeof text, _("%s. Packing under jaw 1 %s, jaw 2 %s, jaw 3 %s."), _(description),
-                words[0], words[1], words[2]);
+  std::snprintf(text, sizeof text, _(kPackingsUnder), _(description), words[0], words[1], words[2]);
   say(s, text);
 }
 

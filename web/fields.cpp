@@ -29,14 +29,16 @@ const char* field_text(double value, char* out, std::size_t size) {
   return out;
 }
 
-FieldState read_field(const Field& field, bool millimetres, double* value) {
+FieldState read_field(const Field& field, bool millimetres, double* value, bool angle) {
   static_assert(kFieldSize - 1 <= calc::kMostAnswerBytes, "a field is read whole");
   if (field.too_long) return FieldState::too_long;
   // a NUL ended the script's text: the field is its text and that NUL
   const std::size_t length = std::strlen(field.text) + (field.has_nul ? 1 : 0);
-  switch (calc::read_whole_length(field.text, length, millimetres, value)) {
-    case calc::Reading::empty: return FieldState::empty;
-    case calc::Reading::not_a_length: return FieldState::not_a_number;
+  const calc::Reading reading = angle ? calc::read_whole_angle(field.text, length, value)
+                                      : calc::read_whole_length(field.text, length, millimetres, value);
+  switch (reading) {
+    case calc::Reading::empty: return angle ? FieldState::not_an_angle : FieldState::empty;
+    case calc::Reading::not_a_length: return angle ? FieldState::not_an_angle : FieldState::not_a_number;
     case calc::Reading::length: break;
   }
   return std::isfinite(*value) ? FieldState::ok : FieldState::beyond_range;
@@ -83,6 +85,8 @@ const char* message_text(FieldState state) {
     // the examples may keep their point and comma.
     case FieldState::empty: return N_("Enter a length.");
     case FieldState::not_a_number: return N_("Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.");
+    // TRANSLATORS: under the field of an angle, empty or not read as one.
+    case FieldState::not_an_angle: return N_("Write the angle in degrees, such as 30 or 30\u00b0.");
     case FieldState::beyond_range: return N_("Too large: beyond the range of numbers the calculator holds.");
     case FieldState::too_long: return N_("Too long to be a length.");
     case FieldState::too_large: return N_("Too large to compute with.");

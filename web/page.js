@@ -59,24 +59,27 @@
     return core.dflt(coreCalculator(s), formIndex(s), i, millimetres(s.units));
   }
 
-  // A field's text as shown, in the state's units.
-  const fieldText = (s, i, text) =>
-    entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) => core.convert(entry, millimetres(units)));
+  // A field's text as shown, in the state's units; an angle's as typed,
+  // in either.
+  const fieldText = (s, i, text) => entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) =>
+    (askedBy(s.calc).get(text) ? entry : core.convert(entry, millimetres(units))));
 
   // A field's text as the core reads it, with the units it was typed in,
   // so that a switch of units computes from what was typed and not from
   // the digits shown.
-  const typedText = (s, i, text) =>
-    entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) => core.withUnit(entry, millimetres(units)));
+  const typedText = (s, i, text) => entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) =>
+    (askedBy(s.calc).get(text) ? entry : core.withUnit(entry, millimetres(units))));
 
-  // Every question a calculator asks, in any of its forms: a link's field
-  // of another name is dropped.
+  // Every question a calculator asks, in any of its forms, each with
+  // whether it asks an angle: a link's field of another name is dropped.
   const asked = new Map();
   function askedBy(calc) {
     if (!asked.has(calc)) {
-      const calculator = names.calculators[calculators.get(calc).program], texts = new Set();
+      const calculator = names.calculators[calculators.get(calc).program], texts = new Map();
       for (let form = 0; form < core.forms(calculator); ++form) {
-        for (let i = 0; i < core.questions(calculator, form); ++i) texts.add(core.question(calculator, form, i));
+        for (let i = 0; i < core.questions(calculator, form); ++i) {
+          texts.set(core.question(calculator, form, i), core.questionQuantity(calculator, form, i) === names.quantities.angle);
+        }
       }
       asked.set(calc, texts);
     }
@@ -347,7 +350,6 @@
   function buildFields(s) {
     const box = $('fields');
     box.replaceChildren();
-    const unit = core.unit(millimetres(s.units));
     const calculator = coreCalculator(s), form = formIndex(s);
     let group = null, groupName = '';
     questionTexts(s).forEach((text, i) => {
@@ -376,7 +378,7 @@
       input.value = fieldText(s, i, text);
       const units = document.createElement('span');
       units.className = 'unit';
-      units.textContent = unit;
+      units.textContent = core.questionUnit(calculator, form, i, millimetres(s.units));
       units.setAttribute('aria-hidden', 'true');
       input.setAttribute('aria-describedby', 'unit-' + i);
       units.id = 'unit-' + i;

@@ -73,6 +73,22 @@ export const cases = [
   { calc: 'packing', question: 'table', units: 'mm', fields: ['3.175', '39.6875', '0.5', '12.5', '0.5'] },
   { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0.1', '0.2', '1e10'] },
   { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.9', '0.3', '0'] },
+  // packings at an angle: degrees as the console reads them, the same in
+  // either units; the faces' edges, half a turn on, past a turn and below
+  // zero; the fall-through with that angle's limit, jaws that cannot
+  // close, and a size below zero
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1.5625', '0.1', '30'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1.5625', '0.28125', '0'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1.5625', '0.2', '60\u00b0'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1.5625', '0.28125', '200 deg'] },
+  { calc: 'packing', question: 'angle', units: 'mm', fields: ['3.175', '39.6875', '2.54', '30'] },
+  { calc: 'packing', question: 'angle', units: 'mm', fields: ['3.175', '39.6875', '7.14375', '-120'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['1/8', '1 9/16', '0.1', '390'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1.5625', '0.7', '30'] },
+  { calc: 'packing', question: 'angle', units: 'mm', fields: ['3.175', '39.6875', '17.78', '90'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['3', '1', '0.1', '30'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1.5625', '-0.1', '30'] },
+  { calc: 'packing', question: 'angle', units: 'in', fields: ['0.125', '1e155', '0.1', '1e300'] },
   // tube for an eccentric
   { calc: 'tube', question: 'tube', units: 'in', fields: ['1', '0.1'] },
   { calc: 'tube', question: 'tube', units: 'in', fields: ['2', '0.25'] },
@@ -115,10 +131,26 @@ export const typed = [
   ['75 \u00b5', 'mm', false], ['1 inchs', 'mm', false], ['0.125\ufeff', 'in', false], ['0.125 in. 2', 'in', false],
 ];
 
+// Angles as they are typed, each read as one or not, as the angle of the
+// packings at an angle with the other fields at their defaults: the page
+// reads each as the console does, in either units alike.
+export const typedAngles = [
+  // [text, reads as an angle]
+  ['30', true], ['30\u00b0', true], ['30 deg', true], ['30 degrees', true], [' 30.5 ', true], ['3,5', true],
+  ['-30', true], ['1e3', true], ['1/2', true],
+  ['abc', false], ['30 in', false], ['30 mm', false], ['30\u00b0\u00b0', false], ['30\u00ba', false],
+];
+
 // The case of a typed answer: the jaws' width of the packing for an offset.
 export function typedCase([text, units]) {
   const defaults = units === 'mm' ? ['39.6875', '7.14375'] : ['1.5625', '0.28125'];
   return { calc: 'packing', question: 'packing', units, fields: [text, ...defaults] };
+}
+
+// The case of a typed angle, in the units given.
+export function typedAngleCase([text], units) {
+  const defaults = units === 'mm' ? ['3.175', '39.6875', '7.14375'] : ['0.125', '1.5625', '0.28125'];
+  return { calc: 'packing', question: 'angle', units, fields: [...defaults, text] };
 }
 
 // The page's questions by calculator, from the core's list, each with the
@@ -132,7 +164,8 @@ export const questions = Object.fromEntries(list.calculators.map((c) => [c.key, 
 export const names = {
   calc: { packing: 'Packing under one jaw', tube: 'Tube for an eccentric' },
   question: {
-    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table', shims: 'Shims' },
+    packing: { packing: 'Packing for an offset', offset: 'Offset from a packing', correct: 'Correct a trial packing', centre: 'Bring work to centre', table: 'Table',
+               angle: 'Packings for an offset at an angle', shims: 'Shims' },
     tube: { tube: 'Tube for an offset', offset: 'Largest offset for a tube', table: 'Table' },
   },
   units: { in: 'Inches', mm: 'Millimetres' },

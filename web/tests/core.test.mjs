@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
-import { cases, describe, pageAlerts, questions, typed, typedCase } from './cases.mjs';
+import { cases, describe, pageAlerts, questions, typed, typedAngleCase, typedAngles, typedCase } from './cases.mjs';
 import { loadCore } from './core.mjs';
 import { readCatalog } from '../catalogs.mjs';
 import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt, pageAnswer } from './native.mjs';
@@ -318,14 +318,11 @@ test('every question shows the console default in each unit', () => {
   assert.equal(compared, 18);
 });
 
-test('the page\'s list offers every form of each program once that asks lengths alone, each length in a group', () => {
-  // the page's fields read lengths: a form that asks an angle is the console's alone
-  const lengthsAlone = (calculator, form) => [...Array(core.questions(calculator, form)).keys()]
-    .every((i) => core.questionQuantity(calculator, form, i) !== core.names.quantities.angle);
+test('the page\'s list offers every form of each program once, each question in a group', () => {
   for (const c of core.list.calculators) {
     const calculator = core.names.calculators[c.program];
     const forms = c.questions.map((q) => q.form).sort();
-    const asked = [...Array(core.forms(calculator)).keys()].filter((form) => lengthsAlone(calculator, form));
+    const asked = [...Array(core.forms(calculator)).keys()];
     assert.deepEqual(forms, asked, c.key);
     assert.ok(asked.length >= 3, c.key);
     for (const q of c.questions) {
@@ -419,6 +416,39 @@ test('an answer is a length on the page exactly when it is one on the console, a
     assert.equal(core.read(text, units === 'mm' ? 1 : 0), reads ? ok : no, `the page, ${what}`);
     if (reads) assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), what);
   }
+});
+
+test('an angle reads on the page exactly when it does on the console, in either units alike, and then answers alike', () => {
+  const { ok, not_an_angle: no } = core.names.states;
+  const angle = core.names.quantities.angle;
+  const packing = core.names.calculators.jawpack;
+  const form = core.list.calculators.find((c) => c.key === 'packing').questions.find((q) => q.key === 'angle').form;
+  assert.equal(core.questionQuantity(packing, form, 3), angle);
+  for (const millimetres of [0, 1]) {
+    assert.equal(core.questionUnit(packing, form, 3, millimetres), 'deg');
+    assert.equal(core.questionUnit(packing, form, 2, millimetres), millimetres ? 'mm' : 'in');
+  }
+  for (const entry of typedAngles) {
+    const [text, reads] = entry;
+    for (const units of ['in', 'mm']) {
+      const c = typedAngleCase(entry, units);
+      const what = `${JSON.stringify(text)} in ${units}`;
+      const said = consoleAnswer(c).lines.includes('Angle of the offset from jaw 1 was not read as an angle');
+      assert.equal(!said, reads, `the console, ${what}`);
+      assert.equal(core.read(text, units === 'mm' ? 1 : 0, true), reads ? ok : no, `the page, ${what}`);
+      if (reads) {
+        assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), what);
+      } else {
+        // marked, with words of its own, and nothing answered
+        assert.equal(compute(core, c), core.names.statuses.invalid_fields, what);
+        assert.equal(core.fieldState(3), no, what);
+        assert.equal(core.fieldMessage(3), 'Write the angle in degrees, such as 30 or 30\u00b0.', what);
+        assert.equal(core.lines(), '', what);
+      }
+    }
+  }
+  // an empty angle is marked as one that does not read
+  assert.equal(core.read('', 0, true), no);
 });
 
 test('a field that does not read gives no answer and says which', () => {

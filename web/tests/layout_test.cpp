@@ -18,6 +18,7 @@
 #include "calc/form.h"
 #include "ecctube/forms.h"
 #include "jawpack/forms.h"
+#include "jawpack/packing.h"
 #include "web/core.h"
 #include "web/sketch.h"
 
@@ -143,7 +144,8 @@ std::string line_value(const char* lines, const char* name) {
   return std::string(at, end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at));
 }
 
-int drawings = 0, labels_checked = 0, jaws_checked = 0, refusals = 0, without_eccentric = 0, leaders_checked = 0;
+int drawings = 0, labels_checked = 0, jaws_checked = 0, refusals = 0, without_eccentric = 0, leaders_checked = 0,
+    angles_checked = 0;
 
 constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up to draw";
 
@@ -178,6 +180,54 @@ void check_tube(const Sketch& s, const calc::Tube& tube) {
   EXPECT_NE(std::strstr(s.words, "No eccentric is drawn: an offset of the stock's radius or more leaves none"), nullptr)
       << s.words;
   EXPECT_EQ(std::strstr(s.words, "eccentric \u00d8"), nullptr) << s.words;
+}
+
+// An offset at an angle: the angle's degrees marked, the work's centre
+// away from it, and each packing of the answer's lines dimensioned with
+// its digits, a packing of zero not drawn.
+void check_angle(const Sketch& s, const calc::Chuck& chuck, bool falls) {
+  ++angles_checked;
+  const web::ShapeList& list = s.shapes;
+  const double degrees = *chuck.angle;
+  EXPECT_TRUE(degrees >= 0.0 && degrees < 360.0) << degrees;
+  const Shape* angle = find(list, ShapeKind::text, "label dimension", "angle");
+  ASSERT_NE(angle, nullptr);
+  char text[64];
+  EXPECT_STREQ(angle->text, (std::string(web::field_text(degrees, text, sizeof text)) + "\u00b0").c_str());
+  EXPECT_NE(find(list, ShapeKind::path, "dimension angle", "angle"), nullptr);
+  EXPECT_NE(std::strstr(s.words, "from jaw 1"), nullptr) << s.words;
+  // the work's centre lies the other way from the angle: towards it from
+  // the centre is the angle from jaw 1 (at the top) towards jaw 2 (on the left)
+  const Shape* work = find(list, ShapeKind::circle, falls ? "work falls" : "work", "work");
+  const double x = work->numbers[0], y = work->numbers[1];
+  if (std::hypot(x, y) > s.pixel) {
+    const double seen = std::atan2(x, y) * 180.0 / 3.14159265358979323846;
+    const double apart = std::remainder(seen - degrees, 360.0);
+    EXPECT_LE(std::fabs(apart), 0.01) << "the work's centre at " << seen << " degrees";
+  }
+  const char* const names[3] = {"Packing under jaw 1", "Packing under jaw 2", "Packing under jaw 3"};
+  const char* const parts[3] = {"packing_1", "packing_2", "packing_3"};
+  const char* const jaws[3] = {"jaw_1", "jaw_2", "jaw_3"};
+  int packed = 0;
+  for (int j = 0; j < 3; ++j) {
+    const Shape* words = find(list, ShapeKind::text, "label packing", parts[j]);
+    const Shape* block = find(list, ShapeKind::polygon, "packing", jaws[j]);
+    if (falls || !(chuck.packing[j] > 0.0)) {
+      EXPECT_EQ(words, nullptr) << parts[j];
+      EXPECT_EQ(block, nullptr) << parts[j];
+      continue;
+    }
+    ++packed;
+    ASSERT_NE(words, nullptr) << parts[j];
+    EXPECT_NE(block, nullptr) << parts[j];
+    // jaws that cannot close are refused in place of the lines
+    if (!page.answer.cannot.has_value()) {
+      EXPECT_EQ(words->text, line_value(page.answer.text, names[j])) << parts[j];
+    }
+  }
+  if (!falls) {
+    EXPECT_LE(packed, 2);
+  }
 }
 
 // Every rule of the layout, for the drawing of q.
@@ -319,6 +369,7 @@ void check(const Question& q) {
     // closed as they are at the limit: touching work held at the limit
     const Shape* limit = find(list, ShapeKind::path, "axis", "limit");
     ASSERT_NE(limit, nullptr);
+    cx = 0.5 * (limit->numbers[0] + limit->numbers[2]);
     cy = limit->numbers[1];
     for (int i = 0; i < list.count; ++i) EXPECT_FALSE(is(list.shapes[i], ShapeKind::polygon, "packing"));
     EXPECT_NE(find(list, ShapeKind::text, "label dimension", "limit"), nullptr);
@@ -345,8 +396,8 @@ void check(const Question& q) {
   for (int j = 0; j < 3; ++j) {
     const Shape* jaw = find(list, ShapeKind::polygon, "jaw", jaws[j]);
     ASSERT_NE(jaw, nullptr);
-    // past the limit jaw 1 stands off by the packing no longer drawn
-    if (falls && j == 0) continue;
+    // past the limit a packed jaw stands off by the packing no longer drawn
+    if (falls && chuck->packing[j] > 0.0) continue;
     const Shape* packed = find(list, ShapeKind::polygon, "packing", jaws[j]);
     const Shape* holds = packed != nullptr ? packed : jaw;
     // a jaw stands on its packing, not over it
@@ -365,6 +416,7 @@ void check(const Question& q) {
   if (body != nullptr) {
     EXPECT_GT(body->numbers[2], 0.0);
   }
+  if (chuck != nullptr && chuck->angle.has_value()) check_angle(s, *chuck, falls);
   // the trial's outline stays out of the work
   if (const Shape* trial = find(list, ShapeKind::polygon, "trial", "trial")) {
     const double inner = to_segment(cx, cy, trial->numbers[0], trial->numbers[1], trial->numbers[2], trial->numbers[3]);
@@ -403,6 +455,25 @@ std::vector<Question> sweep() {
       }
       both(kJawpack, calc::Mode::table, {w, d, 0.01, limit * 1.2, limit / 7.0});
     }
+  }
+  // at an angle, from 0 to 360 degrees, short of the limit there, at it and
+  // past it, and a packing at the face's edge; the angle in degrees in
+  // either units
+  for (double w : {0.125, 1.0}) {
+    for (double d : {0.5, 1.5625, 8.0}) {
+      for (double a = 0.0; a <= 360.0; a += 7.5) {
+        auto at = [&](double e) {
+          all.push_back({kJawpack, calc::Mode::angle, false, {w, d, e, a}});
+          all.push_back({kJawpack, calc::Mode::angle, true, {25.4 * w, 25.4 * d, 25.4 * e, a}});
+        };
+        const double limit = jawpack::fall_through_limit_at(w, d, a);
+        for (double k : {0.0, 1e-4, 0.25, 0.6, 0.95, 1.0, 1.2}) at(k * limit);
+        at(w / std::sqrt(3.0));
+      }
+    }
+  }
+  for (double a : {-30.0, 390.0, -1e-20, 1e-9, 59.999, 60.0, 179.99, 1e300}) {
+    all.push_back({kJawpack, calc::Mode::angle, false, {0.125, 1.5625, 0.2, a}});
   }
   // a 0.05 mm packing on 200 mm work, and 0.5 mm on 100 mm
   all.push_back({kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}});
@@ -641,9 +712,11 @@ TEST(Layout, WritesALabelsWordsAsOneJsonString) {
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
   const std::vector<Question> all = sweep();
   for (const Question& q : all) check(q);
-  std::printf(
-      "layout sweep: %zu questions, %d drawings, %d labels, %d jaws, %d without an eccentric, %d refused, %d leaders\n",
-      all.size(), drawings, labels_checked, jaws_checked, without_eccentric, refusals, leaders_checked);
+  std::printf("layout sweep: %zu questions, %d drawings, %d labels, %d jaws, %d at an angle, %d without an eccentric, "
+              "%d refused, %d leaders\n",
+              all.size(), drawings, labels_checked, jaws_checked, angles_checked, without_eccentric, refusals,
+              leaders_checked);
+  EXPECT_GT(angles_checked, 1500);
   EXPECT_GT(drawings, 2000);
   EXPECT_GT(without_eccentric, 50);
   EXPECT_GT(refusals, 500);

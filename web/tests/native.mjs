@@ -40,7 +40,7 @@ export function consoleAnswer(c, locale) {
   const out = result.stdout;
   // what follows the last question: its default and unit in brackets,
   // then the language's question mark with the blanks around it
-  const asked = [...out.matchAll(/\[[^\]\n]* (?:in|mm)\][ \u202f]?[?\uff1f] ?/g)].at(-1);
+  const asked = [...out.matchAll(/\[[^\]\n]* (?:in|mm|deg)\][ \u202f]?[?\uff1f] ?/g)].at(-1);
   const after = asked ? out.slice(asked.index + asked[0].length) : out;
   // a table starts with an empty line; a refused one has lines instead
   if (c.question === 'table' && after.startsWith('\n')) {
@@ -88,7 +88,7 @@ export function consoleHelp(program) {
 // asks the question with.
 export function consoleDefaults(c) {
   const result = run(c, '');
-  return [...result.stdout.matchAll(/\[([^\]]*) (?:in|mm)\]/g)].map((m) => m[1]);
+  return [...result.stdout.matchAll(/\[([^\]]*) (?:in|mm|deg)\]/g)].map((m) => m[1]);
 }
 
 export function nativeBuilt() {

@@ -221,6 +221,38 @@ test('switching units shows the fields in the new units, and back gives exactly 
   await expect(page.getByLabel('Packing size')).toHaveValue('10.175');
 });
 
+test('an angle is typed in degrees in either units: never converted, marked where it does not read, kept in the link', async ({ page, browser }) => {
+  await open(page);
+  await page.getByRole('radio', { name: 'Packings for an offset at an angle' }).check();
+  const angle = page.getByLabel('Angle of the offset from jaw 1');
+  await expect(angle).toHaveValue('0');
+  await expect(page.locator('#unit-3')).toHaveText('deg');
+  await expect(page.locator('#unit-2')).toHaveText('in');
+  await angle.fill('30\u00b0');
+  await page.getByLabel('Required eccentric offset').fill('0.1');
+  await expect(page.getByRole('status')).toContainText('Packing under jaw 1 = 0.1732 in');
+  await page.getByRole('radio', { name: 'Millimetres' }).check();
+  await expect(angle).toHaveValue('30\u00b0');
+  await expect(page.locator('#unit-3')).toHaveText('deg');
+  await expect(page.getByLabel('Required eccentric offset')).toHaveValue('2.54');
+  const want = consoleAnswer({ calc: 'packing', question: 'angle', units: 'mm', fields: ['3.175', '39.6875', '0.1 in', '30'] });
+  await expect.poll(() => shownText(page.getByRole('status'))).toBe(want.lines);
+  // kept in the link as typed, and read back from it
+  await expect(page).toHaveURL(/30%C2%B0/);
+  const url = page.url();
+  const again = await browser.newPage();
+  await open(again, url.slice(url.indexOf('#')));
+  await expect(again.getByLabel('Angle of the offset from jaw 1')).toHaveValue('30\u00b0');
+  expect(await shownText(again.getByRole('status'))).toBe(want.lines);
+  // marked where it does not read, with words of its own
+  for (const bad of ['30 in', '', 'abc']) {
+    await angle.fill(bad);
+    await expect(angle).toHaveAttribute('aria-invalid', 'true');
+    await expect(page.locator('#problem-3')).toHaveText('Write the angle in degrees, such as 30 or 30\u00b0.');
+    await expect(page.getByRole('status')).toHaveText('');
+  }
+});
+
 test('a switch of units computes from what was typed, with its unit, as the console does', async ({ page }) => {
   // typed in inches, answered in millimetres: the console's digits for the
   // same lengths given with their unit, not those of the digits shown
@@ -1826,7 +1858,11 @@ test('"How to measure" is one paragraph of the console\'s lines, with no blank w
           const inLines = lines.filter((line) => wideBlank.test(line)).length;
           if (inLines === 0) expect(shown, `${language} ${question.key}`).not.toMatch(wideBlank);
         }
-        if (whole !== null && calculator.key === 'packing' && question.key !== 'centre') expect(shown).toContain(whole);
+        // the swing's paragraph: every packing question's but the two that
+        // bring work to centre, from the jaws' readings or the high point
+        if (whole !== null && calculator.key === 'packing' && !['centre', 'angle'].includes(question.key)) {
+          expect(shown).toContain(whole);
+        }
       }
     }
     expect(told, language).toBeGreaterThan(0);
@@ -1918,6 +1954,10 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   const correction = fragment('packing', 'correct', 'in', { 'Dial indicator reading': '0.6' });
   const fallsThrough = fragment('packing', 'packing', 'in', chuck('0.125', '1.5625', '0.7'));
   const noEccentric = fragment('tube', 'tube', 'in', { 'Diameter of parent stock': '2', 'Required eccentric offset': '1.5' });
+  const angle = (w, d, e, a) => ({ ...chuck(w, d, e), 'Angle of the offset from jaw 1': a });
+  // near 60 degrees the jaws cannot close on the defaults: a smaller offset
+  const angled = [['0', '0.28125'], ['30', '0.28125'], ['60', '0.2'], ['200', '0.28125']]
+    .map(([a, e]) => fragment('packing', 'angle', 'in', angle('0.125', '1.5625', e, a)));
   // every kind of drawing, from shop sizes to the extremes
   const sweep = [
     '', detail, correction, fallsThrough,
@@ -1953,6 +1993,16 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
     fragment('tube', 'tube', 'in', { 'Diameter of parent stock': '1', 'Required eccentric offset': '1000' }),
     fragment('tube', 'offset', 'in', { 'Diameter of parent stock': '1', 'Diameter of tube': '3' }),
     fragment('tube', 'table', 'in', { 'Diameter of parent stock': '1', 'First offset': '0', 'Last offset': '0.75', 'Step': '0.05' }),
+    // at an angle: the four of the screenshots, half a turn on, past a
+    // turn, in millimetres, a thin packing, falling through and past a
+    // face's edge
+    ...angled,
+    fragment('packing', 'angle', 'mm', angle('3.175', '39.6875', '2.54', '300')),
+    fragment('packing', 'angle', 'in', angle('0.125', '1.5625', '0.001', '100')),
+    fragment('packing', 'angle', 'in', angle('0.125', '1.5625', '0.1', '390')),
+    fragment('packing', 'angle', 'in', angle('0.125', '1.5625', '0.7', '30')),
+    fragment('packing', 'angle', 'in', angle('0.125', '1.5625', '0.45', '60')),
+    fragment('packing', 'angle', 'in', angle('1', '0.5', '0.5', '160')),
     // a size below zero, refused and not drawn
     fragment('tube', 'tube', 'in', { 'Diameter of parent stock': '-1', 'Required eccentric offset': '0.1' }),
     fragment('packing', 'packing', 'in', chuck('0.125', '-1.5625', '0.28125')),
@@ -1986,6 +2036,8 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
   for (const [width, height, colorScheme, locale] of sweeps) {
     {
       test(`no label overlaps another, a centre mark, an arrowhead or the frame, at ${width} x ${height}, ${colorScheme}, ${locale}`, async ({ browser }) => {
+        // some forty drawings, each opened afresh
+        test.setTimeout(90_000);
         const context = await browser.newContext({ viewport: { width, height }, colorScheme, locale });
         const page = await context.newPage();
         const seen = await open(page);
@@ -2073,11 +2125,12 @@ test.describe('the drawing, laid out by the core, as the eye sees it', () => {
     });
   }
 
-  test('screenshots: a detail view, the correction, the fall-through and no eccentric', async ({ browser }) => {
+  test('screenshots: a detail view, the correction, the fall-through, no eccentric, and packings at four angles', async ({ browser }) => {
     const docs = path.join(top, 'docs');
     fs.mkdirSync(docs, { recursive: true });
+    const atAngles = ['0', '30', '60', '200'].map((a, i) => [`drawing-angle-${a}.png`, angled[i]]);
     for (const [file, f] of [['drawing-detail.png', detail], ['drawing-correction.png', correction],
-                             ['drawing-falls-through.png', fallsThrough], ['drawing-no-eccentric.png', noEccentric]]) {
+                             ['drawing-falls-through.png', fallsThrough], ['drawing-no-eccentric.png', noEccentric], ...atAngles]) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
       const page = await context.newPage();
       await open(page, f);

@@ -12,7 +12,8 @@ namespace calc {
 
 // The chuck from the front, jaw 1 at the top and jaws 2 and 3 a third of a
 // turn apart from it. Distances run from the chuck's axis; the work's
-// centre lies work_offset from it, away from jaw 1.
+// centre lies work_offset from it, away from jaw 1, or, for an offset at
+// an angle, away from that angle.
 struct Chuck {
   double jaw_width;
   double work_radius;
@@ -28,6 +29,10 @@ struct Chuck {
   static constexpr int kMostBands = 6;
   double bands[kMostBands] = {};
   int band_count = 0;
+  // The angle of an offset at an angle, in degrees from jaw 1 towards jaw
+  // 2 in [0, 360): where the packing goes, the work's centre moved the
+  // other way.
+  std::optional<double> angle;
 };
 
 // The parent stock and, inside it, the largest eccentric of the offset: its
