@@ -315,7 +315,7 @@ test('every question shows the console default in each unit', () => {
       }
     }
   }
-  assert.equal(compared, 18);
+  assert.equal(compared, 20);
 });
 
 test('the page\'s list offers every form of each program once, each question in a group', () => {
