@@ -62,7 +62,10 @@ CORE_EXPORT const char* ec_names() {
 
 // The page's calculators, their questions and the groups of their
 // lengths, and the keys under a field, as JSON (see web::compose_page_list).
-CORE_EXPORT const char* ec_page_list() { return web::compose_page_list(page_list_json, sizeof page_list_json); }
+CORE_EXPORT const char* ec_page_list() {
+  return web::compose_page_list(page_list_json, sizeof page_list_json,
+                                [](const char* message) -> const char* { return _(message); });
+}
 
 // Speaks language, one of po/LINGUAS or "en", from now on (see
 // web::set_language): 1, or 0 for one the catalogs do not hold. A table's

@@ -94,14 +94,6 @@ struct Page {
   char field_shown[kFieldSize];  // a field's text as ec_default or ec_convert gives it
 };
 
-// How c is written inside a JSON string when it must be escaped (a
-// backslash before a quote or a backslash, \n for a line feed), or null for
-// one written as it is: a catalog's words may hold a quote or a backslash,
-// and no control character but the line feed.
-inline const char* json_escape(char c) {
-  return c == '"' ? "\\\"" : c == '\\' ? "\\\\" : c == '\n' ? "\\n" : nullptr;
-}
-
 // --- reading fields (fields.cpp) ---
 
 // A length for a field: fixed with up to six decimals, trailing zeros

@@ -2,7 +2,6 @@
 // and their labels placed where nothing else is, the view that holds them
 // all, and a detail view of a part too thin to see.
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -11,6 +10,7 @@
 #include "calc/language.h"
 #include "web/core.h"
 #include "web/sketch.h"
+#include "web/writer.h"
 
 namespace web {
 
@@ -1089,53 +1089,22 @@ void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table
 
 namespace {
 
-struct Writer {
-  char* out;
-  std::size_t size;
-  std::size_t used;
-  double zero;  // a number nearer zero than this is written as 0
-};
+// A number nearer zero than zero is written as 0.
+void write_number(Writer* w, double v, double zero) { write(w, "%.9g", std::fabs(v) < zero ? 0.0 : v); }
 
-__attribute__((format(printf, 2, 3))) void write(Writer* w, const char* format, ...) {
-  if (w->used >= w->size) return;
-  va_list args;
-  va_start(args, format);
-  const int n = std::vsnprintf(w->out + w->used, w->size - w->used, format, args);
-  va_end(args);
-  const std::size_t room = w->size - w->used;
-  w->used = n < 0 || static_cast<std::size_t>(n) >= room ? w->size : w->used + static_cast<std::size_t>(n);
-}
-
-void write_number(Writer* w, double v) { write(w, "%.9g", std::fabs(v) < w->zero ? 0.0 : v); }
-
-void write_box(Writer* w, const Box& b) {
+void write_box(Writer* w, const Box& b, double zero) {
   write(w, "[");
-  write_number(w, b.left);
+  write_number(w, b.left, zero);
   write(w, ",");
-  write_number(w, b.top);
+  write_number(w, b.top, zero);
   write(w, ",");
-  write_number(w, b.right - b.left);
+  write_number(w, b.right - b.left, zero);
   write(w, ",");
-  write_number(w, b.bottom - b.top);
+  write_number(w, b.bottom - b.top, zero);
   write(w, "]");
 }
 
-// Writes text as a JSON string (see json_escape), in runs between the
-// characters escaped.
-void write_quoted(Writer* w, const char* text) {
-  write(w, "\"");
-  const char* run = text;
-  for (const char* p = text;; ++p) {
-    const char* escape = *p == '\0' ? "" : json_escape(*p);
-    if (escape == nullptr) continue;
-    write(w, "%.*s%s", static_cast<int>(p - run), run, escape);
-    if (*p == '\0') break;
-    run = p + 1;
-  }
-  write(w, "\"");
-}
-
-void write_list(Writer* w, const ShapeList& list) {
+void write_list(Writer* w, const ShapeList& list, double zero) {
   static const char* const kinds[] = {
 #define CORE_NAME(name) #name,
       CORE_SHAPE_KINDS(CORE_NAME)
@@ -1147,10 +1116,10 @@ void write_list(Writer* w, const ShapeList& list) {
     // the kind, style and part are the core's own names; the text is a
     // catalog's words
     write(w, "%s[\"%s\",\"%s\",\"%s\",", i ? "," : "", kinds[static_cast<int>(s.kind)], s.style, s.part);
-    write_quoted(w, s.text);
+    write_string(w, s.text);
     for (int k = 0; k < s.count; ++k) {
       write(w, ",");
-      write_number(w, s.numbers[k]);
+      write_number(w, s.numbers[k], zero);
     }
     write(w, "]");
   }
@@ -1160,17 +1129,18 @@ void write_list(Writer* w, const ShapeList& list) {
 }  // namespace
 
 const char* sketch_json(const Sketch& s, char* out, std::size_t size) {
-  Writer w{out, size, 0, 1e-12 * std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top)};
+  Writer w(out, size);
+  const double zero = 1e-12 * std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top);
   write(&w, "{\"scale\":%.17g,\"view\":", s.scale);
-  write_box(&w, s.view);
+  write_box(&w, s.view, zero);
   write(&w, ",\"shapes\":");
-  write_list(&w, s.shapes);
+  write_list(&w, s.shapes, zero);
   write(&w, ",\"frame\":");
-  write_box(&w, s.frame);
+  write_box(&w, s.frame, zero);
   write(&w, ",\"detail\":");
-  write_list(&w, s.detail_shapes);
+  write_list(&w, s.detail_shapes, zero);
   write(&w, "}");
-  if (w.used >= size) {
+  if (w.full) {
     std::snprintf(out, size, "{\"scale\":1,\"view\":[0,0,0,0],\"shapes\":[],\"frame\":[0,0,0,0],\"detail\":[]}");
   }
   return out;
@@ -1183,7 +1153,7 @@ void show_drawing(Page* page, const calc::Drawing& d) {
 }
 
 const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size) {
-  Writer w{out, size, 0, 0.0};
+  Writer w(out, size);
   auto number = [&](const char* name, double v) { write(&w, "\"%s\":%.17g,", name, v); };
   auto maybe = [&](const char* name, const std::optional<double>& v) {
     if (v.has_value()) {
@@ -1214,9 +1184,9 @@ const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size) {
     number("packing_2", centring->packing[1]);
     number("packing_3", centring->packing[2]);
   }
-  if (w.used > 1 && w.used < size) --w.used;  // the last comma
+  if (w.used > 1 && !w.full) out[--w.used] = '\0';  // the last comma
   write(&w, "}");
-  if (w.used >= size) std::snprintf(out, size, "{}");
+  if (w.full) std::snprintf(out, size, "{}");
   return out;
 }
 

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "calc/language.h"
 #include "valio/valio.h"
 #include "web/core.h"
 #include "web/export.h"
+#include "web/writer.h"
 
 namespace {
 
@@ -107,19 +109,22 @@ bool set_language(const char* language) {
 // name for ec_set_language, its name in itself and its tag for <html lang>,
 // [["en","English","en"],["de","Deutsch","de"],...].
 CORE_EXPORT const char* ec_languages() {
-  std::size_t used = 0;
-  used += static_cast<std::size_t>(std::snprintf(languages_json, sizeof languages_json, "[[\"en\",\"English\",\"en\"]"));
+  web::Writer w(languages_json, sizeof languages_json);
+  write(&w, "[[\"en\",\"English\",\"en\"]");
   for (const Catalog& catalog : kCatalogs) {
     const Signs* own = nullptr;
     for (const Signs& signs : kSigns) {
       if (std::strcmp(signs.language, catalog.language) == 0) own = &signs;
     }
-    const int n = std::snprintf(languages_json + used, sizeof languages_json - used, ",[\"%s\",\"%s\",\"%s\"]",
-                                catalog.language, own != nullptr ? own->name : catalog.language,
-                                own != nullptr ? own->tag : catalog.language);
-    if (n < 0 || static_cast<std::size_t>(n) >= sizeof languages_json - used) break;
-    used += static_cast<std::size_t>(n);
+    write(&w, ",[");
+    write_string(&w, catalog.language);
+    write(&w, ",");
+    write_string(&w, own != nullptr ? own->name : catalog.language);
+    write(&w, ",");
+    write_string(&w, own != nullptr ? own->tag : catalog.language);
+    write(&w, "]");
   }
-  std::snprintf(languages_json + used, sizeof languages_json - used, "]");
+  write(&w, "]");
+  if (w.full) std::abort();  // the languages are the build's own
   return languages_json;
 }

@@ -15,8 +15,9 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
 
 // Composes into out the JSON of the page's calculators, each with its
 // program's name, its questions (with the form each asks and the option
-// that asks it on the console) and its groups, and the keys under a field.
-const char* compose_page_list(char* out, std::size_t size);
+// that asks it on the console) and its groups, and the keys under a field,
+// each of their words as words(message) gives it in the language spoken.
+const char* compose_page_list(char* out, std::size_t size, const char* (*words)(const char*));
 
 // Composes into out the JSON object of the page's own words, each in the
 // language spoken, by key.

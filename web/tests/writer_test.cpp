@@ -1,0 +1,125 @@
+// The documents the core writes for the script: each one JSON that reads,
+// whatever the words of a catalog hold, and each text bounded by its
+// buffer.
+#include "web/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "web/names.h"
+
+namespace {
+
+// Reads a JSON document as the script's JSON.parse does, keeping each
+// string it holds, decoded; false for one that does not read.
+class Reader {
+ public:
+  explicit Reader(const std::string &text) : text_(text) {}
+
+  bool whole() {
+    if (!value()) return false;
+    blanks();
+    return at_ == text_.size();
+  }
+  std::vector<std::string> strings;
+
+ private:
+  void blanks() {
+    while (at_ < text_.size() && std::strchr(" \t\n\r", text_[at_]) != nullptr) ++at_;
+  }
+  bool take(char c) {
+    blanks();
+    if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+    return false;
+  }
+  bool value() {
+    blanks();
+    if (at_ >= text_.size()) return false;
+    const char c = text_[at_];
+    if (c == '{' || c == '[') return members(c == '{' ? '}' : ']', c == '{');
+    if (c == '"') return string();
+    const std::size_t from = at_;
+    while (at_ < text_.size() && std::strchr("-+.eE0123456789truefalsn", text_[at_]) != nullptr) ++at_;
+    return at_ > from;
+  }
+  bool members(char end, bool keyed) {
+    ++at_;
+    if (take(end)) return true;
+    do {
+      if (keyed && !(string() && take(':'))) return false;
+      if (!value()) return false;
+    } while (take(','));
+    return take(end);
+  }
+  bool string() {
+    blanks();
+    if (!take('"')) return false;
+    std::string decoded;
+    while (at_ < text_.size() && text_[at_] != '"') {
+      const char c = text_[at_++];
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+      if (c != '\\') {
+        decoded += c;
+        continue;
+      }
+      if (at_ >= text_.size()) return false;
+      const char e = text_[at_++];
+      if (e == 'u') {
+        if (at_ + 4 > text_.size()) return false;
+        decoded += static_cast<char>(std::stoi(text_.substr(at_, 4), nullptr, 16));
+        at_ += 4;
+      } else if (std::strchr("\"\\/", e) != nullptr) {
+        decoded += e;
+      } else if (e == 'n') {
+        decoded += '\n';
+      } else {
+        return false;
+      }
+    }
+    if (!take('"')) return false;
+    strings.push_back(decoded);
+    return true;
+  }
+  const std::string text_;
+  std::size_t at_ = 0;
+};
+
+// The words of a catalog that holds a quote, a backslash and a control
+// character in every message.
+const char *awkward(const char *message) {
+  static std::string words[64];
+  static int next = 0;
+  std::string &said = words[next++ % 64];
+  said = std::string("\"") + message + "\\ \\\" \t";
+  return said.c_str();
+}
+
+TEST(Documents, ThePageListReadsWhateverItsWordsHold) {
+  static char out[16384];
+  Reader reader(web::compose_page_list(out, sizeof out, awkward));
+  ASSERT_TRUE(reader.whole()) << out;
+  // each calculator's name and each of its groups, as the catalog says it
+  for (const char *words : {"\"The chuck\\ \\\" \t", "\"The stock\\ \\\" \t", "\"Space\\ \\\" \t"}) {
+    EXPECT_NE(std::find(reader.strings.begin(), reader.strings.end(), words), reader.strings.end()) << words;
+  }
+}
+
+TEST(Documents, AStringIsEscapedAndATextNeverPassesItsBuffer) {
+  char out[32];
+  web::Writer w(out, sizeof out);
+  write_string(&w, "a\"b\\c\nd\x01");
+  EXPECT_STREQ(out, "\"a\\\"b\\\\c\\nd\\u0001\"");
+  EXPECT_FALSE(w.full);
+  // a piece that does not fit is left out whole, and so is all after it
+  write(&w, "%s", "0123456789abcdef");
+  EXPECT_TRUE(w.full);
+  write(&w, "x");
+  EXPECT_STREQ(out, "\"a\\\"b\\\\c\\nd\\u0001\"");
+  EXPECT_EQ(w.used, std::strlen(out));
+}
+
+}  // namespace
