@@ -62,22 +62,24 @@
   // A field's text as shown, in the state's units; an angle's as typed,
   // in either.
   const fieldText = (s, i, text) => entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) =>
-    (askedBy(s.calc).get(text) ? entry : core.convert(entry, millimetres(units))));
+    (askedBy(s.calc).get(text) === 'angle' ? entry : core.convert(entry, millimetres(units))));
 
   // The fields as the core reads them: each typed with the units it was
   // typed in, so that a switch of units computes from what was typed and
   // not from the digits shown, or null for the question's default.
   const typedFields = (s) => questionTexts(s).map((text) => s.fields.get(fieldKey(s.calc, text)) || null);
 
-  // Every question a calculator asks, in any of its forms, each with
-  // whether it asks an angle: a link's field of another name is dropped.
+  // Every question a calculator asks, in any of its forms, by its text,
+  // with the name of the quantity it asks for, which a link keeps its
+  // field by: a link's field of another name is dropped.
   const asked = new Map();
   function askedBy(calc) {
     if (!asked.has(calc)) {
+      const quantities = Object.keys(names.quantities);
       const calculator = names.calculators[calculators.get(calc).program], texts = new Map();
       for (let form = 0; form < core.forms(calculator); ++form) {
         for (let i = 0; i < core.questions(calculator, form); ++i) {
-          texts.set(core.question(calculator, form, i), core.questionQuantity(calculator, form, i) === names.quantities.angle);
+          texts.set(core.question(calculator, form, i), quantities[core.questionQuantity(calculator, form, i)]);
         }
       }
       asked.set(calc, texts);
@@ -118,6 +120,7 @@
   function stateFromFragment(hash) {
     return stateOfLink(hash, {
       language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
+      named: (name) => Object.hasOwn(names.quantities, name),
       // (a text box holds no control character, so no text typed in it does)
       keeps: (text) => core.fits(text) && !/[\u0000-\u001f\u007f]/.test(text), startUnits,
     });
@@ -126,7 +129,7 @@
   // The link of a state. A field too long to be a length stays in its box
   // until it is edited, but not in the link or the history.
   function fragmentOf(s) {
-    return linkOf(s, core.fits);
+    return linkOf(s, core.fits, (calc, text) => askedBy(calc).get(text));
   }
 
   // --- the language ---

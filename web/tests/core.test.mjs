@@ -349,6 +349,21 @@ test('the page\'s list offers every form of each program once, each question in 
     }
   }
   assert.deepEqual(core.list.keys.map(([key]) => key), ['/', ' ', 'mm', 'in']);
+  // a link keeps a field by its quantity's name: within a calculator each
+  // question, in whichever form it is asked, has one quantity, its own
+  const quantities = Object.keys(core.names.quantities);
+  for (const c of core.list.calculators) {
+    const calculator = core.names.calculators[c.program], of = new Map();
+    for (let form = 0; form < core.forms(calculator); ++form) {
+      for (let i = 0; i < core.questions(calculator, form); ++i) {
+        const text = core.question(calculator, form, i), name = quantities[core.questionQuantity(calculator, form, i)];
+        assert.equal(of.get(text) ?? name, name, `${c.key}: ${text}`);
+        of.set(text, name);
+      }
+    }
+    assert.equal(new Set(of.values()).size, of.size, `${c.key}: ${[...of]}`);
+    assert.ok([...of.values()].every((name) => /^[a-z][a-z0-9_]*$/.test(name) && !['calc', 'question', 'units', 'lang'].includes(name)));
+  }
 });
 
 test('how to measure is the programs\' own text: every dial paragraph --help prints, and only those', () => {
