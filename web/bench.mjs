@@ -127,7 +127,10 @@ for (const rate of [1, 4]) {
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     const t = await keystrokes(page);
-    figures[`${rate} ${name}`] = { worked: median(t.worked), painted: median(t.painted), late: t.painted.filter((p) => p > 17.5).length };
+    figures[`${rate} ${name}`] = {
+      worked: median(t.worked), painted: median(t.painted), late: t.painted.filter((p) => p > 17.5).length,
+      slowest: Math.max(...t.painted),
+    };
     await page.close();
   }
 }
@@ -138,7 +141,8 @@ for (const rate of [1, 4]) {
   for (const [name] of setUps) {
     const f = figures[`${rate} ${name}`];
     console.log(`keystroke on ${name}, ${slowed}: ${f.worked.toFixed(2)} ms of work to the end of its layout, ` +
-                `next frame ${f.painted.toFixed(2)} ms after the one it was typed in (medians of 30; ${f.late} of 30 frames late)`);
+                `next frame ${f.painted.toFixed(2)} ms after the one it was typed in (medians of 30; ${f.late} of 30 frames late, ` +
+                `the slowest ${f.slowest.toFixed(1)} ms${rate === 4 ? `; target every one within 20 ms: ${f.slowest <= 20 ? 'met' : 'missed'}` : ''})`);
   }
   const ratio = figures[`${rate} ${setUps[1][0]}`].worked / figures[`${rate} ${setUps[0][0]}`].worked;
   console.log(`  the table's keystroke against the single answer's, ${slowed}: ${ratio.toFixed(2)} times ` +
