@@ -1,6 +1,7 @@
 // The page's figures: its size and gzip size, the median time from
 // navigation to the first result over fresh loads in headless Chromium,
-// a keystroke's work and frame on a single answer and on a table of 1000
+// the calls a keystroke makes from the script into the core, a
+// keystroke's work and frame on a single answer and on a table of 1000
 // rows, at full speed and with the CPU slowed 4 times as a mid-range
 // phone's is, and the time a long link takes to open.
 // Prints figures beside their targets; it asserts nothing.
@@ -52,6 +53,54 @@ const setUps = [
   ['a single answer', '#calc=packing&question=packing&units=in'],
   ['a table of 1000 rows', '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001'],
 ];
+// Every function the core exports, wrapped before the page binds it so
+// that each call from the script is counted (window.coreCalls), by name.
+function countCalls() {
+  let factory;
+  Object.defineProperty(window, 'EccentricCore', {
+    configurable: true,
+    get: () => factory && ((options) => factory(options).then((module) => {
+      // (the glue replaces an export with the function itself at its
+      // first call, which is counted too)
+      for (const name of Object.keys(module).filter((key) => key.startsWith('_ec_'))) {
+        let call = module[name];
+        const counted = (...args) => {
+          window.coreCalls[name] = (window.coreCalls[name] || 0) + 1;
+          return call(...args);
+        };
+        Object.defineProperty(module, name, { get: () => counted, set: (made) => { call = made; } });
+      }
+      return module;
+    })),
+    set: (made) => { factory = made; },
+  });
+  window.coreCalls = {};
+}
+// The calls into the core a keystroke in the first field makes before it
+// returns: what the page asks of the core to show it.
+async function callsOf(fragment) {
+  const page = await browser.newPage();
+  await page.addInitScript(countCalls);
+  await page.goto(url + fragment);
+  await page.waitForSelector('html[data-ready=true]');
+  const calls = await page.evaluate(() => {
+    const input = document.getElementById('field-0');
+    window.coreCalls = {};
+    input.value = '0.126';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    return window.coreCalls;
+  });
+  await page.close();
+  return calls;
+}
+const counted = [...setUps, ['a tube', '#calc=tube&question=tube&units=in']];
+for (const [name, fragment] of counted) {
+  const calls = await callsOf(fragment);
+  const total = Object.values(calls).reduce((sum, n) => sum + n, 0);
+  const each = Object.entries(calls).map(([key, n]) => `${key.slice(1)} ${n}`).join(', ');
+  console.log(`calls into the core per keystroke on ${name}: ${total} (target at most 2: ${total <= 2 ? 'met' : 'missed'}; ${each})`);
+}
+
 async function keystrokes(page) {
   return page.evaluate(async () => {
     const input = document.getElementById('field-0');
@@ -78,7 +127,10 @@ for (const rate of [1, 4]) {
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     const t = await keystrokes(page);
-    figures[`${rate} ${name}`] = { worked: median(t.worked), painted: median(t.painted), late: t.painted.filter((p) => p > 17.5).length };
+    figures[`${rate} ${name}`] = {
+      worked: median(t.worked), painted: median(t.painted), late: t.painted.filter((p) => p > 17.5).length,
+      slowest: Math.max(...t.painted),
+    };
     await page.close();
   }
 }
@@ -89,7 +141,8 @@ for (const rate of [1, 4]) {
   for (const [name] of setUps) {
     const f = figures[`${rate} ${name}`];
     console.log(`keystroke on ${name}, ${slowed}: ${f.worked.toFixed(2)} ms of work to the end of its layout, ` +
-                `next frame ${f.painted.toFixed(2)} ms after the one it was typed in (medians of 30; ${f.late} of 30 frames late)`);
+                `next frame ${f.painted.toFixed(2)} ms after the one it was typed in (medians of 30; ${f.late} of 30 frames late, ` +
+                `the slowest ${f.slowest.toFixed(1)} ms${rate === 4 ? `; target every one within 20 ms: ${f.slowest <= 20 ? 'met' : 'missed'}` : ''})`);
   }
   const ratio = figures[`${rate} ${setUps[1][0]}`].worked / figures[`${rate} ${setUps[0][0]}`].worked;
   console.log(`  the table's keystroke against the single answer's, ${slowed}: ${ratio.toFixed(2)} times ` +

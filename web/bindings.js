@@ -11,7 +11,6 @@ function bindEccentricCore(module) {
   const readField = fn('ec_read', 'number', ['number', 'number', 'number']);
   const readListField = fn('ec_read_list', 'number', ['number', 'number']);
   const convertField = fn('ec_convert', 'string', ['number', 'number']);
-  const withUnitOf = fn('ec_with_unit', 'string', ['number', 'number']);
   const limit = fn('ec_field_limit', 'number', [])();
   const single = fn('ec_single_field', 'number', [])();
   const bytesOf = (text) => (text.length > limit ? limit + 1 : module.lengthBytesUTF8(text));
@@ -19,8 +18,8 @@ function bindEccentricCore(module) {
     const bytes = bytesOf(text);
     setFieldText(field, bytes > limit ? '' : text, bytes);
   };
-  const columnOf = fn('ec_column', 'string', ['number', 'number', 'number']);
-  const rowCount = fn('ec_rows', 'number', []);
+  const answerOf = fn('ec_answer', 'string', ['string']);
+  const cellsOf = fn('ec_cells', 'string', ['number', 'number']);
   const readList = () => JSON.parse(fn('ec_page_list', 'string', [])());
   const readWords = () => JSON.parse(fn('ec_words', 'string', [])());
   const speak = fn('ec_set_language', 'number', ['string']);
@@ -33,16 +32,15 @@ function bindEccentricCore(module) {
     // the languages spoken: [name, name in itself, tag for <html lang>]
     languages: JSON.parse(fn('ec_languages', 'string', [])()),
     forms: fn('ec_forms', 'number', ['number']),
-    formMode: fn('ec_form_mode', 'number', ['number', 'number']),
     questions: fn('ec_questions', 'number', ['number', 'number']),
     // a question's own English text, which a link keeps its field by, and
     // its words in the language spoken
     question: fn('ec_question', 'string', ['number', 'number', 'number']),
     questionWords: fn('ec_question_words', 'string', ['number', 'number', 'number']),
+    questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
     unit: fn('ec_unit', 'string', ['number']),
     dial: fn('ec_dial', 'string', ['number', 'number']),
-    setField,
     // whether a text is short enough for a field of the core
     fits: (text) => bytesOf(text) <= limit,
     // the unit a question's field is read in, an angle's own or the units given
@@ -58,19 +56,32 @@ function bindEccentricCore(module) {
       setField(single, text);
       return readListField(single, millimetres);
     },
-    // a text typed in the units given, with them, to read in others
-    withUnit: (text, millimetres) => {
-      setField(single, text);
-      return withUnitOf(single, millimetres);
-    },
     convert: (text, fromMillimetres) => {
       setField(single, text);
       return convertField(single, fromMillimetres);
     },
-    compute: fn('ec_compute', 'number', ['number', 'number', 'number']),
-    fieldState: fn('ec_field_state', 'number', ['number']),
-    fieldMessage: fn('ec_field_message', 'string', ['number']),
-    lines: fn('ec_lines', 'string', []),
+    // The answer to a calculator's form in the units given (1 for
+    // millimetres), as one document (see ec_answer): fields holds each
+    // question's text and the units it was typed in ('in' or 'mm'), or
+    // null where nothing was typed, for its default; chosen is the table's
+    // row to draw (-1 for none), and the answer holds the cells of count
+    // rows of a table from first.
+    answer: (calculator, form, millimetres, fields, chosen = -1, first = 0, count = 0) => {
+      const numbers = [calculator, form, millimetres, first, count, chosen], texts = [];
+      for (const field of fields) {
+        if (field === null) {
+          numbers.push(0, 2);
+          continue;
+        }
+        const bytes = bytesOf(field.text);
+        numbers.push(bytes, field.units === 'mm' ? 1 : 0);
+        texts.push(bytes > limit ? '' : field.text);
+      }
+      return JSON.parse(answerOf(numbers.join(' ') + '\n' + texts.join('')));
+    },
+    // the cells of count rows of the answer's table from first, each row
+    // [offset, middle, reading]
+    cells: (first, count) => JSON.parse(cellsOf(first, count)),
     // the language of every word and number from now on: one of the
     // catalogs' ("de", "zh_CN") or "en"; false for one it has not
     setLanguage: (language) => {
@@ -79,20 +90,6 @@ function bindEccentricCore(module) {
       core.words = readWords();
       return spoken;
     },
-    alert: fn('ec_alert', 'string', []),
-    summary: fn('ec_summary', 'string', []),
-    tableTitle: fn('ec_table_title', 'string', []),
-    questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
-    rows: rowCount,
-    cell: fn('ec_cell', 'string', ['number', 'number']),
-    chooseRow: fn('ec_choose_row', null, ['number']),
-    rowWords: fn('ec_row_words', 'string', []),
-    // the cells of a column, of count rows from first (all by default)
-    column: (column, first = 0, count = rowCount()) => columnOf(column, first, count),
-    drawingKind: fn('ec_drawing_kind', 'number', []),
-    setUp: fn('ec_set_up', 'string', []),
-    sketch: fn('ec_sketch', 'string', []),
-    description: fn('ec_drawing_description', 'string', []),
   };
   return core;
 }

@@ -4,6 +4,7 @@
 // so the one page the script works on is kept here, and each entry point
 // hands it to the part that does the work.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "calc/language.h"
@@ -11,6 +12,7 @@
 #include "valio/valio.h"
 #include "web/calculators.h"
 #include "web/core.h"
+#include "web/document.h"
 #include "web/export.h"
 #include "web/names.h"
 
@@ -23,9 +25,9 @@ web::Page page;
 char names_json[2048];  // the names ec_names gives, composed once
 char page_list_json[8192];  // the page's calculators as ec_page_list gives them
 char words_json[4096];  // the page's own words as ec_words gives them
-// A column of the table as ec_column gives it: each cell, shorter than a
-// cell's size, and its newline.
-char column_cells[calc::kMostRows * calc::kCellSize + 1];
+// The document ec_answer and ec_cells give: the answer's texts and drawing,
+// and a table's cells, each row three cells in quotes.
+char document[calc::kMostRows * (3 * calc::kCellSize + 12) + calc::kAnswerSize * 2 + web::kSketchJsonSize + 65536];
 
 // The calculators, by the number the script names them with: their
 // place in the page's list.
@@ -81,11 +83,6 @@ CORE_EXPORT int ec_set_language(const char* language) {
 CORE_EXPORT const char* ec_words() { return web::compose_words(words_json, sizeof words_json); }
 
 CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_count; }
-
-CORE_EXPORT int ec_form_mode(int calculator, int form) {
-  const calc::Form* f = form_at(calculator, form);
-  return f != nullptr ? static_cast<int>(f->mode) : -1;
-}
 
 CORE_EXPORT int ec_questions(int calculator, int form) {
   const calc::Form* f = form_at(calculator, form);
@@ -202,14 +199,6 @@ const char* with_unit(const web::Field& f, bool millimetres) {
 
 }  // namespace
 
-// Field number field, typed in millimetres or in inches as millimetres
-// says, with that unit, as ec_set_field should be handed it to read in
-// the other units.
-CORE_EXPORT const char* ec_with_unit(int field, int millimetres) {
-  if (field < 0 || field >= web::kFields) return "";
-  return with_unit(page.fields[field], millimetres != 0);
-}
-
 // Field number field, typed in millimetres or in inches as from_millimetres
 // says, as a text in the other units, for showing: read with its unit as
 // the console reads it, with digits enough that no length but zero shows
@@ -228,73 +217,84 @@ CORE_EXPORT const char* ec_convert(int field, int from_millimetres) {
   return web::field_text(value, page.field_shown, sizeof page.field_shown);
 }
 
-// Reads every field of the form and answers it (see ec_names' statuses):
-// lines when there are result lines or a table, invalid_fields when a
-// field holds no length, alert for a value beyond the double range or a
-// table range with no rows.
-CORE_EXPORT int ec_compute(int calculator, int form, int millimetres) {
-  return static_cast<int>(web::compute(&page, form_at(calculator, form), units_of(millimetres)));
+namespace {
+
+// Reads a number of the fields' document at *at, and what follows it.
+long number_at(const char** at) {
+  char* end = nullptr;
+  const long n = std::strtol(*at, &end, 10);
+  *at = end;
+  return n;
 }
 
-CORE_EXPORT int ec_field_state(int question) {
-  const FieldState state = question >= 0 && question < calc::kMostQuestions ? page.states[question] : FieldState::ok;
-  return static_cast<int>(state);
-}
+// How a field of the fields' document was typed.
+enum class Typed { inches, millimetres, untyped };
 
-CORE_EXPORT const char* ec_field_message(int question) {
-  const FieldState state = static_cast<FieldState>(ec_field_state(question));
-  if (state == FieldState::cannot_be && page.answer.cannot.has_value()) return _(page.answer.cannot->text);
-  return web::message_of(state);
-}
+}  // namespace
 
-// The result lines, as the console prints them after the questions, with
-// the empty line before a result left out.
-CORE_EXPORT const char* ec_lines() {
-  const char* text = page.answer.length > 0 ? page.answer.text : "";
-  return text[0] == '\n' ? text + 1 : text;
-}
-
-CORE_EXPORT const char* ec_alert() { return page.alert; }
-CORE_EXPORT const char* ec_summary() { return page.table_summary; }
-CORE_EXPORT const char* ec_table_title() { return page.table_title; }
-CORE_EXPORT int ec_rows() { return page.rows; }
-// Chooses the table's row to draw from the next ec_compute on, or none
-// (-1, or a row past the table's): the drawing is then the last row's that
-// has a size.
-CORE_EXPORT void ec_choose_row(int row) { page.chosen_row = row; }
-// Which row of the table the drawing shows, as a sentence in the language
-// spoken, or empty where it shows none.
-CORE_EXPORT const char* ec_row_words() { return page.row_words; }
-
-// A table's cell (see web::table_cell).
-CORE_EXPORT const char* ec_cell(int row, int column) { return web::table_cell(&page, row, column); }
-
-// The cells of count rows of a column of the table from row first (as
-// ec_cell numbers them) in one text, each cell followed by a newline, so
-// that the script reads the rows it shows in three calls rather than one
-// for each cell. Rows past the table are left out.
-CORE_EXPORT const char* ec_column(int column, int first, int count) {
-  std::size_t used = 0;
-  const int from = first < 0 ? 0 : first;
-  for (int row = from; row < page.rows && row - from < count; ++row) {
-    const char* cell = web::table_cell(&page, row, column);
-    const std::size_t length = std::strlen(cell);
-    std::memcpy(column_cells + used, cell, length);
-    used += length;
-    column_cells[used++] = '\n';
+// The answer to a form, whole, for the script to parse once (see
+// web::write_answer). fields is a line of numbers, then the fields' texts
+// one after the other:
+//   CALCULATOR FORM MILLIMETRES FIRST COUNT CHOSEN  BYTES TYPED ...\n TEXTS
+// the calculator and form as the page's list numbers them, 1 for an answer
+// in millimetres, the rows of a table whose cells the answer holds (from
+// FIRST, COUNT of them), the table's row its user chose to draw (-1 for
+// none: the drawing is then the last row's that has a size), then for each
+// question the bytes of its text in UTF-8 and how it was typed: 0 in
+// inches, 1 in millimetres, 2 not at all, for its default. A text longer
+// than ec_field_limit() is handed empty with its length, and is marked too
+// long; a length or a list typed in the other units reads with the unit it
+// was typed in, and an angle, in degrees in either, as typed.
+CORE_EXPORT const char* ec_answer(const char* fields) {
+  const char* at = fields;
+  const int calculator = static_cast<int>(number_at(&at));
+  const int form_number = static_cast<int>(number_at(&at));
+  const bool millimetres = number_at(&at) != 0;
+  const int first = static_cast<int>(number_at(&at));
+  const int count = static_cast<int>(number_at(&at));
+  page.chosen_row = static_cast<int>(number_at(&at));
+  const calc::Form* form = form_at(calculator, form_number);
+  const int questions = form != nullptr ? form->question_count : 0;
+  long bytes[calc::kMostQuestions];
+  Typed typed[calc::kMostQuestions];
+  for (int i = 0; i < questions; ++i) {
+    bytes[i] = number_at(&at);
+    const long how = number_at(&at);
+    typed[i] = how == 1 ? Typed::millimetres : how == 2 ? Typed::untyped : Typed::inches;
   }
-  column_cells[used] = '\0';
-  return column_cells;
+  const char* text = std::strchr(at, '\n');
+  text = text != nullptr ? text + 1 : at + std::strlen(at);
+  for (int i = 0; i < questions; ++i) {
+    web::Field& field = page.fields[i];
+    if (typed[i] == Typed::untyped) {
+      const char* shown = ec_default(calculator, form_number, i, millimetres ? 1 : 0);
+      web::set_field(&field, shown, static_cast<int>(std::strlen(shown)));
+      continue;
+    }
+    // the text's bytes, a NUL among them kept for set_field to find
+    const bool fits = bytes[i] >= 0 && static_cast<std::size_t>(bytes[i]) < web::kFieldSize;
+    const std::size_t length = fits ? static_cast<std::size_t>(bytes[i]) : 0;
+    char own[web::kFieldSize];
+    std::memcpy(own, text, length);
+    own[length] = '\0';
+    text += length;
+    web::set_field(&field, own, static_cast<int>(bytes[i]));
+    const bool angle = form->questions[i].angle_unit != nullptr;
+    if (!angle && typed[i] != (millimetres ? Typed::millimetres : Typed::inches)) {
+      const char* read = with_unit(field, typed[i] == Typed::millimetres);
+      if (read != field.text) web::set_field(&field, read, static_cast<int>(std::strlen(read)));
+    }
+  }
+  const Status status = web::compute(&page, form, units_of(millimetres ? 1 : 0));
+  web::Writer w(document, sizeof document);
+  web::write_answer(&w, &page, form, status, first, count);
+  return document;
 }
 
-CORE_EXPORT int ec_drawing_kind() { return static_cast<int>(page.drawing.kind()); }
-// The lengths of the drawing's set-up, as JSON (see web::set_up_json).
-CORE_EXPORT const char* ec_set_up() { return web::set_up_json(page.drawing, page.set_up_json, sizeof page.set_up_json); }
-// The drawing laid out, as JSON (see web::sketch_json).
-CORE_EXPORT const char* ec_sketch() {
-  return web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
-}
-// The drawing's words, or why nothing is drawn, in the language spoken.
-CORE_EXPORT const char* ec_drawing_description() {
-  return page.sketch.not_drawn != nullptr ? _(page.sketch.not_drawn) : page.sketch.words;
+// The cells of count rows of the table from row first, as JSON (see
+// web::write_cells), for the rows the answer left out.
+CORE_EXPORT const char* ec_cells(int first, int count) {
+  web::Writer w(document, sizeof document);
+  web::write_cells(&w, &page, first, count);
+  return document;
 }

@@ -62,23 +62,24 @@
   // A field's text as shown, in the state's units; an angle's as typed,
   // in either.
   const fieldText = (s, i, text) => entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) =>
-    (askedBy(s.calc).get(text) ? entry : core.convert(entry, millimetres(units))));
+    (askedBy(s.calc).get(text) === 'angle' ? entry : core.convert(entry, millimetres(units))));
 
-  // A field's text as the core reads it, with the units it was typed in,
-  // so that a switch of units computes from what was typed and not from
-  // the digits shown.
-  const typedText = (s, i, text) => entryText(s, text, () => defaultOf(s, i), core.fits, (entry, units) =>
-    (askedBy(s.calc).get(text) ? entry : core.withUnit(entry, millimetres(units))));
+  // The fields as the core reads them: each typed with the units it was
+  // typed in, so that a switch of units computes from what was typed and
+  // not from the digits shown, or null for the question's default.
+  const typedFields = (s) => questionTexts(s).map((text) => s.fields.get(fieldKey(s.calc, text)) || null);
 
-  // Every question a calculator asks, in any of its forms, each with
-  // whether it asks an angle: a link's field of another name is dropped.
+  // Every question a calculator asks, in any of its forms, by its text,
+  // with the name of the quantity it asks for, which a link keeps its
+  // field by: a link's field of another name is dropped.
   const asked = new Map();
   function askedBy(calc) {
     if (!asked.has(calc)) {
+      const quantities = Object.keys(names.quantities);
       const calculator = names.calculators[calculators.get(calc).program], texts = new Map();
       for (let form = 0; form < core.forms(calculator); ++form) {
         for (let i = 0; i < core.questions(calculator, form); ++i) {
-          texts.set(core.question(calculator, form, i), core.questionQuantity(calculator, form, i) === names.quantities.angle);
+          texts.set(core.question(calculator, form, i), quantities[core.questionQuantity(calculator, form, i)]);
         }
       }
       asked.set(calc, texts);
@@ -119,6 +120,7 @@
   function stateFromFragment(hash) {
     return stateOfLink(hash, {
       language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
+      named: (name) => Object.hasOwn(names.quantities, name),
       // (a text box holds no control character, so no text typed in it does)
       keeps: (text) => core.fits(text) && !/[\u0000-\u001f\u007f]/.test(text), startUnits,
     });
@@ -127,7 +129,7 @@
   // The link of a state. A field too long to be a length stays in its box
   // until it is edited, but not in the link or the history.
   function fragmentOf(s) {
-    return linkOf(s, core.fits);
+    return linkOf(s, core.fits, (calc, text) => askedBy(calc).get(text));
   }
 
   // --- the language ---
@@ -271,14 +273,14 @@
   // What the drawing shows: its words, and the core's layout as it gave it,
   // so that a keystroke that changes neither touches nothing.
   let shownSketch = '';
-  function renderDrawing() {
-    const description = core.description();
+  function renderDrawing(answer) {
+    const description = answer.description;
     setText($('drawing-title'), description);
     setWords($('drawing-caption'), description);
-    const text = core.sketch();
+    const sketch = answer.sketch;
+    const text = JSON.stringify(sketch);
     if (text === shownSketch) return;
     shownSketch = text;
-    const sketch = JSON.parse(text);
     const body = $('drawing-body'), detail = $('drawing-detail');
     // the view's units per unit of length, for the tests to read it back
     if (sketch.shapes.length) setAttributes($('drawing'), { viewBox: sketch.view.join(' '), 'data-scale': sketch.scale });
@@ -418,23 +420,41 @@
     return blockVersions[block] !== tableVersion;
   }
 
-  function fillBlock(block) {
-    const [first, count] = blockRows(block, tableCells.length);
-    for (let c = 0; c < 3; ++c) {
-      const column = core.column(c, first, count).split('\n');
-      for (let r = 0; r < count; ++r) {
-        const shown = tableCells[first + r][c];
-        if (shown.text !== column[r]) shown.node.data = shown.text = column[r];
-      }
+  // The cells the core last gave, from row cellsFrom: the answer's own,
+  // of the rows in view, and those asked for since.
+  let cellsFrom = 0;
+  let cellsGiven = [];
+
+  // Sets the cells of blocks, asking the core once for those of their rows
+  // it has not given.
+  function fillBlocks(blocks) {
+    if (!blocks.length) return;
+    const spans = blocks.map((block) => blockRows(block, tableCells.length));
+    const first = Math.min(...spans.map(([from]) => from));
+    const end = Math.max(...spans.map(([from, count]) => from + count));
+    if (first < cellsFrom || end > cellsFrom + cellsGiven.length) {
+      cellsFrom = first;
+      cellsGiven = core.cells(first, end - first);
     }
-    blockVersions[block] = tableVersion;
+    blocks.forEach((block, i) => {
+      const [from, count] = spans[i];
+      for (let r = from; r < from + count && r - cellsFrom < cellsGiven.length; ++r) {
+        const cells = cellsGiven[r - cellsFrom];
+        for (let c = 0; c < 3; ++c) {
+          const shown = tableCells[r][c];
+          if (shown.text !== cells[c]) shown.node.data = shown.text = cells[c];
+        }
+      }
+      blockVersions[block] = tableVersion;
+    });
   }
+  const fillBlock = (block) => fillBlocks([block]);
 
   // Sets the cells of up to most blocks that are due; says whether any is
   // still due after them.
   function fillDue(most) {
     const { now, due } = dueBlocks(blockVersions, tableVersion, most);
-    now.forEach(fillBlock);
+    fillBlocks(now);
     const table = $('table');
     if (due) setAttributes(table, { 'aria-busy': 'true' });
     else if (table.hasAttribute('aria-busy')) table.removeAttribute('aria-busy');
@@ -503,10 +523,9 @@
   function chooseRow(index) {
     if (index < 0 || index >= tableCells.length) return;
     chosenRow = index;
-    core.chooseRow(index);
-    renderAnswer(state);
+    const answer = renderAnswer(state);
     // said once, for a screen reader: which row the drawing now shows
-    setText($('table-chosen'), core.rowWords().trim());
+    setText($('table-chosen'), answer.row_words.trim());
   }
   function onTableKey(event) {
     const row = event.target.closest && event.target.closest('tbody tr');
@@ -527,7 +546,17 @@
     event.preventDefault();
   }
 
-  function renderTable(rows) {
+  // The rows whose cells an answer should hold: those of the blocks in
+  // view, [first, count].
+  function rowsInView() {
+    if (!blocksKnown || !blocksInView.size || $('table-box').hidden) return [0, 0];
+    const blocks = [...blocksInView];
+    const [first] = blockRows(Math.min(...blocks), Infinity);
+    const [last, count] = blockRows(Math.max(...blocks), Infinity);
+    return [first, last + count - first];
+  }
+
+  function renderTable(answer, rows) {
     const box = $('table-box');
     const shown = !box.hidden;
     if (box.hidden !== (rows === 0)) box.hidden = $('table-hint').hidden = rows === 0;
@@ -541,7 +570,9 @@
     ++tableVersion;
     const head = $('table').tHead.rows[0];
     while (head.cells.length < 3) head.appendChild(document.createElement('th')).scope = 'col';
-    for (let c = 0; c < 3; ++c) setText(head.cells[c], core.cell(-1, c));
+    for (let c = 0; c < 3; ++c) setText(head.cells[c], answer.head[c]);
+    cellsFrom = answer.first;
+    cellsGiven = answer.cells;
     // The rows in blocks of their own, each a body of the table, so that a
     // block out of view is neither laid out nor painted when a keystroke
     // changes its text, and the table lays out a few blocks, not every row.
@@ -580,7 +611,7 @@
       fillDue(Infinity);
       return;
     }
-    for (const block of blocksInView) fillBlock(block);
+    fillBlocks([...blocksInView]);
     if (fillDue(0)) fillLater();
   }
 
@@ -589,18 +620,13 @@
   // and never between the number and its unit. Lines that say the same
   // before their values as those shown keep their elements, and only the
   // values that changed are set.
-  let shownLines = '';
   let shownParts = [];  // each line shown: its words before the value, and the value's element
   // the most characters a value prints in at full size, about what half an
   // A4 or Letter sheet holds at 22 pt
   const LONG_VALUE = 16;
   function showLines(lines) {
-    if (lines === shownLines) return;
-    shownLines = lines;
-    const parts = lines.split('\n').filter((line) => line !== '').map((line) => {
-      const equals = line.lastIndexOf(' = ');
-      return equals < 0 ? [unbroken(line), null] : [unbroken(line.slice(0, equals + 3)), line.slice(equals + 3)];
-    });
+    const parts = lines.map(([words, value, unit]) =>
+      value === undefined ? [unbroken(words), null] : [unbroken(words + ' = '), unit ? value + ' ' + unit : value]);
     // a number too long for its half of a printed card is printed smaller
     $('result').classList.toggle('long', parts.some(([, value]) => value !== null && value.length > LONG_VALUE));
     const same = parts.length === shownParts.length &&
@@ -630,18 +656,18 @@
     $('result').classList.toggle('lines', parts.length > 2);
     // a long answer, as the stack of shims gives, in a smaller size, so
     // that the answer and the fields still fit one screen
-    $('result').classList.toggle('many', parts.length > 3 && lines.length > 160);
+    const length = parts.reduce((sum, [words, value]) => sum + words.length + (value === null ? 0 : value.length) + 1, 0);
+    $('result').classList.toggle('many', parts.length > 3 && length > 160);
   }
 
   function renderAnswer(s) {
-    const texts = questionTexts(s);
-    texts.forEach((text, i) => core.setField(i, typedText(s, i, text)));
-    const status = core.compute(coreCalculator(s), formIndex(s), millimetres(s.units));
-    texts.forEach((text, i) => {
+    const answer = core.answer(coreCalculator(s), formIndex(s), millimetres(s.units), typedFields(s), chosenRow,
+                               ...rowsInView());
+    answer.fields.forEach(([state, message], i) => {
       const input = $('field-' + i);
       const problem = $('problem-' + i);
-      const bad = core.fieldState(i) !== names.states.ok;
-      setWords(problem, bad ? core.fieldMessage(i) : '');
+      const bad = state !== 'ok';
+      setWords(problem, bad ? message : '');
       if (bad) {
         setAttributes(input, { 'aria-invalid': 'true', 'aria-describedby': `unit-${i} problem-${i}` });
       } else {
@@ -649,25 +675,24 @@
         setAttributes(input, { 'aria-describedby': 'unit-' + i });
       }
     });
-    const shown = status === names.statuses.lines;
-    const title = core.tableTitle();
-    if (title !== $('table-caption').textContent) {
-      setWords($('table-caption'), title);
+    const shown = answer.status === 'lines';
+    if (answer.caption !== $('table-caption').textContent) {
+      setWords($('table-caption'), answer.caption);
       // named atop each printed sheet after the first (a CSS string)
-      document.documentElement.style.setProperty('--sheet-title', JSON.stringify(title));
+      document.documentElement.style.setProperty('--sheet-title', JSON.stringify(answer.caption));
     }
-    setWords($('alert'), status === names.statuses.alert ? core.alert() : '');
-    const said = core.lines().replace(/\n$/, '');
-    const lines = shown ? (core.rows() > 0 ? [core.summary(), said].filter(Boolean).join('\n') : said) : '';
+    setWords($('alert'), answer.alert);
+    const lines = shown && answer.rows > 0 && answer.summary ? [[answer.summary], ...answer.lines] : answer.lines;
     showLines(lines);
     // a table's answer is the table; its line only says what it is for
-    $('result').classList.toggle('table', shown && core.rows() > 0);
-    renderTable(shown ? core.rows() : 0);
+    $('result').classList.toggle('table', shown && answer.rows > 0);
+    renderTable(answer, shown ? answer.rows : 0);
     if (shown) {
-      renderDrawing();
+      renderDrawing(answer);
     } else {
       clearDrawing(core.words.no_answer);
     }
+    return answer;
   }
 
   // Shows the state; a step names a change of calculator, question, units
@@ -684,7 +709,7 @@
     if (key !== built) {
       buildFields(s);
       // a row chosen in one table is not another's
-      if (chosenRow !== -1) core.chooseRow(chosenRow = -1);
+      chosenRow = -1;
       setText($('table-chosen'), '');
       const words = core.words;
       $('lengths-legend').textContent = s.units === 'mm' ? words.lengths_mm : words.lengths_in;

@@ -21,23 +21,40 @@ function formOf(core, c) {
   return question.form;
 }
 
-function compute(core, c) {
-  c.fields.forEach((text, i) => core.setField(i, text));
-  return core.compute(calculatorOf(core, c), formOf(core, c), c.units === 'mm' ? 1 : 0);
+// The last answer the core gave (see compute), and what it says: its
+// lines as the console prints them, each field's state and message, and
+// the table's cells, the header's at row -1.
+let last = null;
+const said = {
+  lines: () => last.lines.map(([words, value, unit]) =>
+    (value === undefined ? words : `${words} = ${value}${unit ? ' ' + unit : ''}`) + '\n').join(''),
+  state: (i) => core.names.states[last.fields[i][0]],
+  message: (i) => last.fields[i][1],
+  rows: () => last.rows,
+  cell: (row, column) => (row < 0 ? last.head[column] : (core.cells(row, 1)[0] || ['', '', ''])[column]),
+  // a column's cells of count rows from first, each followed by a newline
+  column: (column, first = 0, count = last.rows) => core.cells(first, count).map((row) => row[column] + '\n').join(''),
+};
+
+// Answers case c, each field typed in the case's units; gives the
+// answer's status.
+function compute(core, c, fields = c.fields.map((text) => ({ text, units: c.units }))) {
+  last = core.answer(calculatorOf(core, c), formOf(core, c), c.units === 'mm' ? 1 : 0, fields);
+  return last.status;
 }
 
 function coreAnswer(core, c) {
   const status = compute(core, c);
-  if (status === core.names.statuses.alert) return { alert: core.alert() };
-  assert.equal(status, core.names.statuses.lines, `${describe(c)}: every field reads`);
-  if (c.question !== 'table' || core.rows() === 0) return { lines: core.lines().replace(/\n$/, '') };
+  if (status === 'alert') return { alert: last.alert };
+  assert.equal(status, 'lines', `${describe(c)}: every field reads`);
+  if (c.question !== 'table' || said.rows() === 0) return { lines: said.lines().replace(/\n$/, '') };
   const rows = [];
-  for (let r = -1; r < core.rows(); ++r) {
-    const row = [0, 1, 2].map((column) => core.cell(r, column)).filter((cell) => cell !== '');
+  for (let r = -1; r < said.rows(); ++r) {
+    const row = [0, 1, 2].map((column) => said.cell(r, column)).filter((cell) => cell !== '');
     rows.push(row);
   }
-  const said = core.lines().replace(/\n$/, '');
-  return said ? { rows, lines: said } : { rows };
+  const lines = said.lines().replace(/\n$/, '');
+  return lines ? { rows, lines } : { rows };
 }
 
 assert.ok(nativeBuilt(), 'the console programs are built (cmake --build build)');
@@ -74,10 +91,10 @@ test('what cannot be computed names the field that keeps it from being', () => {
     [{ calc: 'tube', question: 'table', units: 'in', fields: ['1', '0.5', '0.25', '0.05'] }, [ok, ok, below, ok]],
   ];
   for (const [c, states] of marked) {
-    assert.equal(compute(core, c), core.names.statuses.alert, describe(c));
-    assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
+    assert.equal(compute(core, c), 'alert', describe(c));
+    assert.deepEqual(c.fields.map((_, i) => said.state(i)), states, describe(c));
   }
-  assert.equal(core.fieldMessage(2), 'The last offset is below the first.');
+  assert.equal(said.message(2), 'The last offset is below the first.');
 });
 
 test('a size below zero and a set-up that cannot be are marked, and the answer says what is wrong', () => {
@@ -134,17 +151,17 @@ test('a size below zero and a set-up that cannot be are marked, and the answer s
      [below, ok]],
   ];
   for (const [c, lines, states] of marked) {
-    assert.equal(compute(core, c), core.names.statuses.lines, describe(c));
-    assert.equal(core.lines(), lines && lines + '\n', describe(c));
-    assert.deepEqual(c.fields.map((_, i) => core.fieldState(i)), states, describe(c));
+    assert.equal(compute(core, c), 'lines', describe(c));
+    assert.equal(said.lines(), lines && lines + '\n', describe(c));
+    assert.deepEqual(c.fields.map((_, i) => said.state(i)), states, describe(c));
     const messages = states.map((state) => (state === cannot ? lines : state === below ? 'Never below zero.' : ''));
-    assert.deepEqual(c.fields.map((_, i) => core.fieldMessage(i)), messages, describe(c));
+    assert.deepEqual(c.fields.map((_, i) => said.message(i)), messages, describe(c));
   }
   // and each is the console's answer where the console says the same
   for (const [c, lines] of marked) if (c.question !== 'table') assert.deepEqual(pageAnswer(c), { lines }, describe(c));
   compute(core, { calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] });
-  assert.equal(core.drawingKind(), core.names.kinds.tube);
-  assert.match(core.description(), /^The parent stock and the offset from its centre\. No eccentric is drawn: an offset of the stock's radius or more leaves none inside it\. Stock \u00d8 2\.0000 in, offset 1\.5000 in\.$/);
+  assert.equal(last.drawing.kind, 'tube');
+  assert.match(last.description, /^The parent stock and the offset from its centre\. No eccentric is drawn: an offset of the stock's radius or more leaves none inside it\. Stock \u00d8 2\.0000 in, offset 1\.5000 in\.$/);
   // the stock and the offset drawn, the eccentric not, and why, by the offset's end
   const d = drawing({ calc: 'tube', question: 'tube', units: 'in', fields: ['2', '1.5'] });
   assert.equal(d.eccentric_radius, null);
@@ -163,10 +180,10 @@ test('a size below zero and a set-up that cannot be are marked, and the answer s
   }
   // a table refused after one shown keeps no row and no header of it
   compute(core, { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '0.1', '0.3', '0.1'] });
-  assert.equal(core.cell(-1, 0), 'Offset (in)');
+  assert.equal(said.cell(-1, 0), 'Offset (in)');
   compute(core, { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1', '-0.1', '0.3', '0.1'] });
-  assert.equal(core.rows(), 0);
-  assert.deepEqual([0, 1, 2].map((column) => core.cell(-1, column)), ['', '', '']);
+  assert.equal(said.rows(), 0);
+  assert.deepEqual([0, 1, 2].map((column) => said.cell(-1, column)), ['', '', '']);
 });
 
 test('a table says in words what it is for, and how many rows it has', () => {
@@ -180,8 +197,8 @@ test('a table says in words what it is for, and how many rows it has', () => {
   ];
   for (const [c, title, rows] of tables) {
     coreAnswer(core, c);
-    assert.equal(core.tableTitle(), title);
-    assert.equal(core.summary(), `${title}: ${rows}.`);
+    assert.equal(last.caption, title);
+    assert.equal(last.summary, `${title}: ${rows}.`);
   }
   // each language's form for one row and for more, after its caption
   const counted = {
@@ -195,7 +212,7 @@ test('a table says in words what it is for, and how many rows it has', () => {
     assert.ok(core.setLanguage(language), language);
     for (const [c, , , want] of [[...tables[1], one], [...tables[0], eight]]) {
       coreAnswer(core, c);
-      assert.equal(core.summary(), core.tableTitle() + want, language);
+      assert.equal(last.summary, last.caption + want, language);
     }
   }
   assert.ok(core.setLanguage('en'));
@@ -256,31 +273,31 @@ test('a keystroke on a table gives the console\'s rows, read whole, a block at a
     { calc: 'tube', question: 'table', units: 'mm', fields: ['51', '0.01', '10', '0.01'] },
   ];
   const reads = [
-    () => [0, 1, 2].map((column) => core.column(column).split('\n').slice(0, -1)),
+    () => [0, 1, 2].map((column) => said.column(column).split('\n').slice(0, -1)),
     () => [0, 1, 2].map((column) => {
       const cells = [];
-      for (let first = 0; first < core.rows(); first += 24) cells.push(...core.column(column, first, 24).split('\n').slice(0, -1));
+      for (let first = 0; first < said.rows(); first += 24) cells.push(...said.column(column, first, 24).split('\n').slice(0, -1));
       return cells;
     }),
-    () => [0, 1, 2].map((column) => Array.from({ length: core.rows() }, (_, r) => core.rows() - 1 - r)
-      .map((r) => core.cell(r, column)).reverse()),
+    () => [0, 1, 2].map((column) => Array.from({ length: said.rows() }, (_, r) => said.rows() - 1 - r)
+      .map((r) => said.cell(r, column)).reverse()),
   ];
   steps.forEach((c, i) => {
     compute(core, c);
     if (c.unread) return;
     const want = consoleAnswer(c);
     if (!want.rows) {
-      assert.equal(core.rows(), 0, describe(c));
+      assert.equal(said.rows(), 0, describe(c));
       return;
     }
     const [offsets, middles, readings] = reads[i % reads.length]();
     const rows = offsets.map((offset, r) => [offset, middles[r], readings[r]].filter((cell) => cell !== ''));
-    const header = [0, 1, 2].map((column) => core.cell(-1, column)).filter((cell) => cell !== '');
+    const header = [0, 1, 2].map((column) => said.cell(-1, column)).filter((cell) => cell !== '');
     assert.deepEqual([header, ...rows], want.rows, `${describe(c)}, read the ${['whole', 'block', 'cell'][i % reads.length]} way`);
   });
   // the same table in another language is composed again whole, as one
   // that follows other offsets is
-  const whole = () => [-1, ...Array.from({ length: core.rows() }, (_, r) => r)].map((r) => [0, 1, 2].map((column) => core.cell(r, column)));
+  const whole = () => [-1, ...Array.from({ length: said.rows() }, (_, r) => r)].map((r) => [0, 1, 2].map((column) => said.cell(r, column)));
   try {
     const c = packing('0.75', '1.5625', '0.31');
     for (const language of ['de', 'en']) {
@@ -291,13 +308,13 @@ test('a keystroke on a table gives the console\'s rows, read whole, a block at a
       compute(core, c);
       assert.deepEqual(spoken, whole(), `${language}: ${describe(c)}`);
     }
-    assert.equal(core.cell(-1, 0), 'Offset (in)');
+    assert.equal(said.cell(-1, 0), 'Offset (in)');
   } finally {
     core.setLanguage('en');
   }
   // rows past the table are left out
-  assert.equal(core.column(1, core.rows() - 1, 24).split('\n').length, 2);
-  assert.equal(core.column(1, core.rows(), 24), '');
+  assert.equal(said.column(1, said.rows() - 1, 24).split('\n').length, 2);
+  assert.equal(said.column(1, said.rows(), 24), '');
 });
 
 test('every question shows the console default in each unit', () => {
@@ -326,13 +343,27 @@ test('the page\'s list offers every form of each program once, each question in 
     assert.deepEqual(forms, asked, c.key);
     assert.ok(asked.length >= 3, c.key);
     for (const q of c.questions) {
-      assert.equal(core.formMode(calculator, q.form), core.names.modes[q.mode], `${c.key} ${q.key}`);
       for (let i = 0; i < core.questions(calculator, q.form); ++i) {
         assert.notEqual(c.groups[core.questionQuantity(calculator, q.form, i)], '', `${c.key} ${q.key} ${i}`);
       }
     }
   }
   assert.deepEqual(core.list.keys.map(([key]) => key), ['/', ' ', 'mm', 'in']);
+  // a link keeps a field by its quantity's name: within a calculator each
+  // question, in whichever form it is asked, has one quantity, its own
+  const quantities = Object.keys(core.names.quantities);
+  for (const c of core.list.calculators) {
+    const calculator = core.names.calculators[c.program], of = new Map();
+    for (let form = 0; form < core.forms(calculator); ++form) {
+      for (let i = 0; i < core.questions(calculator, form); ++i) {
+        const text = core.question(calculator, form, i), name = quantities[core.questionQuantity(calculator, form, i)];
+        assert.equal(of.get(text) ?? name, name, `${c.key}: ${text}`);
+        of.set(text, name);
+      }
+    }
+    assert.equal(new Set(of.values()).size, of.size, `${c.key}: ${[...of]}`);
+    assert.ok([...of.values()].every((name) => /^[a-z][a-z0-9_]*$/.test(name) && !['calc', 'question', 'units', 'lang'].includes(name)));
+  }
 });
 
 test('how to measure is the programs\' own text: every dial paragraph --help prints, and only those', () => {
@@ -350,10 +381,10 @@ test('how to measure is the programs\' own text: every dial paragraph --help pri
     assert.deepEqual([...dials].sort(), told.sort(), program);
   }
   // the questions that read a dial, and only those
-  const jawpack = core.names.calculators.jawpack, modes = core.names.modes;
-  const asked = [];
-  for (let form = 0; form < core.forms(jawpack); ++form) if (core.dial(jawpack, form)) asked.push(core.formMode(jawpack, form));
-  assert.deepEqual(asked, [modes.reverse, modes.table, modes.correct, modes.true_up, modes.angle]);
+  const jawpack = core.names.calculators.jawpack;
+  const asked = core.list.calculators.find((c) => c.program === 'jawpack').questions
+    .filter((q) => core.dial(jawpack, q.form)).map((q) => q.mode);
+  assert.deepEqual(asked, ['reverse', 'table', 'correct', 'true_up', 'angle']);
 });
 
 test('fields read as the console reads answers, whole, with a unit allowed', () => {
@@ -385,8 +416,16 @@ test('a list of shims reads as a list, and each of its lengths keeps its units a
   for (const [text, state] of reads) assert.equal(core.readList(text, 0), state, JSON.stringify(text.slice(0, 40)));
   // a length alone is no list for the length reader
   assert.equal(core.read('0.1 0.2', 0), core.names.states.not_a_number);
-  // typed in one unit, each length given the unit it lacks, to read in the other
-  assert.equal(core.withUnit('1/2; 0.025 mm 1-9/16', 0), '1/2 in; 0.025 mm 1-9/16 in');
+  // typed in one unit, each length given the unit it lacks, to read in the
+  // other; an angle is read as typed, in degrees, in either
+  const typedIn = (c, units) => c.fields.map((text) => ({ text, units }));
+  const list = { calc: 'packing', question: 'shims', units: 'mm', fields: ['1/8', '1 9/16', '9/32', '1/2; 0.025 mm 1-9/16'] };
+  const withUnits = { ...list, fields: ['1/8 in', '1 9/16 in', '9/32 in', '1/2 in; 0.025 mm 1-9/16 in'] };
+  assert.equal(compute(core, list, typedIn(list, 'in')), 'lines');
+  assert.deepEqual({ lines: said.lines().replace(/\n$/, '') }, consoleAnswer(withUnits));
+  const angle = typedAngleCase(['30'], 'mm');
+  assert.equal(compute(core, angle, typedIn(angle, 'mm').map((f, i) => (i === 3 ? { ...f, units: 'in' } : f))), 'lines');
+  assert.deepEqual({ lines: said.lines().replace(/\n$/, '') }, consoleAnswer(angle));
   assert.equal(core.convert('10 0.2', 1), '10 mm 0.2 mm');
   assert.equal(core.convert('10', 1), '0.393701');
 });
@@ -433,17 +472,17 @@ test('an angle reads on the page exactly when it does on the console, in either 
     for (const units of ['in', 'mm']) {
       const c = typedAngleCase(entry, units);
       const what = `${JSON.stringify(text)} in ${units}`;
-      const said = consoleAnswer(c).lines.includes('Angle of the offset from jaw 1 was not read as an angle');
-      assert.equal(!said, reads, `the console, ${what}`);
+      const refused = consoleAnswer(c).lines.includes('Angle of the offset from jaw 1 was not read as an angle');
+      assert.equal(!refused, reads, `the console, ${what}`);
       assert.equal(core.read(text, units === 'mm' ? 1 : 0, true), reads ? ok : no, `the page, ${what}`);
       if (reads) {
         assert.deepEqual(coreAnswer(core, c), consoleAnswer(c), what);
       } else {
         // marked, with words of its own, and nothing answered
-        assert.equal(compute(core, c), core.names.statuses.invalid_fields, what);
-        assert.equal(core.fieldState(3), no, what);
-        assert.equal(core.fieldMessage(3), 'Write the angle in degrees, such as 30 or 30\u00b0.', what);
-        assert.equal(core.lines(), '', what);
+        assert.equal(compute(core, c), 'invalid_fields', what);
+        assert.equal(said.state(3), no, what);
+        assert.equal(said.message(3), 'Write the angle in degrees, such as 30 or 30\u00b0.', what);
+        assert.equal(said.lines(), '', what);
       }
     }
   }
@@ -453,15 +492,26 @@ test('an angle reads on the page exactly when it does on the console, in either 
 
 test('a field that does not read gives no answer and says which', () => {
   for (const bad of ['', 'abc', '1e999']) {
-    core.setField(0, '0.125');
-    core.setField(1, bad);
-    core.setField(2, '0.28125');
-    assert.equal(core.compute(0, 0, 0), 1, JSON.stringify(bad));
-    assert.equal(core.fieldState(0), 0);
-    assert.notEqual(core.fieldState(1), 0);
-    assert.equal(core.lines(), '');
-    assert.equal(core.drawingKind(), 0);
+    const c = { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', bad, '0.28125'] };
+    assert.equal(compute(core, c), 'invalid_fields', JSON.stringify(bad));
+    assert.equal(said.state(0), core.names.states.ok);
+    assert.notEqual(said.state(1), core.names.states.ok);
+    assert.equal(said.lines(), '');
+    assert.equal(last.drawing.kind, 'none');
   }
+  // each field's text handed in one document: one with a NUL, one too long
+  // to hold, one of characters of several bytes, none of them moves the
+  // fields after it
+  const { ok, not_a_number: no, too_long: long } = core.names.states;
+  for (const [bad, state] of [['0.5\u0000abc', no], ['1'.repeat(4096), long], ['\u00e9\u4e00\u{1f600}', no], ['', core.names.states.empty]]) {
+    const c = { calc: 'packing', question: 'packing', units: 'in', fields: [bad, '1.5625', '0.28125'] };
+    compute(core, c);
+    assert.deepEqual([0, 1, 2].map(said.state), [state, ok, ok], JSON.stringify(bad.slice(0, 20)));
+  }
+  // a field not typed takes its default, one typed in the other units its own unit
+  const c = { calc: 'packing', question: 'packing', units: 'mm' };
+  compute(core, c, [null, { text: '1 9/16', units: 'in' }, { text: '7.14375', units: 'mm' }]);
+  assert.equal(said.lines(), 'Required Packing Size = 10.175 mm\n');
 });
 
 test('units convert as the console converts a length typed with its unit, in a sensible number of digits', () => {
@@ -484,16 +534,15 @@ test('units convert as the console converts a length typed with its unit, in a s
 
 test('a unit switch answers from each fraction as typed: every a/b in up to b = 200, shown in millimetres', () => {
   // jaws 0.125 in and work 1.5625 in, the offset a/b in, answered in millimetres
-  const calculator = core.names.calculators.jawpack;
+  const c = { calc: 'packing', question: 'packing', units: 'mm' };
+  // each typed in inches, and each as the digits in millimetres show it
   const answer = (offset) => {
-    ['0.125', '1.5625', offset].forEach((text, i) => core.setField(i, core.withUnit(text, 0)));
-    core.compute(calculator, 0, 1);
-    return core.lines();
+    compute(core, c, ['0.125', '1.5625', offset].map((text) => ({ text, units: 'in' })));
+    return said.lines();
   };
   const shown = (offset) => {
-    ['0.125', '1.5625', offset].forEach((text, i) => core.setField(i, core.convert(text, 0)));
-    core.compute(calculator, 0, 1);
-    return core.lines();
+    compute(core, c, ['0.125', '1.5625', offset].map((text) => ({ text: core.convert(text, 0), units: 'mm' })));
+    return said.lines();
   };
   const differ = [];
   for (let b = 2; b <= 200; ++b) {
@@ -513,10 +562,9 @@ test('a unit switch answers from each fraction as typed: every a/b in up to b = 
 
 function drawing(c) {
   const status = compute(core, c);
-  assert.equal(status, core.names.statuses.lines, describe(c));
-  const kind = Object.keys(core.names.kinds).find((k) => core.names.kinds[k] === core.drawingKind());
-  const slots = { kind, description: core.description(), sketch: JSON.parse(core.sketch()) };
-  Object.assign(slots, JSON.parse(core.setUp()));
+  assert.equal(status, 'lines', describe(c));
+  const slots = { kind: last.drawing.kind, description: last.description, sketch: last.sketch };
+  Object.assign(slots, last.drawing.set_up);
   // the texts by the part they label, and the shapes by style and part
   slots.labels = {};
   for (const [k, , part, words] of slots.sketch.shapes) if (k === 'text') slots.labels[part] = words;
@@ -731,7 +779,7 @@ test('in each language of the catalogs the core answers as the console does in i
 test('in every language of the catalogs the page\'s words are its own, and a length reads as in English', () => {
   const packing = core.names.calculators.jawpack;
   // what each case's drawing shows, the start of its name
-  const shows = () => cases.map((c) => (compute(core, c), core.description().split(/[.。]/)[0]));
+  const shows = () => cases.map((c) => (compute(core, c), last.description.split(/[.。]/)[0]));
   const english = { words: core.words, list: JSON.stringify(core.list), dial: core.dial(packing, 1), shows: shows() };
   assert.deepEqual(core.languages.map(([name]) => name), ['en', 'de', 'es', 'fr', 'ja', 'zh_CN']);
   const c = { calc: 'packing', question: 'packing', units: 'in', fields: ['0.125', '1.5625', '0.28125'] };
@@ -760,11 +808,10 @@ test('in every language of the catalogs the page\'s words are its own, and a len
       assert.deepEqual(coreAnswer(core, withComma), coreAnswer(core, c), language);
       assert.match(coreAnswer(core, c).lines, new RegExp(`= 0\\${point}4006 in$`), language);
       // a field's message and the drawing's name in it too
-      core.setField(0, 'abc');
-      core.compute(calculatorOf(core, c), formOf(core, c), 0);
-      assert.notEqual(core.fieldMessage(0), 'Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.', language);
+      compute(core, { ...c, fields: ['abc', ...c.fields.slice(1)] });
+      assert.notEqual(said.message(0), 'Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm.', language);
       compute(core, c);
-      assert.ok(!core.description().startsWith('The chuck'), `${language}: ${core.description()}`);
+      assert.ok(!last.description.startsWith('The chuck'), `${language}: ${last.description}`);
       shows().forEach((start, i) => assert.notEqual(start, english.shows[i], `${language}: ${describe(cases[i])}`));
     }
   } finally {
@@ -776,23 +823,18 @@ test('in every language of the catalogs the page\'s words are its own, and a len
 
 test('a table draws the row chosen, and the last row with a size when none is, or one past the table', () => {
   const table = { calc: 'packing', question: 'table', units: 'in', fields: ['0.125', '1.5625', '0.1', '0.7', '0.1'] };
-  const drawn = (row) => {
-    core.chooseRow(row);
-    compute(core, table);
-    return [core.rowWords(), JSON.parse(core.setUp()).work_offset];
-  };
-  try {
-    for (const [row, words, offset] of [
-      [-1, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
-      [0, 'The row at offset 0.1000 in, chosen. ', 0.1],
-      [6, 'The row at offset 0.7000 in, chosen. ', 0.7],
-      [7, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
-    ]) {
-      const [said, at] = drawn(row);
-      assert.equal(said, words, `row ${row}`);
-      assert.ok(Math.abs(at - offset) < 1e-12, `row ${row}: work at ${at}`);
-    }
-  } finally {
-    core.chooseRow(-1);
+  const fields = table.fields.map((text) => ({ text, units: 'in' }));
+  // a choice lasts the one answer it is handed to: the last case chooses none
+  for (const [row, words, offset] of [
+    [-1, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
+    [0, 'The row at offset 0.1000 in, chosen. ', 0.1],
+    [6, 'The row at offset 0.7000 in, chosen. ', 0.7],
+    [7, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
+    [6, 'The row at offset 0.7000 in, chosen. ', 0.7],
+    [-1, 'The row at offset 0.5000 in, the last the jaws hold. ', 0.5],
+  ]) {
+    const answer = core.answer(calculatorOf(core, table), formOf(core, table), 0, fields, row);
+    assert.equal(answer.row_words, words, `row ${row}`);
+    assert.ok(Math.abs(answer.drawing.set_up.work_offset - offset) < 1e-12, `row ${row}: work at ${answer.drawing.set_up.work_offset}`);
   }
 });

@@ -6,6 +6,8 @@ import test from 'node:test';
 import { fieldKey, keyParts, linkKeys, linkOf, stateOfLink } from '../link.mjs';
 
 const all = () => true;
+// A question's quantity's name, "Q 3" as q3.
+const nameOf = (calc, text) => text.replace('Q ', 'q');
 
 test('a field key gives back its calculator and its question, a bar in the question too', () => {
   for (const [calc, text] of [['packing', 'Width of chuck jaws'], ['tube', 'a|b'], ['packing', ''], ['', 'x']]) {
@@ -28,8 +30,15 @@ test('a link reads the keys the page writes, each to its first value', () => {
     ['#calcs=tube&Calc=tube&x=1&f=1&Tube.f.A=1&tube2.f.A=1&g.A=1&=1&&', []],
     // a value or key that does not decode is dropped, and the rest read
     ['#f.A=%E0%A4&f.%ZZ=1&f.B=%C3%B8&lang=%', [['f.B', '\u00f8']]],
+    // a field by its quantity's name, with its units, only of a quantity named
+    ['#jaw_width=1&jaw_width.units=mm&tube.offset=2&tube.offset.units=in&colour=red&k00001=1&offset&offset.units=in&colour.units=mm&units.x=1',
+      [['jaw_width', '1'], ['jaw_width.units', 'mm'], ['tube.offset', '2'], ['tube.offset.units', 'in'], ['offset', ''],
+       ['offset.units', 'in']]],
+    // a name of no quantity is never decoded, so never dropped for not decoding
+    ['#k00001=%ZZ&jaw_width=%E0&offset=%C3%B8', [['offset', '\u00f8']]],
   ];
-  for (const [hash, want] of cases) assert.deepEqual([...linkKeys(hash)], want, hash);
+  const named = (name) => ['jaw_width', 'offset'].includes(name);
+  for (const [hash, want] of cases) assert.deepEqual([...linkKeys(hash, named)], want, hash);
 });
 
 test('a state writes its link: the shown calculator\'s fields first, units only where they differ', () => {
@@ -43,11 +52,15 @@ test('a state writes its link: the shown calculator\'s fields first, units only 
       [fieldKey('packing', 'Required packing size'), { text: 'too long', units: 'mm' }],
     ]),
   };
-  assert.equal(linkOf(s, (text) => text !== 'too long'),
+  const quantities = {
+    'Width of chuck jaws': 'jaw_width', 'Diameter of workpiece': 'work_diameter', 'Required packing size': 'packing',
+    'Diameter of parent stock': 'stock_diameter', 'Required eccentric offset': 'offset',
+  };
+  assert.equal(linkOf(s, (text) => text !== 'too long', (calc, text) => quantities[text]),
     '#calc=packing&question=reverse&units=mm&lang=fr' +
-    '&f.Width+of+chuck+jaws=3%2C175&f.Diameter+of+workpiece=1+9%2F16&u.Diameter+of+workpiece=in' +
-    '&tube.f.Diameter+of+parent+stock=25+mm&tube.f.Required+eccentric+offset=0.1&tube.u.Required+eccentric+offset=in');
-  assert.equal(linkOf({ ...s, fields: new Map() }, all), '#calc=packing&question=reverse&units=mm&lang=fr');
+    '&jaw_width=3%2C175&work_diameter=1+9%2F16&work_diameter.units=in' +
+    '&tube.stock_diameter=25+mm&tube.offset=0.1&tube.offset.units=in');
+  assert.equal(linkOf({ ...s, fields: new Map() }, all, nameOf), '#calc=packing&question=reverse&units=mm&lang=fr');
 });
 
 test('every text a field can hold comes back from its link as it was typed', () => {
@@ -57,13 +70,13 @@ test('every text a field can hold comes back from its link as it was typed', () 
     const fields = new Map();
     texts.forEach((text, i) => fields.set(fieldKey(i % 2 ? 'tube' : 'packing', 'Q ' + i), { text, units: i % 3 ? 'in' : 'mm' }));
     const s = { calc: 'packing', question: 'packing', units, lang: 'zh', fields };
-    const keys = linkKeys(linkOf(s, all));
+    const keys = linkKeys(linkOf(s, all, nameOf), all);
     assert.deepEqual([keys.get('calc'), keys.get('question'), keys.get('units'), keys.get('lang')], ['packing', 'packing', units, 'zh']);
     texts.forEach((text, i) => {
       const prefix = i % 2 ? 'tube.' : '';
-      assert.equal(keys.get(prefix + 'f.Q ' + i), text, JSON.stringify(text));
+      assert.equal(keys.get(prefix + 'q' + i), text, JSON.stringify(text));
       const own = i % 3 ? 'in' : 'mm';
-      assert.equal(keys.get(prefix + 'u.Q ' + i), own === units ? undefined : own, JSON.stringify(text));
+      assert.equal(keys.get(prefix + 'q' + i + '.units'), own === units ? undefined : own, JSON.stringify(text));
     });
   }
 });
@@ -75,10 +88,14 @@ const calculators = new Map([
   ['packing', { questions: [{ key: 'packing', mode: 'forward' }, { key: 'reverse', mode: 'reverse' }] }],
   ['tube', { questions: [{ key: 'tube', mode: 'forward' }, { key: 'centre', mode: 'centre' }] }],
 ]);
-const asks = { packing: new Set(['Width of chuck jaws', 'Diameter of workpiece']), tube: new Set(['Diameter of parent stock']) };
+const asks = {
+  packing: new Map([['Width of chuck jaws', 'jaw_width'], ['Diameter of workpiece', 'work_diameter']]),
+  tube: new Map([['Diameter of parent stock', 'stock_diameter']]),
+};
 const page = {
   language: 'ja', languages: ['en', 'de', 'ja'], calculators, asked: (calc) => asks[calc],
   keeps: (text) => text.length <= 12 && !/[\u0000-\u001f]/.test(text),
+  named: (name) => ['jaw_width', 'work_diameter', 'stock_diameter'].includes(name),
   startUnits: (language) => (language === 'en' ? 'in' : 'mm'),
 };
 const link = (pairs) => '#' + new URLSearchParams(pairs).toString();
@@ -107,6 +124,19 @@ test('a link names the state the page opens in, and what the page does not know 
     // a field kept as typed whether it reads or not, unless its box cannot hold it
     [link([['f.' + W, 'x'], ['f.' + D, '1234567890123'], ['tube.f.' + P, '1\n2']]),
       ['packing', 'packing', 'mm', 'ja'], [['packing|' + W, 'x', 'mm']]],
+    [link([['work_diameter', 'y'], ['jaw_width', '1234567890123'], ['tube.stock_diameter', '1\n2']]),
+      ['packing', 'packing', 'mm', 'ja'], [['packing|' + D, 'y', 'mm']]],
+    // the same, keyed by the quantities' names, as the page writes its links now
+    [link([['calc', 'packing'], ['units', 'mm'], ['jaw_width', '3'], ['jaw_width', '7'], ['work_diameter', '1"'],
+           ['work_diameter.units', 'in'], ['tube.stock_diameter', '25'], ['tube.stock_diameter.units', 'cm'],
+           ['stock_diameter.units', 'in']]),
+      ['packing', 'packing', 'mm', 'ja'],
+      [['packing|' + W, '3', 'mm'], ['packing|' + D, '1"', 'in'], ['tube|' + P, '25', 'mm']]],
+    [link([['stock_diameter', '9'], ['tube.jaw_width', '2'], ['lathe.jaw_width', '1'], ['tube.stock_diameter.units', 'in']]),
+      ['packing', 'packing', 'mm', 'ja'], []],
+    // a field named both ways: the first given
+    [link([['jaw_width', '4'], ['f.' + W, '3'], ['f.' + D, '2'], ['work_diameter', '5']]), ['packing', 'packing', 'mm', 'ja'],
+      [['packing|' + W, '4', 'mm'], ['packing|' + D, '2', 'mm']]],
   ];
   for (const [hash, [calc, question, units, lang], fields] of cases) {
     const s = stateOfLink(hash, page);
@@ -124,7 +154,7 @@ test('a state comes back whole from its link', () => {
     ]),
   };
   for (const units of ['in', 'mm']) {
-    const back = stateOfLink(linkOf({ ...s, units }, all), page);
+    const back = stateOfLink(linkOf({ ...s, units }, all, (calc, text) => asks[calc].get(text)), page);
     assert.deepEqual({ ...back, fields: new Map([...back.fields].sort()) }, { ...s, units, fields: new Map([...s.fields].sort()) });
   }
 });

@@ -286,14 +286,14 @@ test('a switch of units computes from what was typed, with its unit, as the cons
 test('each calculator keeps its own fields, and the fragment holds what was typed', async ({ page }) => {
   await open(page);
   await page.getByLabel('Required eccentric offset').fill('0.2');
-  await expect(page).toHaveURL(/f\.Required\+eccentric\+offset=0\.2(&|$)/);
+  await expect(page).toHaveURL(/&offset=0\.2(&|$)/);
   await page.getByRole('radio', { name: 'Tube for an eccentric' }).check();
   await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.1');
   await page.getByRole('radio', { name: 'Packing under one jaw' }).check();
   await expect(page.getByLabel('Required eccentric offset')).toHaveValue('0.2');
   // a field typed in other units than the page's keeps its units in the link
   await page.getByRole('radio', { name: 'Millimetres' }).check();
-  await expect(page).toHaveURL(/f\.Required\+eccentric\+offset=0\.2&u\.Required\+eccentric\+offset=in/);
+  await expect(page).toHaveURL(/&offset=0\.2&offset\.units=in/);
   const url = page.url();
   await page.goto('about:blank');
   await open(page, url.slice(url.indexOf('#')));
@@ -428,11 +428,13 @@ test('the fragment keeps the calculation, and a value in it that does not read a
   await expect(bad.getByRole('status')).toHaveText('Required Packing Size = 0.4006 in');
   expect(seen.errors).toEqual([]);
   // a value that does not read opens as it was typed, marked and in the link, in either calculator
-  for (const [link, label, value, why, status] of [
-    ['#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=3%20ft', 'Width of chuck jaws', '3 ft', /Not a length/, ''],
-    ['#calc=packing&question=packing&units=in&f.Diameter%20of%20workpiece=1e999', 'Diameter of workpiece', '1e999', /Too large/, ''],
+  // (each field by its question's words, and by the name its link keeps it under now)
+  for (const [link, [label, name], value, why, status] of [
+    ['#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=3%20ft', ['Width of chuck jaws', 'jaw_width'], '3 ft',
+     /Not a length/, ''],
+    ['#calc=packing&question=packing&units=in&work_diameter=1e999', ['Diameter of workpiece', 'work_diameter'], '1e999', /Too large/, ''],
     ['#calc=packing&question=packing&units=mm&tube.f.Diameter%20of%20parent%20stock=abc&f.Width%20of%20chuck%20jaws=-1',
-     'Width of chuck jaws', '-1', /below zero/, 'Width of chuck jaws is never below zero.'],
+     ['Width of chuck jaws', 'jaw_width'], '-1', /below zero/, 'Width of chuck jaws is never below zero.'],
   ]) {
     const opened = await browser.newPage();
     seen = await open(opened, link);
@@ -443,7 +445,7 @@ test('the fragment keeps the calculation, and a value in it that does not read a
     await expect(opened.getByRole('status')).toHaveText(status);
     // another field edited, the link still holds it as typed
     await opened.getByLabel('Required eccentric offset').fill('0.2');
-    await expect.poll(() => new URLSearchParams(new URL(opened.url()).hash.slice(1)).get('f.' + label)).toBe(value);
+    await expect.poll(() => new URLSearchParams(new URL(opened.url()).hash.slice(1)).get(name)).toBe(value);
     if (link.includes('tube.')) {
       await opened.getByRole('radio', { name: 'Tube for an eccentric' }).check();
       await expect(opened.getByLabel('Diameter of parent stock')).toHaveValue('abc');
@@ -485,7 +487,7 @@ test('a link keeps only the keys the page knows, and a field too long to read st
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.5');
   await expect(page.getByRole('status')).toHaveText(consoleAnswer(
     { calc: 'packing', question: 'packing', units: 'mm', fields: ['0.5', '39.6875', '7.14375'] }).lines);
-  await expect(page).toHaveURL(/#calc=packing&question=packing&units=mm&lang=en&f\.Width\+of\+chuck\+jaws=0\.5$/);
+  await expect(page).toHaveURL(/#calc=packing&question=packing&units=mm&lang=en&jaw_width=0\.5$/);
   // units the page does not name are inches, checked and linked as such
   await page.goto('about:blank');
   await open(page, '#calc=packing&question=packing&units=xx');
@@ -498,8 +500,7 @@ test('a link keeps only the keys the page knows, and a field too long to read st
                           `&tube.f.Diameter%20of%20parent%20stock=2&lathe.f.Step=2&${width}=0.75`);
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.25');
   await page.getByLabel('Required eccentric offset').fill('0.2');
-  const kept = '#calc=packing&question=packing&units=in&lang=en&f.Width+of+chuck+jaws=0.25&f.Required+eccentric+offset=0.2' +
-    '&tube.f.Diameter+of+parent+stock=2';
+  const kept = '#calc=packing&question=packing&units=in&lang=en&jaw_width=0.25&offset=0.2&tube.stock_diameter=2';
   await expect.poll(() => new URL(page.url()).hash).toBe(kept);
   // too long to be a length: marked, kept in its box through other edits and a unit switch, not in the link
   const long = '1'.repeat(5000);
@@ -510,13 +511,13 @@ test('a link keeps only the keys the page knows, and a field too long to read st
   await page.getByRole('radio', { name: 'Millimetres' }).check();
   await expect(field).toHaveValue(long);
   await expect(field).toHaveAccessibleDescription(/Too long to be a length/);
-  expect(page.url()).not.toContain('Diameter+of+workpiece');
+  expect(page.url()).not.toContain('work_diameter');
   await page.goBack();
   await expect(page.getByRole('radio', { name: 'Inches' })).toBeChecked();
-  expect(page.url()).not.toContain('Diameter+of+workpiece');
+  expect(page.url()).not.toContain('work_diameter');
   // edited into a length, it is in the link again
   await field.fill('2');
-  await expect(page).toHaveURL(/f\.Diameter\+of\+workpiece=2(&|$)/);
+  await expect(page).toHaveURL(/&work_diameter=2(&|$)/);
   expect(seen.errors).toEqual([]);
 });
 
@@ -524,7 +525,7 @@ test('Back, or a fragment typed with the same calculator, question and units, sh
   await open(page);
   await page.getByLabel('Required eccentric offset').fill('0.2');
   // the address follows a keystroke once its answer is shown; a link typed before that leaves the page's entry without it
-  await expect(page).toHaveURL(/f\.Required\+eccentric\+offset=0\.2(&|$)/);
+  await expect(page).toHaveURL(/&offset=0\.2(&|$)/);
   await page.evaluate(() => { location.hash = '#calc=packing&question=packing&units=in&f.Width%20of%20chuck%20jaws=0.5'; });
   await expect(page.getByLabel('Width of chuck jaws')).toHaveValue('0.5');
   // the offset typed before is not in this link: its default, not the text left in the box
