@@ -116,14 +116,48 @@
     }
   }
 
-  // The state a link names, of the calculators and languages the page has.
+  // The shims at hand are the machinist's own drawer: the list last typed
+  // is kept on this device, with its units, for the next page whose link
+  // gives none.
+  const SHIMS_KEPT = 'eccentric-calculators.shims';
+  const isShims = (calc, text) => askedBy(calc).get(text) === 'shims';
+  function keepShims(s, text) {
+    const entry = s.fields.get(fieldKey(s.calc, text));
+    try {
+      if (entry) localStorage.setItem(SHIMS_KEPT, JSON.stringify({ text: entry.text, units: entry.units }));
+    } catch {
+      // kept for this page alone
+    }
+  }
+  function withKeptShims(s) {
+    if ([...s.fields.keys()].some((key) => isShims(...keyParts(key)))) return s;
+    let kept = null;
+    try {
+      kept = JSON.parse(localStorage.getItem(SHIMS_KEPT));
+    } catch {
+      // none kept, or not as the page keeps it
+    }
+    if (!kept || typeof kept.text !== 'string' || !core.fits(kept.text) || (kept.units !== 'in' && kept.units !== 'mm')) {
+      return s;
+    }
+    const fields = new Map(s.fields);
+    for (const calc of calculators.keys()) {
+      for (const text of askedBy(calc).keys()) {
+        if (isShims(calc, text)) fields.set(fieldKey(calc, text), { text: kept.text, units: kept.units });
+      }
+    }
+    return { ...s, fields };
+  }
+
+  // The state a link names, of the calculators and languages the page has,
+  // with the shims kept on the device where the link gives none.
   function stateFromFragment(hash) {
-    return stateOfLink(hash, {
+    return withKeptShims(stateOfLink(hash, {
       language: browserLanguage(), languages: core.languages.map(([name]) => name), calculators, asked: askedBy,
       named: (name) => Object.hasOwn(names.quantities, name),
       // (a text box holds no control character, so no text typed in it does)
       keeps: (text) => core.fits(text) && !/[\u0000-\u001f\u007f]/.test(text), startUnits,
-    });
+    }));
   }
 
   // The link of a state. A field too long to be a length stays in its box
@@ -763,6 +797,7 @@
     const target = event.target;
     if (!target.dataset || !target.dataset.question) return;
     state = typed(state, target.dataset.question, target.value);
+    if (isShims(state.calc, target.dataset.question)) keepShims(state, target.dataset.question);
     render(state);
   }
 

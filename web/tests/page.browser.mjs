@@ -1831,6 +1831,36 @@ test('the device remembers the units chosen, for the next page that no link give
   }
 });
 
+// The shims at hand are the device's: the list last typed fills the field
+// of the next page whose link gives none, with the units it was typed in;
+// a link's list still stands.
+test('the device remembers the shims at hand last typed, for the next page whose link gives none', async ({ browser }) => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  const first = await context.newPage();
+  const seen = await open(first, '#calc=packing&question=shims&units=mm');
+  const field = (page) => page.getByRole('textbox', { name: 'Shims at hand' });
+  await field(first).fill('10 5 0.2');
+  await expect(first.getByRole('status')).toContainText('Stack of shims = 10.000 + 0.200 = 10.200 mm');
+  await first.close();
+  const cases = [
+    // in the units it was typed in, shown in the page's own
+    ['#calc=packing&question=shims&units=mm', '10 5 0.2', 'Stack of shims = 10.000 + 0.200 = 10.200 mm'],
+    ['#calc=packing&question=shims&units=in', '10 mm 5 mm 0.2 mm', 'Stack of shims = 0.3937 + 0.0079 = 0.4016 in'],
+    // a link's list before the kept one
+    ['#calc=packing&question=shims&units=mm&shims=8', '8', 'Stack of shims = 8.000 mm'],
+  ];
+  for (const [fragment, shown, answer] of cases) {
+    const page = await context.newPage();
+    const again = await open(page, fragment);
+    await expect(field(page), fragment).toHaveValue(shown);
+    await expect(page.getByRole('status'), fragment).toContainText(answer);
+    expect(again.errors).toEqual([]);
+    await page.close();
+  }
+  expect(seen.errors).toEqual([]);
+  await context.close();
+});
+
 // Where "How to measure" joins the console's lines, Chinese and Japanese,
 // written without blanks, get none: a blank beside a wide character is
 // one the catalog has within a line.
