@@ -207,6 +207,9 @@
     }
     calculators = new Map(core.list.calculators.map((c) => [c.key, c]));
     asked.clear();
+    // every calculator's questions in the language, asked of the core once
+    // here, so that no keystroke asks them
+    for (const calc of calculators.keys()) askedBy(calc);
     buildChoices($('calculators'), 'calc', calculators.values());
     built = '';
     shownChoices = '';
