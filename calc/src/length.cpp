@@ -212,15 +212,25 @@ std::size_t scan_angle(const char* text, bool, double* value) {
   return static_cast<std::size_t>(end - text);
 }
 
+// The length bytes at text as an answer is read, into plain (kMostAnswerBytes
+// + 1 bytes) in the ASCII forms of its signs, *start at its first character
+// after blanks: a length when there is something to read there, empty when
+// it is blanks alone, and not a length when it is too long or holds a
+// control character.
+Reading plain_answer(const char* text, std::size_t length, char* plain, const char** start) {
+  if (length > kMostAnswerBytes || !plain_form(text, length, plain)) return Reading::not_a_length;
+  *start = after_blanks(plain);
+  return **start == '\0' ? Reading::empty : Reading::length;
+}
+
 // The length bytes at text read as one answer, as read_whole_length reads
 // them, the quantity at their start read by scan.
 Reading read_whole(const char* text, std::size_t length, bool millimetres, double* value,
                    std::size_t (*scan)(const char*, bool, double*)) {
-  if (length > kMostAnswerBytes) return Reading::not_a_length;
   char plain[kMostAnswerBytes + 1];
-  if (!plain_form(text, length, plain)) return Reading::not_a_length;
-  const char* start = after_blanks(plain);
-  if (*start == '\0') return Reading::empty;
+  const char* start = nullptr;
+  const Reading answer = plain_answer(text, length, plain, &start);
+  if (answer != Reading::length) return answer;
   double v = 0.0;
   const std::size_t read = scan(start, millimetres, &v);
   if (read == 0) return Reading::not_a_length;
@@ -276,11 +286,10 @@ Reading read_whole_angle(const char* text, std::size_t length, double* value) {
 
 Reading read_length_list(const char* text, std::size_t length, bool millimetres, double* pieces, int most, int* count) {
   *count = 0;
-  if (length > kMostAnswerBytes) return Reading::not_a_length;
   char plain[kMostAnswerBytes + 1];
-  if (!plain_form(text, length, plain)) return Reading::not_a_length;
-  const char* p = after_blanks(plain);
-  if (*p == '\0') return Reading::empty;
+  const char* p = nullptr;
+  const Reading answer = plain_answer(text, length, plain, &p);
+  if (answer != Reading::length) return answer;
   int n = 0;
   for (;;) {
     const char* next = p;
