@@ -119,17 +119,17 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
   }
   lines.answer(answers, units, out);
   if (!plain && out->cannot.has_value()) {
-    out->length = 0;
-    out->note[0] = '\0';
+    out->clear_lines();
+    out->note.reset();
     add_line(out, _(out->cannot->text));
     return;
   }
   if (!any_below_zero(form, answers)) {
-    if (out->note[0] != '\0') add_line(out, out->note);
+    if (out->note.has_value()) add_line(out, out->note->text);
     if (out->cannot.has_value()) add_line(out, _(out->cannot->text));
   } else {
     // what is left unsaid is not part of the answer
-    out->note[0] = '\0';
+    out->note.reset();
     out->cannot.reset();
   }
   add_lines(out, refused);
