@@ -171,7 +171,6 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                 // rows it has (always one or more).
                 P_("%s: %d row.", "%s: %d rows.", static_cast<unsigned long>(count.rows)), page->table_title,
                 count.rows);
-  if (page->answer.note.has_value()) calc::add_line(&page->answer, page->answer.note->text);
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];

@@ -129,9 +129,9 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
     if (out->cannot.has_value()) add_line(out, _(out->cannot->text));
   } else {
     // what is left unsaid is not part of the answer
-    out->note.reset();
     out->cannot.reset();
   }
+  out->note.reset();  // in the lines, or unsaid
   add_lines(out, refused);
 }
 
@@ -149,7 +149,11 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
     }
     words = words || cell.kind == Cell::Kind::words;
   }
-  if (words && table.note != nullptr) table.note(answers, units, out);
+  if (words && table.note != nullptr) {
+    table.note(answers, units, out);
+    if (out->note.has_value()) add_line(out, out->note->text);
+    out->note.reset();
+  }
   return false;
 }
 

@@ -69,8 +69,8 @@ Stop print_table(const char* program, const Form& form, const TableColumn& table
     compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row);
     print_row(layout, row);
   }
-  if (said.note.has_value()) std::puts(said.note->text);
-  return std::nullopt;
+  // and the note that follows them
+  return print_answer(program, said);
 }
 
 }  // namespace

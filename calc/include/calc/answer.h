@@ -119,8 +119,10 @@ class Answer {
   // Drops the lines, keeping an overflow.
   void clear_lines();
 
-  // a line after the result lines that says where they end, "The largest
-  // offset these jaws hold is 0.5232 in."
+  // a line to follow the result lines, or a table's rows, that says where
+  // they end, "The largest offset these jaws hold is 0.5232 in.", which
+  // answer_of and table_lines place in the lines, or leave unsaid (see
+  // form.h)
   std::optional<Sentence> note;
   std::optional<Refusal> cannot;  // see answer_of
   Drawing drawing;                // the set-up the lines describe, for a front end that draws it
