@@ -148,7 +148,7 @@ std::size_t figure_words(const Figure& figure, char* text, std::size_t size) {
   // " = " and each term, " + " between them
   char terms[static_cast<std::size_t>(kMostTerms) * (3 + kMostNumberBytes) + 1] = "";
   std::size_t used = 0;
-  for (int i = 0; i < figure.terms.size(); ++i) {
+  for (int i = 0; figure.terms.size() > 1 && i < figure.terms.size(); ++i) {
     used += whole_length(std::snprintf(terms + used, sizeof terms - used, "%s%s", i == 0 ? " = " : " + ",
                                        Number(figure.terms[i], figure.units.decimals).text));
   }

@@ -25,11 +25,6 @@ constexpr std::size_t kMostLabelBytes = 255;
 // digits as the double range allows, a decimal sign and the decimals.
 constexpr std::size_t kMostNumberBytes = 1 + 309 + valio::NUMBER_SIGN_MAX + 4;
 
-// The most bytes of a line of the console's text: a label, the longest
-// length and its unit (kept for the page's document, which writes the
-// parts of such a line).
-constexpr std::size_t kMostLineBytes = kMostLabelBytes + 3 + kMostNumberBytes + 3 + 1;
-
 // The most lengths a sum shows before it: the pieces of a stack of shims.
 constexpr int kMostTerms = 8;
 
@@ -38,10 +33,10 @@ constexpr int kMostTerms = 8;
 // most questions a form asks.
 constexpr int kMostLines = 7 + 1 + 1 + 5;
 
-// Room for a sentence: a question and the words around it, with a length
-// (a refusal that names the default taken), or a note with a length as
-// wide as the double range allows.
-constexpr std::size_t kSentenceSize = 2 * kMostLabelBytes + kMostLineBytes + 1;
+// Room for a sentence: a question and the words around it, each a message
+// of the catalogs, with a length as wide as the double range allows (a
+// refusal names the default it took, a note the jaws' limit).
+constexpr std::size_t kSentenceSize = 2 * kMostLabelBytes + kMostNumberBytes + 1;
 
 // Up to N items, in order, and how many there are: the items past the
 // count are never seen, so the two cannot disagree. Adding one to a full
