@@ -17,8 +17,8 @@
 
 namespace calc {
 
-// The most bytes of a label or a sentence of a result line, in any
-// language.
+// The most bytes of a label, or of any message of the catalogs a line
+// holds, in any language.
 constexpr std::size_t kMostLabelBytes = 255;
 
 // The most bytes of a length shown in fixed notation: a sign, as many
@@ -28,8 +28,8 @@ constexpr std::size_t kMostNumberBytes = 1 + 309 + valio::NUMBER_SIGN_MAX + 4;
 // The most lengths a sum shows before it: the pieces of a stack of shims.
 constexpr int kMostTerms = 8;
 
-// The most lines an answer holds: its result lines (the stack of shims
-// gives six), a note, a refusal of the set-up and a line for each of the
+// The most lines an answer holds: its result lines (seven at most; the
+// stack of shims gives six), a note, a refusal of the set-up and a line for each of the
 // most questions a form asks.
 constexpr int kMostLines = 7 + 1 + 1 + 5;
 
@@ -52,7 +52,10 @@ class Bounded {
   void clear() { count_ = 0; }
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  const T& operator[](int i) const { return items_[static_cast<std::size_t>(i)]; }
+  const T& operator[](int i) const {
+    if (i < 0 || i >= count_) std::abort();
+    return items_[static_cast<std::size_t>(i)];
+  }
   const T* begin() const { return items_.data(); }
   const T* end() const { return items_.data() + count_; }
 
