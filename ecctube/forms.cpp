@@ -47,7 +47,7 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
   const double d = a[Quantity::stock_diameter], e = a[Quantity::offset];
   const Tube tube = tube_diameter(d, e);
   switch (tube.outcome) {
-    case TubeOutcome::overflow: out->overflow = true; return;
+    case TubeOutcome::overflow: out->overflow(); return;
     case TubeOutcome::sized: break;
   }
   calc::add_line(out, "");
@@ -61,7 +61,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
   const double d = a[Quantity::stock_diameter];
   const Offset offset = offset_for_tube(d, a[Quantity::tube]);
   switch (offset.outcome) {
-    case OffsetOutcome::overflow: out->overflow = true; break;
+    case OffsetOutcome::overflow: out->overflow(); break;
     case OffsetOutcome::too_small: calc::add_line(out, _("Tube is smaller than the parent stock.")); break;
     case OffsetOutcome::sized:
       // TRANSLATORS: a result line, "<label> = 0.2500 in": the largest offset

@@ -31,7 +31,8 @@ void note_offset_limit(double limit, const calc::Units& units, calc::Answer* out
   // TRANSLATORS: after "Work will fall through unpacked jaws.": the largest
   // offset at which the jaws still hold this work; %s %s is the length and
   // its unit, "0.5232 in".
-  std::snprintf(out->note, sizeof out->note, _("The largest offset these jaws hold is %s %s."), number, units.name);
+  std::snprintf(out->note.emplace().text, sizeof out->note->text, _("The largest offset these jaws hold is %s %s."),
+                number, units.name);
 }
 
 void note_packing_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
@@ -42,7 +43,8 @@ void note_packing_limit(double w, double d, const calc::Units& units, calc::Answ
   // TRANSLATORS: after "Work will fall through unpacked jaws.", when a
   // packing was typed: the thickest packing under jaw 1 with which the jaws
   // still hold this work; %s %s is the length and its unit, "0.6802 in".
-  std::snprintf(out->note, sizeof out->note, _("The largest packing these jaws hold is %s %s."), number, units.name);
+  std::snprintf(out->note.emplace().text, sizeof out->note->text, _("The largest packing these jaws hold is %s %s."),
+                number, units.name);
 }
 
 // TRANSLATORS: the questions are asked as "<question> [0.125 in] ? ";
@@ -125,7 +127,7 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const Packing packing = packing_size(w, d, e);
   switch (packing.outcome) {
-    case Outcome::overflow: out->overflow = true; return;
+    case Outcome::overflow: out->overflow(); return;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(fall_through_limit(w, d), units, out);
@@ -145,7 +147,7 @@ void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answe
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], p = a[Quantity::packing];
   const Offset offset = offset_for_packing(w, d, p);
   switch (offset.outcome) {
-    case Outcome::overflow: out->overflow = true; break;
+    case Outcome::overflow: out->overflow(); break;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_packing_limit(w, d, units, out);
@@ -167,7 +169,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
   const double trial = a[Quantity::packing_used];
   const Correction c = corrected_packing(w, d, e, trial, a[Quantity::reading]);
   switch (c.outcome) {
-    case CorrectionOutcome::overflow: out->overflow = true; break;
+    case CorrectionOutcome::overflow: out->overflow(); break;
     case CorrectionOutcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(fall_through_limit(w, d), units, out);
@@ -228,7 +230,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
 void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const TrueUp t = true_up(a[Quantity::jaw_reading_1], a[Quantity::jaw_reading_2], a[Quantity::jaw_reading_3]);
   switch (t.outcome) {
-    case TrueUpOutcome::overflow: out->overflow = true; return;
+    case TrueUpOutcome::overflow: out->overflow(); return;
     case TrueUpOutcome::packed: break;
   }
   calc::add_line(out, "");
@@ -270,7 +272,7 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   const double angle = a[Quantity::angle];
   const AngledPacking packing = packing_at_angle(w, d, e, angle);
   switch (packing.outcome) {
-    case Outcome::overflow: out->overflow = true; return;
+    case Outcome::overflow: out->overflow(); return;
     case Outcome::falls_through: {
       // Where the jaws closed on the work at the limit already meet, they
       // cannot close on it at the offsets before it either, and no limit
@@ -347,56 +349,23 @@ constexpr calc::ListDefault kShimsInDrawer = {
 // gauge blades) in the drawer, from which the packing is stacked.
 const calc::Question kShims = {Quantity::shims, N_("Shims at hand"), 0.0, 0.0, nullptr, nullptr, &kShimsInDrawer};
 
-// Room for a line of lengths: a label and the most pieces of a stack with
-// their sum, each as wide as the double range allows, with " + " between.
-constexpr std::size_t kStackLineSize = calc::kMostLabelBytes + (kMostInStack + 1) * (calc::kCellSize + 3) + 16;
+static_assert(kMostInStack <= calc::kMostTerms, "a line sums every piece of a stack");
 
 // "Stack of shims = 0.3750 + 0.0250 = 0.4000 in": the pieces, thickest
 // first, then their sum; a single piece or none is its sum alone.
 void add_stack(const Stack& stack, const calc::Units& units, calc::Answer* out) {
-  char line[kStackLineSize];
-  char number[calc::kCellSize];
   // TRANSLATORS: a result line, "<label> = 0.3750 + 0.0250 = 0.4000 in":
   // the pieces of the stack of shims nearest the packing, and their sum.
-  std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = ", _("Stack of shims")));
-  for (int i = 0; stack.count > 1 && i < stack.count; ++i) {
-    calc::format_length(number, sizeof number, stack.pieces[i], units.decimals);
-    used += static_cast<std::size_t>(
-        std::snprintf(line + used, sizeof line - used, "%s%s", number, i + 1 < stack.count ? " + " : " = "));
-  }
-  calc::format_length(number, sizeof number, stack.thickness, units.decimals);
-  std::snprintf(line + used, sizeof line - used, "%s %s", number, units.name);
-  calc::add_line(out, line);
+  calc::add_sum(out, _("Stack of shims"), stack.pieces, stack.count, stack.thickness, units);
 }
 
 // "Offset with that stack = 0.2808 in (0.0005 in short)": the offset the
 // stack gives, and how far it is from the one asked where they do not
 // agree to the decimals shown.
 void add_stack_offset(double given, double asked, const calc::Units& units, calc::Answer* out) {
-  char line[kStackLineSize];
-  char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, given, units.decimals);
   // TRANSLATORS: a result line, "<label> = 0.2808 in": the offset that the
   // stack of shims gives.
-  const char* label = _("Offset with that stack");
-  std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = %s %s", label, number, units.name));
-  const double apart = given - asked;
-  if (!calc::shows_as_zero(apart, units)) {
-    calc::format_length(number, sizeof number, std::fabs(apart), units.decimals);
-    // TRANSLATORS: after the offset the stack gives, in brackets: how much
-    // less it is than the offset asked; %s %s is the length and its unit.
-    const char* pattern = apart < 0.0 ? _("(%s %s short)")
-                                      // TRANSLATORS: as "(%s %s short)", how much more it is.
-                                      : _("(%s %s over)");
-    std::snprintf(line + used, sizeof line - used, " ");
-    ++used;
-    // The pattern is one of the catalogs' two above, which take two texts.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(line + used, sizeof line - used, pattern, number, units.name);
-#pragma GCC diagnostic pop
-  }
-  calc::add_line(out, line);
+  calc::add_near(out, _("Offset with that stack"), given, asked, units);
 }
 
 void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
@@ -404,11 +373,11 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   // the plain dialogue's lines and drawing, then the stack's lines after them
   packing_answer(a, units, out);
   const Packing packing = packing_size(w, d, e);
-  if (packing.outcome != Outcome::packed || out->overflow) return;
+  if (packing.outcome != Outcome::packed || out->overflowed()) return;
   const int kept = a.listed_count < kMostShims ? a.listed_count : kMostShims;
   for (int i = 0; i < kept; ++i) {
     if (!std::isfinite(a.listed[i])) {
-      out->overflow = true;
+      out->overflow();
       return;
     }
   }
@@ -416,13 +385,13 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   add_stack(stack, units, out);
   const Offset given = offset_for_packing(w, d, stack.thickness);
   switch (given.outcome) {
-    case Outcome::overflow: out->overflow = true; return;
+    case Outcome::overflow: out->overflow(); return;
     case Outcome::falls_through:
       // the limit beside the stack that passes it, before the share
       calc::add_line(out, _(kFallsThrough));
       note_packing_limit(w, d, units, out);
-      calc::add_line(out, out->note);
-      out->note[0] = '\0';
+      if (out->note.has_value()) calc::add_line(out, out->note->text);
+      out->note.reset();
       break;
     case Outcome::packed: {
       add_stack_offset(given.offset, e, units, out);

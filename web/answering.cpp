@@ -16,7 +16,7 @@ bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& va
   if (const calc::ResultLines* lines = std::get_if<calc::ResultLines>(&form.gives)) {
     calc::Answer answer;
     calc::answer_of(form, *lines, values, page.units, true, &answer);
-    return answer.overflow;
+    return answer.overflowed();
   }
   const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form.gives);
   if (table == nullptr) return false;
@@ -171,7 +171,6 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                 // rows it has (always one or more).
                 P_("%s: %d row.", "%s: %d rows.", static_cast<unsigned long>(count.rows)), page->table_title,
                 count.rows);
-  if (page->answer.note[0] != '\0') calc::add_line(&page->answer, page->answer.note);
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
@@ -231,7 +230,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
       page->answer = calc::Answer{};
       calc::answer_of(*form, *lines, values, page->units, false, &page->answer);
     }
-    if (page->answer.overflow) {
+    if (page->answer.overflowed()) {
       page->answer = calc::Answer{};
       mark_too_large(page, *form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));

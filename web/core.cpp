@@ -27,7 +27,7 @@ char page_list_json[8192];  // the page's calculators as ec_page_list gives them
 char words_json[4096];  // the page's own words as ec_words gives them
 // The document ec_answer and ec_cells give: the answer's texts and drawing,
 // and a table's cells, each row three cells in quotes.
-char document[calc::kMostRows * (3 * calc::kCellSize + 12) + calc::kAnswerSize * 2 + web::kSketchJsonSize + 65536];
+char document[calc::kMostRows * (3 * calc::kCellSize + 12) + calc::kAnswerTextSize * 2 + web::kSketchJsonSize + 65536];
 
 // The calculators, by the number the script names them with: their
 // place in the page's list.

@@ -1,7 +1,7 @@
 // The answer as one JSON document for the script (see document.h).
 #include "web/document.h"
 
-#include <cstring>
+#include <variant>
 
 #include "calc/language.h"
 
@@ -22,56 +22,38 @@ const char* message_at(const Page& page, int i) {
   return message_of(state);
 }
 
-// Writes s, of length bytes, as a JSON string.
-void write_part(Writer* w, const char* s, std::size_t length) {
-  char part[calc::kMostLineBytes + 1];
-  if (length >= sizeof part) length = sizeof part - 1;
-  std::memcpy(part, s, length);
-  part[length] = '\0';
+// Writes a part of a figure's line, composed by compose into room of its
+// own, as a JSON string.
+void write_part(Writer* w, const calc::Figure& figure,
+                std::size_t (*compose)(const calc::Figure&, char*, std::size_t)) {
+  char part[calc::kLineTextSize];
+  compose(figure, part, sizeof part);
   write_string(w, part);
 }
 
-// Writes a result line, "label = value unit" as the console prints it, as
-// [label, value, unit], and any other line as [sentence].
-void write_line(Writer* w, const char* line, std::size_t length, const char* unit) {
-  const char* equals = nullptr;
-  for (const char* p = line; p + 3 <= line + length; ++p) {
-    if (std::memcmp(p, " = ", 3) == 0) equals = p;
-  }
-  write(w, "[");
-  if (equals == nullptr) {
-    write_part(w, line, length);
-  } else {
-    const char* value = equals + 3;
-    std::size_t value_length = static_cast<std::size_t>(line + length - value);
-    const std::size_t unit_length = std::strlen(unit);
-    const bool has_unit = value_length > unit_length + 1 && line[length - unit_length - 1] == ' ' &&
-                          std::memcmp(line + length - unit_length, unit, unit_length) == 0;
-    if (has_unit) value_length -= unit_length + 1;
-    write_part(w, line, static_cast<std::size_t>(equals - line));
+// Writes a result line from what it holds: a figure as [words, value,
+// unit], the three parts of the line the console prints, a sentence as
+// [sentence]. A blank, which sets lines apart on the console, is left out.
+bool write_line(Writer* w, const calc::Line& line, bool after) {
+  if (std::holds_alternative<calc::Blank>(line)) return false;
+  write(w, after ? ",[" : "[");
+  if (const calc::Figure* figure = std::get_if<calc::Figure>(&line)) {
+    write_part(w, *figure, calc::figure_words);
     write(w, ",");
-    write_part(w, value, value_length);
+    write_part(w, *figure, calc::figure_value);
     write(w, ",");
-    write_string(w, has_unit ? unit : "");
+    write_part(w, *figure, calc::figure_unit);
+  } else if (const calc::Sentence* sentence = std::get_if<calc::Sentence>(&line)) {
+    write_string(w, sentence->text);
   }
   write(w, "]");
+  return true;
 }
 
 void write_lines(Writer* w, const Page& page) {
   write(w, "[");
   bool any = false;
-  const char* text = page.answer.text;
-  const char* end = text + page.answer.length;
-  for (const char* line = text; line < end;) {
-    const char* feed = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-    const char* stop = feed != nullptr ? feed : end;
-    if (stop > line) {
-      if (any) write(w, ",");
-      write_line(w, line, static_cast<std::size_t>(stop - line), page.units.name);
-      any = true;
-    }
-    line = stop + 1;
-  }
+  for (const calc::Line& line : page.answer.lines()) any = write_line(w, line, any) || any;
   write(w, "]");
 }
 

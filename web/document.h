@@ -13,8 +13,10 @@ namespace web {
 //   status       its status by name (lines, invalid_fields, alert)
 //   fields       each question's state by name and what it tells its user
 //   alert        the alert's sentence, or ""
-//   lines        each result line, [label, value, unit] for a length and
-//                [sentence] for any other, in the language spoken
+//   lines        each result line but a blank, from the answer's lines:
+//                [words, value, unit] for a figure (see calc::figure_words,
+//                figure_value and figure_unit), [sentence] for a sentence,
+//                in the language spoken
 //   caption, summary   a table's description, and with its row count
 //   rows         a table's rows (0 for none), head its header's cells
 //   first, cells the cells of the rows from first, as many as count asks

@@ -13,30 +13,114 @@ namespace {
 
 // Whether a number in fixed notation, without its sign, is zero: only
 // zeros and a point.
-bool zero_digits(const char* digits) {
-  return digits[0] != '\0' && digits[std::strspn(digits, "0.")] == '\0';
+bool zero_digits(const char* digits) { return digits[0] != '\0' && digits[std::strspn(digits, "0.")] == '\0'; }
+
+// Copies text into out, of size bytes. The sizes of a line's parts hold
+// the longest of any language, so a text that does not fit is a fault of
+// the program, not of its input.
+void copy_whole(char* out, std::size_t size, const char* text) {
+  const std::size_t length = std::strlen(text);
+  if (length >= size) std::abort();
+  std::memcpy(out, text, length + 1);
 }
 
-char* end_of(Answer* answer) { return answer->text + answer->length; }
-std::size_t room_of(const Answer& answer) { return sizeof answer.text - answer.length; }
+// The length snprintf gives, which a caller's size bounds and a
+// conversion of a text of its own never fails.
+std::size_t whole_length(int length) {
+  if (length < 0) std::abort();
+  return static_cast<std::size_t>(length);
+}
 
-// Takes in what snprintf wrote at the end of the text. kAnswerSize holds
-// the longest lines of every question, so a cut would be a fault of the
-// program, not of its input.
-void take(Answer* answer, int written) {
-  if (written < 0 || static_cast<std::size_t>(written) >= room_of(*answer)) std::abort();
-  answer->length += static_cast<std::size_t>(written);
+// A length as format_length shows it, for a part of a line.
+struct Number {
+  Number(double value, int decimals) {
+    const int length = format_length(text, sizeof text, value, decimals);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) std::abort();
+  }
+  char text[kMostNumberBytes + 1];
+};
+
+// Room for "(0.0005 in short)" in any language: the catalog's words, the
+// length and the unit.
+constexpr std::size_t kApartSize = kMostLabelBytes + kMostNumberBytes + 8;
+
+bool finite_figure(const Figure& f) {
+  bool finite = std::isfinite(f.value) && (!f.asked.has_value() || std::isfinite(f.value - *f.asked));
+  for (const double term : f.terms) finite = finite && std::isfinite(term);
+  return finite;
+}
+
+Figure figure_of(const char* label, double value, const Units& units) {
+  Figure f{};
+  copy_whole(f.label, sizeof f.label, label);
+  f.value = value;
+  f.units = units;
+  return f;
 }
 
 }  // namespace
 
+const Lines& Answer::lines() const {
+  static const Lines kNone;
+  const Lines* lines = std::get_if<Lines>(&state_);
+  return lines != nullptr ? *lines : kNone;
+}
+
+void Answer::add(const Line& line) {
+  Lines* lines = std::get_if<Lines>(&state_);
+  if (lines == nullptr) return;
+  const Figure* figure = std::get_if<Figure>(&line);
+  if (figure != nullptr && !finite_figure(*figure)) {
+    overflow();
+    return;
+  }
+  lines->push(line);
+}
+
+void Answer::clear_lines() {
+  if (Lines* lines = std::get_if<Lines>(&state_)) lines->clear();
+}
+
 void add_line(Answer* answer, const char* line) {
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s\n", line));
+  if (line[0] == '\0') {
+    answer->add(Blank{});
+    return;
+  }
+  Sentence sentence;
+  copy_whole(sentence.text, sizeof sentence.text, line);
+  answer->add(sentence);
 }
 
 void add_lines(Answer* answer, const Answer& lines) {
-  if (lines.length == 0) return;
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%.*s", static_cast<int>(lines.length), lines.text));
+  if (lines.overflowed()) answer->overflow();
+  for (const Line& line : lines.lines()) answer->add(line);
+}
+
+void add_length(Answer* answer, const char* label, double value, const Units& units) {
+  answer->add(figure_of(label, value, units));
+}
+
+void add_sum(Answer* answer, const char* label, const double* terms, int count, double value, const Units& units) {
+  Figure f = figure_of(label, value, units);
+  for (int i = 0; count > 1 && i < count; ++i) f.terms.push(terms[i]);
+  answer->add(f);
+}
+
+void add_near(Answer* answer, const char* label, double value, double asked, const Units& units) {
+  Figure f = figure_of(label, value, units);
+  f.asked = asked;
+  answer->add(f);
+}
+
+void add_offset(Answer* answer, const char* label, double offset, const Units& units) {
+  const double reading = 2.0 * std::fabs(offset);
+  if (!std::isfinite(reading)) {
+    answer->overflow();
+    return;
+  }
+  add_line(answer, "");
+  add_length(answer, label, offset, units);
+  add_length(answer, _("Dial indicator reading"), reading, units);
 }
 
 int format_c_length(char* text, std::size_t size, double value, int decimals) {
@@ -54,31 +138,70 @@ int format_length(char* text, std::size_t size, double value, int decimals) {
   return static_cast<int>(valio::show_number_signs(text, size));
 }
 
-void add_length(Answer* answer, const char* label, double value, const Units& units) {
-  if (!std::isfinite(value)) {
-    answer->overflow = true;
-    return;
-  }
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = ", label));
-  take(answer, format_length(end_of(answer), room_of(*answer), value, units.decimals));
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), " %s\n", units.name));
-}
-
 bool shows_as_zero(double value, const Units& units) {
-  char text[kAnswerSize];
+  char text[kMostNumberBytes + 1];
   std::snprintf(text, sizeof text, "%.*f", units.decimals, std::fabs(value));
   return zero_digits(text);
 }
 
-void add_offset(Answer* answer, const char* label, double offset, const Units& units) {
-  const double reading = 2.0 * std::fabs(offset);
-  if (!std::isfinite(reading)) {
-    answer->overflow = true;
-    return;
+std::size_t figure_words(const Figure& figure, char* text, std::size_t size) {
+  // " = " and each term, " + " between them
+  char terms[static_cast<std::size_t>(kMostTerms) * (3 + kMostNumberBytes) + 1] = "";
+  std::size_t used = 0;
+  for (int i = 0; figure.terms.size() > 1 && i < figure.terms.size(); ++i) {
+    used += whole_length(std::snprintf(terms + used, sizeof terms - used, "%s%s", i == 0 ? " = " : " + ",
+                                       Number(figure.terms[i], figure.units.decimals).text));
   }
-  add_line(answer, "");
-  add_length(answer, label, offset, units);
-  add_length(answer, _("Dial indicator reading"), reading, units);
+  return whole_length(std::snprintf(text, size, "%s%s", figure.label, terms));
+}
+
+std::size_t figure_value(const Figure& figure, char* text, std::size_t size) {
+  return whole_length(std::snprintf(text, size, "%s", Number(figure.value, figure.units.decimals).text));
+}
+
+std::size_t figure_unit(const Figure& figure, char* text, std::size_t size) {
+  const double apart = figure.asked.has_value() ? figure.value - *figure.asked : 0.0;
+  if (shows_as_zero(apart, figure.units)) return whole_length(std::snprintf(text, size, "%s", figure.units.name));
+  // TRANSLATORS: after the offset the stack gives, in brackets: how much
+  // less it is than the offset asked; %s %s is the length and its unit.
+  const char* pattern = apart < 0.0 ? _("(%s %s short)")
+                                    // TRANSLATORS: as "(%s %s short)", how much more it is.
+                                    : _("(%s %s over)");
+  char words[kApartSize];
+  // The pattern is one of the catalogs' two above, which take two texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  const std::size_t length = whole_length(std::snprintf(
+      words, sizeof words, pattern, Number(std::fabs(apart), figure.units.decimals).text, figure.units.name));
+#pragma GCC diagnostic pop
+  if (length >= sizeof words) std::abort();
+  return whole_length(std::snprintf(text, size, "%s %s", figure.units.name, words));
+}
+
+std::size_t render_line(const Line& line, char* text, std::size_t size) {
+  if (const Figure* f = std::get_if<Figure>(&line)) {
+    // each part fits its room, the longest a figure shows
+    char words[kLineTextSize], value[kLineTextSize], unit[kLineTextSize];
+    figure_words(*f, words, sizeof words);
+    figure_value(*f, value, sizeof value);
+    figure_unit(*f, unit, sizeof unit);
+    return whole_length(std::snprintf(text, size, "%s = %s %s", words, value, unit));
+  }
+  const Sentence* s = std::get_if<Sentence>(&line);
+  return whole_length(std::snprintf(text, size, "%s", s != nullptr ? s->text : ""));
+}
+
+std::size_t render_lines(const Answer& answer, char* text, std::size_t size) {
+  if (size > 0) text[0] = '\0';
+  std::size_t whole = 0;
+  char line[kLineTextSize];
+  for (const Line& each : answer.lines()) {
+    render_line(each, line, sizeof line);
+    // past the room, only counted
+    const bool room = whole < size;
+    whole += whole_length(std::snprintf(room ? text + whole : nullptr, room ? size - whole : 0, "%s\n", line));
+  }
+  return whole;
 }
 
 }  // namespace calc

@@ -119,19 +119,19 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
   }
   lines.answer(answers, units, out);
   if (!plain && out->cannot.has_value()) {
-    out->length = 0;
-    out->note[0] = '\0';
+    out->clear_lines();
+    out->note.reset();
     add_line(out, _(out->cannot->text));
     return;
   }
   if (!any_below_zero(form, answers)) {
-    if (out->note[0] != '\0') add_line(out, out->note);
+    if (out->note.has_value()) add_line(out, out->note->text);
     if (out->cannot.has_value()) add_line(out, _(out->cannot->text));
   } else {
     // what is left unsaid is not part of the answer
-    out->note[0] = '\0';
     out->cannot.reset();
   }
+  out->note.reset();  // in the lines, or unsaid
   add_lines(out, refused);
 }
 
@@ -149,7 +149,11 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
     }
     words = words || cell.kind == Cell::Kind::words;
   }
-  if (words && table.note != nullptr) table.note(answers, units, out);
+  if (words && table.note != nullptr) {
+    table.note(answers, units, out);
+    if (out->note.has_value()) add_line(out, out->note->text);
+    out->note.reset();
+  }
   return false;
 }
 

@@ -121,7 +121,8 @@ TEST(Reading, IsTheSwing) {
     EXPECT_STREQ(row.indicator, c.row) << c.offset;
     calc::Answer answer;
     calc::add_offset(&answer, "Offset", c.offset, kInches);
-    EXPECT_EQ(std::string(answer.text, answer.length), c.answer) << c.offset;
+    char text[calc::kAnswerTextSize];
+    EXPECT_EQ(std::string(text, calc::render_lines(answer, text, sizeof text)), c.answer) << c.offset;
   }
 }
 

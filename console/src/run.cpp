@@ -31,8 +31,10 @@ int overflow_stop(const char* program) {
 }
 
 Stop print_answer(const char* program, const Answer& answer) {
-  if (answer.overflow) return overflow_stop(program);
-  std::fwrite(answer.text, 1, answer.length, stdout);
+  if (answer.overflowed()) return overflow_stop(program);
+  static char text[calc::kAnswerTextSize];
+  const std::size_t length = calc::render_lines(answer, text, sizeof text);
+  std::fwrite(text, 1, length < sizeof text ? length : sizeof text - 1, stdout);
   return std::nullopt;
 }
 
@@ -67,8 +69,8 @@ Stop print_table(const char* program, const Form& form, const TableColumn& table
     compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row);
     print_row(layout, row);
   }
-  if (said.note[0] != '\0') std::puts(said.note);
-  return std::nullopt;
+  // and the note that follows them
+  return print_answer(program, said);
 }
 
 }  // namespace

@@ -133,15 +133,25 @@ bool ends_with(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// The packing or offset that the answer's line gives after " = ".
-std::string line_value(const char* lines, const char* name) {
-  const char* at = std::strstr(lines, name);
-  if (at == nullptr) return "";
-  at = std::strstr(at, " = ");
-  if (at == nullptr) return "";
-  at += 3;
-  const char* end = std::strchr(at, '\n');
-  return std::string(at, end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at));
+// The packing or offset that the answer's figure whose label holds name
+// gives, with its unit, as its line shows it after " = ".
+std::string line_value(const calc::Answer& answer, const char* name) {
+  for (const calc::Line& line : answer.lines()) {
+    const calc::Figure* figure = std::get_if<calc::Figure>(&line);
+    if (figure == nullptr || std::strstr(figure->label, name) == nullptr) continue;
+    char value[calc::kLineTextSize], unit[calc::kLineTextSize];
+    calc::figure_value(*figure, value, sizeof value);
+    calc::figure_unit(*figure, unit, sizeof unit);
+    return std::string(value) + " " + unit;
+  }
+  return "";
+}
+
+// The answer's lines as the console prints them.
+std::string text_of(const calc::Answer& answer) {
+  static char text[calc::kAnswerTextSize];
+  calc::render_lines(answer, text, sizeof text);
+  return text;
 }
 
 int drawings = 0, labels_checked = 0, jaws_checked = 0, refusals = 0, without_eccentric = 0, leaders_checked = 0,
@@ -222,7 +232,7 @@ void check_angle(const Sketch& s, const calc::Chuck& chuck, bool falls) {
     EXPECT_NE(block, nullptr) << parts[j];
     // jaws that cannot close are refused in place of the lines
     if (!page.answer.cannot.has_value()) {
-      EXPECT_EQ(words->text, line_value(page.answer.text, names[j])) << parts[j];
+      EXPECT_EQ(words->text, line_value(page.answer, names[j])) << parts[j];
     }
   }
   if (!falls) {
@@ -247,7 +257,7 @@ void check(const Question& q) {
     ++refusals;
     ASSERT_NE(s.not_drawn, nullptr);
     EXPECT_STREQ(s.not_drawn, kBelowZero);
-    EXPECT_NE(std::strstr(page.answer.text, " below zero."), nullptr) << page.answer.text;
+    EXPECT_NE(text_of(page.answer).find(" below zero."), std::string::npos) << text_of(page.answer);
   }
   if (s.not_drawn != nullptr) {
     EXPECT_EQ(s.shapes.count, 0);
@@ -341,14 +351,14 @@ void check(const Question& q) {
         << line.part << ": '" << text << "' for " << length;
   }
   // the answer's own digits on its dimensions
-  const std::string packing = line_value(page.answer.text, "Packing Size");
+  const std::string packing = line_value(page.answer, "Packing Size");
   const Shape* packing_words = find(list, ShapeKind::text, "label packing", "packing");
   const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
   if (!packing.empty() && chuck != nullptr && !calc::shows_as_zero(chuck->packing[0], units)) {
     ASSERT_NE(packing_words, nullptr);
     EXPECT_EQ(packing_words->text, packing);
   }
-  const std::string offset = line_value(page.answer.text, "ccentric offset");
+  const std::string offset = line_value(page.answer, "ccentric offset");
   if (!offset.empty()) {
     const Shape* offset_words = find(list, ShapeKind::text, "label dimension", "offset");
     ASSERT_NE(offset_words, nullptr);

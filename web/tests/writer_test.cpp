@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/answer.h"
+#include "valio/valio.h"
+#include "web/core.h"
+#include "web/document.h"
 #include "web/names.h"
 
 namespace {
@@ -120,6 +124,51 @@ TEST(Documents, AStringIsEscapedAndATextNeverPassesItsBuffer) {
   write(&w, "x");
   EXPECT_STREQ(out, "\"a\\\"b\\\\c\\nd\\u0001\"");
   EXPECT_EQ(w.used, std::strlen(out));
+}
+
+// The lines of the answer the page holds, as its document writes them.
+std::string lines_of(web::Page *page) {
+  static char out[1 << 20];
+  web::Writer w(out, sizeof out);
+  web::write_answer(&w, page, nullptr, web::Status::lines, 0, 0);
+  EXPECT_FALSE(w.full);
+  EXPECT_TRUE(Reader(out).whole()) << out;
+  const std::string document = out;
+  const std::size_t from = document.find("\"lines\":") + 8, to = document.find(",\"caption\":");
+  return from < to && to != std::string::npos ? document.substr(from, to - from) : document;
+}
+
+// Each line is written from what it holds, never read back from its text:
+// a label or a sentence holding " = ", as a catalog's words may, stays
+// whole, and what follows a figure's value stays with its unit. Read back
+// at " = ", the sentence below was [label, value, unit], and the offset
+// beside the stack's remark took the remark into its value.
+TEST(Documents, TheAnswersLinesAreWrittenFromTheirData) {
+  static web::Page page;
+  web::compute(&page, nullptr, calc::units_of(false));
+  const calc::Units inches = calc::units_of(false), millimetres = calc::units_of(true);
+  const double pieces[] = {0.375, 0.025};
+  calc::Answer &a = page.answer;
+  calc::add_line(&a, "");
+  calc::add_length(&a, "Packung = Beilage", 0.40063, inches);
+  calc::add_line(&a, "dE = 0.77 dP in");
+  calc::add_sum(&a, "Stack = pieces", pieces, 2, 0.4, inches);
+  calc::add_near(&a, "Offset with that stack", 0.2808, 0.2812, inches);
+  calc::add_length(&a, "Offset", -0.0, millimetres);
+  calc::add_line(&a, "Say \"so\".");
+  EXPECT_EQ(lines_of(&page),
+            "[[\"Packung = Beilage\",\"0.4006\",\"in\"],[\"dE = 0.77 dP in\"],"
+            "[\"Stack = pieces = 0.3750 + 0.0250\",\"0.4000\",\"in\"],"
+            "[\"Offset with that stack\",\"0.2808\",\"in (0.0004 in short)\"],"
+            "[\"Offset\",\"0.000\",\"mm\"],[\"Say \\\"so\\\".\"]]");
+  // in the page's decimal sign
+  ASSERT_TRUE(valio::set_number_signs(",", "."));
+  const std::string comma = lines_of(&page);
+  valio::set_number_signs(".", ",");
+  EXPECT_NE(comma.find("[\"Packung = Beilage\",\"0,4006\",\"in\"]"), std::string::npos) << comma;
+  // an answer beyond the double range shows no line
+  a.overflow();
+  EXPECT_EQ(lines_of(&page), "[]");
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ void answer_of(const Form& form, const ResultLines& lines, const Lengths& answer
 // The lines a table of count rows (one or more) gives besides its rows,
 // in out: where a row's set-up cannot be, the refusal of that set-up with
 // the row's drawing, which take the rows' place, and true; otherwise, when
-// a row shows words and the table has a note, the note that follows the
-// rows, and false.
+// a row shows words and the table has a note, the note as the line that
+// follows the rows, and false.
 bool table_lines(const TableColumn& table, const Lengths& answers, const Units& units, const Range& range,
                  const RowCount& count, Answer* out);
 
