@@ -109,7 +109,7 @@ const inText = (bytes) => Math.ceil(bytes / 6) * 7;
 const alone = ['style', 'glue', 'bindings', 'script', 'wasm']
   .map((name, i) => `${name} ${inText(deflate(parts[i]).length)}`).join(', ');
 const loaderSize = Buffer.byteLength(loader, 'utf8');
-console.log(`assemble.mjs: ${path.basename(outPath)} is ${size} bytes (under ${LIMIT}): the packed parts ` +
+console.log(`assemble.mjs: ${path.basename(outPath)} is ${size} bytes (it must stay under ${LIMIT}): the packed parts ` +
             `${inText(packed.length)} (alone: ${alone}), the loader ${loaderSize}, ` +
             `the rest ${size - inText(packed.length) - loaderSize}`);
 if (size >= LIMIT) {
