@@ -11,7 +11,6 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
 import { toText } from './unpack.mjs';
 
@@ -77,8 +76,8 @@ function deflate(bytes) {
   }
 }
 const packed = deflate(Buffer.concat(parts));
-const loader = await shrinkText(read(path.join(here, 'loader.js')).replace('/*@UNPACK@*/', unexported('unpack.mjs'))
-  .replace('/*@PARTS@*/', JSON.stringify({ packed: packed.length, sizes: parts.map((part) => part.length) })));
+const loader = await shrinkText(read(path.join(here, 'loader.js')).replace('/*@UNPACK@*/', () => unexported('unpack.mjs'))
+  .replace('/*@PARTS@*/', () => JSON.stringify({ packed: packed.length, sizes: parts.map((part) => part.length) })));
 
 let page = read(path.join(here, 'page.html'));
 // The policy names each script and the style by the hash of its text,
