@@ -1,16 +1,18 @@
 // Writes the page: web/page.html with the style, the core, its bindings and
-// the script put inline, so that it is one file that needs nothing else,
-// and its Content-Security-Policy naming each of them by its hash; and
-// beside it, what a served copy needs to install as an app.
+// the script packed inside it with the loader that starts them, so that it
+// is one file that needs nothing else, and its Content-Security-Policy
+// naming each of them by its hash; and beside it, what a served copy needs
+// to install as an app. It fails when the page is 100 KB or more.
 //   node web/assemble.mjs CORE_JS CORE_WASM OUT_HTML
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
-import { toZ85 } from './z85.mjs';
+import { toText } from './unpack.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [corePath, wasmPath, outPath] = process.argv.slice(2);
@@ -33,7 +35,7 @@ const shrinkStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+
 // The page's script with its modules inside it, in order, each one's
 // exports made the script's own functions and its imports of the others
 // dropped: the page is one file, and its script one scope.
-const MODULES = ['link.mjs', 'state.mjs', 'table.mjs', 'z85.mjs'];
+const MODULES = ['link.mjs', 'state.mjs', 'table.mjs'];
 function pageScript() {
   const script = read(path.join(here, 'page.js'));
   if (!script.includes('/*@MODULES@*/')) throw new Error('page.js has no /*@MODULES@*/');
@@ -46,35 +48,46 @@ function pageScript() {
   return script.split('/*@MODULES@*/').join(inlined.join('\n'));
 }
 
-// The core's gzipped WebAssembly as the page's script reads it.
-function coreBytes() {
-  const zipped = execFileSync('zopfli', ['-c', '--i15', wasmPath]);
-  return `\nconst ECCENTRIC_CORE_WASM = '${toZ85(zipped)}', ECCENTRIC_CORE_BYTES = ${zipped.length};`;
+// A module's text with its exports made plain declarations, for a
+// script that holds it.
+const unexported = (name) => read(path.join(here, name)).replace(/^export /gm, '');
+
+// The parts the page packs, in the order the loader takes them: the style
+// (in the theme's colour), the core's glue, its bindings, the page's script
+// (each as the text the policy hashes) and the core's WebAssembly.
+const texts = [
+  shrinkStyle(read(path.join(here, 'page.css'))).split('@THEME@').join(THEME.colour),
+  await shrink(corePath),
+  await shrink(path.join(here, 'bindings.js')),
+  await shrinkText(pageScript()),
+];
+const wasm = fs.readFileSync(wasmPath);
+const parts = [...texts.map((text) => Buffer.from(text, 'utf8')), wasm];
+// Deflated in zlib's format, whose checksum the browser checks: Debian's
+// zopfli writes a stream a tenth smaller than zlib's best.
+function deflate(bytes) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'eccentric-page-'));
+  try {
+    const file = path.join(folder, 'parts');
+    fs.writeFileSync(file, bytes);
+    return execFileSync('zopfli', ['--zlib', '-c', '--i15', file], { maxBuffer: 1 << 26 });
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
+const packed = deflate(Buffer.concat(parts));
+const loader = await shrinkText(read(path.join(here, 'loader.js')).replace('/*@UNPACK@*/', () => unexported('unpack.mjs'))
+  .replace('/*@PARTS@*/', () => JSON.stringify({ packed: packed.length, sizes: parts.map((part) => part.length) })));
 
 let page = read(path.join(here, 'page.html'));
-const parts = {
-  '/*@STYLE@*/': shrinkStyle(read(path.join(here, 'page.css'))),
-  // the core's WebAssembly, gzipped and written as z85.mjs writes it, which
-  // the page inflates with the browser's own DecompressionStream: not half
-  // its size raw. Debian's zopfli writes a gzip stream a fifteenth smaller
-  // than zlib's best.
-  '/*@CORE@*/': inlineScript(await shrink(corePath)) + coreBytes(),
-  '/*@BINDINGS@*/': inlineScript(await shrink(path.join(here, 'bindings.js'))),
-  '/*@SCRIPT@*/': inlineScript(await shrinkText(pageScript())),
-};
-for (const [mark, text] of Object.entries(parts)) {
-  if (!page.includes(mark)) throw new Error(`page.html has no ${mark}`);
-  page = page.split(mark).join(text);
-}
-// the theme colour, the icon's own, in the style and the page's meta
-page = page.split('@THEME@').join(THEME.colour);
-// The policy names each inline script and style by the hash of its text,
-// so that nothing else inline runs.
-const hashes = (tag) => [...page.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))]
-  .map((m) => `'sha256-${crypto.createHash('sha256').update(m[1], 'utf8').digest('base64')}'`).join(' ');
-const scripts = hashes('script'), styles = hashes('style');
-for (const [mark, text] of [['/*@SCRIPT_HASHES@*/', scripts], ['/*@STYLE_HASHES@*/', styles]]) {
+// The policy names each script and the style by the hash of its text,
+// so that nothing else inline runs: the loader, and the texts it puts in.
+const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const script = inlineScript(loader);
+// the packed text last, so that no mark is looked for inside it
+for (const [mark, text] of [['/*@LOADER@*/', script], ['/*@SCRIPT_HASHES@*/', [script, ...texts.slice(1)].map(hash).join(' ')],
+                            ['/*@STYLE_HASHES@*/', hash(texts[0])], ['@THEME@', THEME.colour],
+                            ['/*@PACKED@*/', toText(packed)]]) {
   if (!page.includes(mark)) throw new Error(`page.html has no ${mark}`);
   page = page.split(mark).join(text);
 }
@@ -82,9 +95,26 @@ for (const [mark, text] of [['/*@SCRIPT_HASHES@*/', scripts], ['/*@STYLE_HASHES@
 // worker's address, which the page registers under that name, so that a
 // new build's worker is fetched anew even where a server's dates say the
 // old one is not modified.
-const hash = crypto.createHash('sha256').update(page, 'utf8').digest('hex').slice(0, 16);
-page = page.split('@BUILD@').join(hash);
+const build = crypto.createHash('sha256').update(page, 'utf8').digest('hex').slice(0, 16);
+page = page.replace('data-build="@BUILD@"', `data-build="${build}"`);
 fs.writeFileSync(outPath, page);
+
+// The page stays one file under 100 KB: its size, and what each part
+// takes of it, deflated alone (together they are a little smaller), in
+// characters of the page's text.
+const LIMIT = 100 * 1024;
+const size = Buffer.byteLength(page, 'utf8');
+const inText = (bytes) => Math.ceil(bytes / 6) * 7;
+const alone = ['style', 'glue', 'bindings', 'script', 'wasm']
+  .map((name, i) => `${name} ${inText(deflate(parts[i]).length)}`).join(', ');
+const loaderSize = Buffer.byteLength(loader, 'utf8');
+console.log(`assemble.mjs: ${path.basename(outPath)} is ${size} bytes (it must stay under ${LIMIT}): the packed parts ` +
+            `${inText(packed.length)} (alone: ${alone}), the loader ${loaderSize}, ` +
+            `the rest ${size - inText(packed.length) - loaderSize}`);
+if (size >= LIMIT) {
+  console.error(`assemble.mjs: ${outPath} is ${size} bytes, not under ${LIMIT}: the page must stay one file under 100 KB`);
+  process.exit(1);
+}
 const out = path.dirname(outPath);
 const write = (name, data) => fs.writeFileSync(path.join(out, name), data);
 
@@ -138,4 +168,4 @@ for (const [language, , tag] of core.languages) {
 }
 const files = ['./', 'index.html', path.basename(outPath), ...manifests, 'icon.svg', 'icon-192.png', 'icon-512.png',
                'apple-touch-icon.png'];
-write('sw.js', read(path.join(here, 'sw.js')).replace('/*@HASH@*/', hash).replace('/*@FILES@*/', JSON.stringify(files)));
+write('sw.js', read(path.join(here, 'sw.js')).replace('/*@HASH@*/', build).replace('/*@FILES@*/', JSON.stringify(files)));

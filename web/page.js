@@ -88,9 +88,8 @@
   }
 
   // The fields' keys, the link a state writes and the state it reads back,
-  // a state's changes, the table's blocks, and the reader of the core's
-  // bytes (web/link.mjs, state.mjs, table.mjs and z85.mjs, put here by the
-  // build).
+  // a state's changes and the table's blocks (web/link.mjs, state.mjs and
+  // table.mjs, put here by the build).
   /*@MODULES@*/
 
   // The units a page in language starts in where no link names them: the
@@ -867,12 +866,6 @@
     document.documentElement.dataset.ready = 'true';
   }
 
-  // The core's WebAssembly comes gzipped in the page itself.
-  async function coreBinary() {
-    const zipped = fromZ85(ECCENTRIC_CORE_WASM, ECCENTRIC_CORE_BYTES);
-    const stream = new Blob([zipped]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  }
-
+  // The core's WebAssembly, which the page's loader unpacked (loader.js).
   coreBinary().then((wasmBinary) => EccentricCore({ wasmBinary })).then(start);
 })();

@@ -398,10 +398,41 @@ test('the policy names the page\'s own script and style, and allows nothing inli
   await open(page);
   const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
   expect(policy).not.toContain('unsafe-inline');
-  expect(policy).toMatch(/script-src( 'sha256-[A-Za-z0-9+/=]+'){3} 'wasm-unsafe-eval'/);
+  expect(policy).toMatch(/script-src( 'sha256-[A-Za-z0-9+/=]+'){4} 'wasm-unsafe-eval'/);
   expect(policy).toMatch(/style-src 'sha256-[A-Za-z0-9+/=]+';/);
   expect(policy).toContain("base-uri 'none'");
   expect(policy).toContain("form-action 'none'");
+});
+
+// The page's packed parts, damaged or cut short in a copy of the page: it
+// says so at once and stays unstarted, rather than waiting for ever.
+test('a page whose packed core is damaged or cut short says so at once and does not start', async ({ browser }) => {
+  const built = fs.readFileSync(path.join(out, 'eccentric-calculators.html'), 'utf8');
+  const [whole, text] = /<script type="application\/octet-stream" id="packed">([^<]*)<\/script>/.exec(built);
+  const middle = text.length >> 1;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'eccentric-damaged-'));
+  const context = await browser.newContext();
+  try {
+    for (const [what, damaged, fault] of [
+      ['a character changed', text.slice(0, middle) + (text[middle] === 'a' ? 'b' : 'a') + text.slice(middle + 1), /does not inflate/],
+      ['cut short', text.slice(0, middle), /characters where/],
+    ]) {
+      const file = path.join(folder, 'page.html');
+      fs.writeFileSync(file, built.replace(whole, () => whole.replace(text, () => damaged)));
+      const { page, errors } = await pageLoggingErrors(context);
+      await page.goto(pathToFileURL(file).href);
+      await expect(page.locator('html'), what).toHaveAttribute('data-ready', 'false', { timeout: 5000 });
+      await expect.poll(() => errors.join('\n'), what).toMatch(/The page's packed core is damaged: /);
+      expect(errors.join('\n'), what).toMatch(fault);
+      // the page shows what it holds, unstarted, and no result
+      await expect(page.locator('h1'), what).toBeVisible();
+      await expect(page.getByRole('status'), what).toHaveText('');
+      await page.close();
+    }
+  } finally {
+    await context.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('the fragment keeps the calculation, and a value in it that does not read as typed and marked', async ({ page, browser }) => {
