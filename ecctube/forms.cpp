@@ -100,18 +100,23 @@ const char kSwing[] =
        "the axis: twice the offset. The eccentric, whose centre is on the axis while it\n"
        "is turned, runs true and shows no swing.\n");
 
+// What each form asks, in order.
+const calc::Question kTubeAsks[] = {kStockDiameter, kOffset};
+const calc::Question kOffsetAsks[] = {kStockDiameter, kTube};
+const calc::Question kTableAsks[] = {kStockDiameter, kFirstOffset, kLastOffset, kStep};
+
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kStockDiameter, kOffset}, 2, calc::ResultLines{tube_answer}, nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, kTubeAsks, calc::ResultLines{tube_answer}, nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
     {calc::Mode::reverse, "reverse", 'r', N_("ask for a tube diameter and give the largest offset it allows"),
-     {kStockDiameter, kTube}, 2, calc::ResultLines{offset_answer}, kSwing},
+     kOffsetAsks, calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::table, "table", 't', N_("give the tube diameter for each offset of a range"),
      // TRANSLATORS: the header of the table's middle column, the tube's
      // diameter for each offset, stands before the unit in brackets: keep
      // it short.
-     {kStockDiameter, kFirstOffset, kLastOffset, kStep}, 4, calc::TableColumn{N_("Tube"), tube_cell}, kSwing},
+     kTableAsks, calc::TableColumn{N_("Tube"), tube_cell}, kSwing},
 };
 
 const calc::Program kProgram = {

@@ -502,32 +502,37 @@ const char kHighPoint[] =
        "from jaw 1, counted towards jaw 2 (jaw 2 at 120, jaw 3 at 240). The packing\n"
        "then goes under the jaws nearest the high point.\n");
 
+// What each form asks, in order.
+const calc::Question kPackingAsks[] = {kJawWidth, kWorkDiameter, kOffset};
+const calc::Question kOffsetAsks[] = {kJawWidth, kWorkDiameter, kPacking};
+const calc::Question kTableAsks[] = {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep};
+const calc::Question kCorrectAsks[] = {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading};
+const calc::Question kAngleAsks[] = {kJawWidth, kWorkDiameter, kOffset, kAngle};
+const calc::Question kShimsAsks[] = {kJawWidth, kWorkDiameter, kOffset, kShims};
+
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
-     calc::ResultLines{packing_answer}, nullptr},
+    {calc::Mode::dialogue, nullptr, 0, nullptr, kPackingAsks, calc::ResultLines{packing_answer}, nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
-    {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
-     {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
+    {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"), kOffsetAsks,
+     calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"),
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5,
+    {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"), kTableAsks,
      // TRANSLATORS: the header of the table's middle column, the packing for
      // each offset, stands before the unit in brackets: keep it short.
-     calc::TableColumn{N_("Packing"), packing_cell, packing_note},
-     kSwing},
+     calc::TableColumn{N_("Packing"), packing_cell, packing_note}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
-     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, calc::ResultLines{correction_answer}, kSwing},
+    {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"), kCorrectAsks,
+     calc::ResultLines{correction_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
     {calc::Mode::true_up, "true-up", 'u', N_("give the packing under each jaw that brings work to centre"),
-     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}, kAtEachJaw},
+     kJawReadings, calc::ResultLines{true_up_answer}, kAtEachJaw},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::angle, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
-     {kJawWidth, kWorkDiameter, kOffset, kAngle}, 4, calc::ResultLines{angle_answer}, kHighPoint},
+    {calc::Mode::angle, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"), kAngleAsks,
+     calc::ResultLines{angle_answer}, kHighPoint},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::shims, "shims", 's', N_("give the stack of the shims at hand nearest the packing"),
-     {kJawWidth, kWorkDiameter, kOffset, kShims}, 4, calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
+    {calc::Mode::shims, "shims", 's', N_("give the stack of the shims at hand nearest the packing"), kShimsAsks,
+     calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
 };
 
 const calc::Program kProgram = {

@@ -36,7 +36,7 @@ bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& va
 // one of the largest size.
 void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& values) {
   bool any = false;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Question& q = form.questions[i];
     calc::Lengths tried = values;
     tried[q.quantity] = page->units.millimetres ? q.millimetres : q.inches;
@@ -47,8 +47,9 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
   }
   if (any) return;
   double largest = 0.0;
-  for (int i = 0; i < form.question_count; ++i) largest = std::fmax(largest, std::fabs(values[form.questions[i].quantity]));
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i)
+    largest = std::fmax(largest, std::fabs(values[form.questions[i].quantity]));
+  for (int i = 0; i < form.questions.size(); ++i) {
     if (std::fabs(values[form.questions[i].quantity]) == largest) page->states[i] = FieldState::too_large;
   }
 }
@@ -62,7 +63,7 @@ constexpr const char* kTooLarge = N_("These lengths are too large to compute wit
 
 // Marks the question that asks for quantity with state.
 void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldState state) {
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     if (form.questions[i].quantity == quantity) page->states[i] = state;
   }
 }
@@ -71,7 +72,7 @@ void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldStat
 // impossible. Returns whether any size is below zero.
 bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths& values) {
   bool below = false;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Quantity q = form.questions[i].quantity;
     if (calc::never_below_zero(q) && values[q] < 0.0) {
       page->states[i] = FieldState::below_zero;
@@ -92,7 +93,7 @@ void describe_table(Page* page, const calc::Form& form, const calc::Lengths& val
   field_text(values[Quantity::first_offset], first, sizeof first);
   field_text(values[Quantity::last_offset], last, sizeof last);
   bool jaws = false;
-  for (int i = 0; i < form.question_count; ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
+  for (int i = 0; i < form.questions.size(); ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
   if (jaws) {
     std::snprintf(page->table_title, sizeof page->table_title,
                   // TRANSLATORS: a packing table's caption: the jaws' width, the work's
@@ -208,7 +209,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   if (form == nullptr) return Status::invalid_fields;
   calc::Lengths values;
   bool all_read = true;
-  for (int i = 0; i < form->question_count; ++i) {
+  for (int i = 0; i < form->questions.size(); ++i) {
     const calc::Question& q = form->questions[i];
     double value = 0.0;
     if (q.list != nullptr) {

@@ -86,14 +86,14 @@ CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_co
 
 CORE_EXPORT int ec_questions(int calculator, int form) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr ? f->question_count : 0;
+  return f != nullptr ? f->questions.size() : 0;
 }
 
 // A question's own text, in English whatever the language: the name a link
 // keeps its field by.
 CORE_EXPORT const char* ec_question(int calculator, int form, int question) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr && question >= 0 && question < f->question_count ? f->questions[question].text : "";
+  return f != nullptr && question >= 0 && question < f->questions.size() ? f->questions[question].text : "";
 }
 
 // A question as the page asks it, in the language spoken.
@@ -105,14 +105,15 @@ CORE_EXPORT const char* ec_question_words(int calculator, int form, int question
 // What a question asks for (see ec_names' quantities).
 CORE_EXPORT int ec_question_quantity(int calculator, int form, int question) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr && question >= 0 && question < f->question_count ? static_cast<int>(f->questions[question].quantity)
-                                                                       : -1;
+  return f != nullptr && question >= 0 && question < f->questions.size()
+             ? static_cast<int>(f->questions[question].quantity)
+             : -1;
 }
 
 // The default a question shows on the console in the units given.
 CORE_EXPORT const char* ec_default(int calculator, int form, int question, int millimetres) {
   const calc::Form* f = form_at(calculator, form);
-  if (f == nullptr || question < 0 || question >= f->question_count) return "";
+  if (f == nullptr || question < 0 || question >= f->questions.size()) return "";
   const calc::Question& q = f->questions[question];
   if (q.list != nullptr) {
     // as the console shows it, in the language's decimal sign
@@ -136,7 +137,7 @@ CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).
 // given.
 CORE_EXPORT const char* ec_question_unit(int calculator, int form, int question, int millimetres) {
   const calc::Form* f = form_at(calculator, form);
-  const bool asked = f != nullptr && question >= 0 && question < f->question_count;
+  const bool asked = f != nullptr && question >= 0 && question < f->questions.size();
   return asked && f->questions[question].angle_unit != nullptr ? f->questions[question].angle_unit
                                                                : ec_unit(millimetres);
 }
@@ -254,7 +255,7 @@ CORE_EXPORT const char* ec_answer(const char* fields) {
   const int count = static_cast<int>(number_at(&at));
   page.chosen_row = static_cast<int>(number_at(&at));
   const calc::Form* form = form_at(calculator, form_number);
-  const int questions = form != nullptr ? form->question_count : 0;
+  const int questions = form != nullptr ? form->questions.size() : 0;
   long bytes[calc::kMostQuestions];
   Typed typed[calc::kMostQuestions];
   for (int i = 0; i < questions; ++i) {

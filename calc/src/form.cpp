@@ -49,7 +49,7 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
   // a question and the sentence around it, each a message of one line, and
   // the default as the question shows it
   char line[2 * kMostLabelBytes + kDefaultShownBytes + 1];
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const Question& q = form.questions[i];
     if (!answers.read(q.quantity)) {
       if (q.angle_unit != nullptr) {
@@ -100,7 +100,7 @@ namespace {
 
 // Whether an answer read is below zero where it cannot be.
 bool any_below_zero(const Form& form, const Lengths& answers) {
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const Quantity q = form.questions[i].quantity;
     if (answers.read(q) && answers[q] < 0.0 && never_below_zero(q)) return true;
   }

@@ -82,7 +82,7 @@ int run(int argc, char** argv, const Program& program) {
   std::putchar('\n');
   const Form& form = form_of(program, options.mode);
   Lengths answers;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     if (const Stop stop = ask_length(program.name, form.questions[i], units, &answers)) return *stop;
   }
   if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {

@@ -239,7 +239,7 @@ void check(const Question& q) {
   // a size or a dial reading below zero is refused, and nothing drawn
   const calc::Form& form = calc::form_of(q.program(), q.mode);
   bool refused = false;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Quantity quantity = form.questions[i].quantity;
     refused = refused || (calc::never_below_zero(quantity) && q.fields[i] < 0.0);
   }

@@ -3,6 +3,7 @@
 #ifndef CALC_FORM_H
 #define CALC_FORM_H
 
+#include <cstddef>
 #include <variant>
 
 #include "calc/answer.h"
@@ -63,7 +64,28 @@ struct Question {
   const ListDefault* list = nullptr;
 };
 
+// The most questions a form asks: a front end keeps room for as many.
 constexpr int kMostQuestions = 5;
+
+// The questions of a form, in the order asked: a view of an array of them,
+// made only from the array itself, so that its count is the array's and
+// no form asks more than kMostQuestions.
+class Questions {
+ public:
+  template <std::size_t N>
+  constexpr Questions(const Question (&questions)[N]) : first_(questions), count_(static_cast<int>(N)) {
+    static_assert(N >= 1 && N <= static_cast<std::size_t>(kMostQuestions), "a form asks one to five questions");
+  }
+  constexpr int size() const { return count_; }
+  // question i, for 0 <= i < size()
+  constexpr const Question& operator[](int i) const { return first_[i]; }
+  constexpr const Question* begin() const { return first_; }
+  constexpr const Question* end() const { return first_ + count_; }
+
+ private:
+  const Question* first_;
+  int count_;
+};
 
 // What a question gives: result lines for the answers, with the set-up
 // they describe.
@@ -90,8 +112,7 @@ struct Form {
                        // the dialogue
   char letter;         // the short one, 'r'
   const char* help;    // what it gives, for --help: lines of at most 63 columns
-  Question questions[kMostQuestions];
-  int question_count;
+  Questions questions;
   std::variant<ResultLines, TableColumn> gives;
   // Where the dial indicator goes for the readings it asks for or gives,
   // in lines of at most 79 columns that name no option, so that --help and
