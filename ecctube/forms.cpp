@@ -79,16 +79,16 @@ calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawi
     if (drawing != nullptr) draw_stock(drawing, d, offset);
     // TRANSLATORS: a table's row in place of the tube and the reading: no
     // eccentric of this offset is left inside the stock. Keep it short.
-    return {calc::Cell::Kind::words, 0.0, N_("no eccentric")};
+    return calc::CellWords{N_("no eccentric")};
   }
   const Tube tube = tube_diameter(d, offset);
   switch (tube.outcome) {
     case TubeOutcome::sized:
       if (drawing != nullptr) draw_stock(drawing, d, offset);
-      return {calc::Cell::Kind::length, tube.diameter, nullptr};
+      return calc::CellLength{tube.diameter};
     case TubeOutcome::overflow: break;
   }
-  return {calc::Cell::Kind::overflow, 0.0, nullptr};
+  return calc::CellOverflow{};
 }
 
 // Where the dial goes for the swing the eccentric's set-up shows.

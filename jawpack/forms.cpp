@@ -316,16 +316,16 @@ calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* dr
   switch (packing.outcome) {
     case Outcome::packed:
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
-      if (faces_meet(w, d, offset, packing.size)) return {calc::Cell::Kind::cannot, 0.0, kCannotClose, kJawsMeet};
-      return {calc::Cell::Kind::length, packing.size, nullptr};
+      if (faces_meet(w, d, offset, packing.size)) return kJawsMeet;
+      return calc::CellLength{packing.size};
     case Outcome::falls_through:
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
       // TRANSLATORS: a table's row in place of the packing: the work falls
       // through the jaws at this offset. Keep it short.
-      return {calc::Cell::Kind::words, 0.0, N_("falls through")};
+      return calc::CellWords{N_("falls through")};
     case Outcome::overflow: break;
   }
-  return {calc::Cell::Kind::overflow, 0.0, nullptr};
+  return calc::CellOverflow{};
 }
 
 // Rows that fall through leave the table's last offsets unexplained: the

@@ -152,14 +152,15 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     // and is composed when it is asked for (a keystroke composes no more
     // than it changes and is shown)
     page->middle_due[i].due = false;
-    if (same_offsets && cell.kind == calc::Cell::Kind::length && cells.indicator[0] != '\0') {
-      page->middle_due[i] = {true, cell.value};
+    const calc::CellLength* length = std::get_if<calc::CellLength>(&cell);
+    if (same_offsets && length != nullptr && cells.indicator[0] != '\0') {
+      page->middle_due[i] = {true, length->value};
     } else if (!calc::compose_row(offset, cell, &page->layout, &cells)) {
       mark_too_large(page, form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
       return Status::alert;
     }
-    if (!chosen && cell.kind == calc::Cell::Kind::length && row.kind() != calc::DrawingKind::none) {
+    if (!chosen && length != nullptr && row.kind() != calc::DrawingKind::none) {
       last = row;
       shown = offset;
     }

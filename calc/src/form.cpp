@@ -141,13 +141,13 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
   for (int i = 0; i < count.rows; ++i) {
     Drawing drawing;
     const Cell cell = table.cell(answers, row_offset(range, i, count), &drawing);
-    if (cell.kind == Cell::Kind::cannot) {
-      add_line(out, _(cell.refusal.text));
-      out->cannot = cell.refusal;
+    if (const Refusal* refusal = std::get_if<Refusal>(&cell)) {
+      add_line(out, _(refusal->text));
+      out->cannot = *refusal;
       out->drawing = drawing;
       return true;
     }
-    words = words || cell.kind == Cell::Kind::words;
+    words = words || std::holds_alternative<CellWords>(cell);
   }
   if (words && table.note != nullptr) table.note(answers, units, out);
   return false;

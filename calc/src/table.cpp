@@ -110,22 +110,19 @@ int offset_decimals(const Range& range, const RowCount& count, const Units& unit
 
 bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
   compose_length(row->offset, offset, layout->offset_decimals);
-  switch (cell.kind) {
-    case Cell::Kind::overflow: return false;
-    case Cell::Kind::words:
-    case Cell::Kind::cannot:
-      // no reading exists for a set-up that cannot be held
-      std::snprintf(row->middle, kCellSize, "%s", _(cell.text));
-      row->indicator[0] = '\0';
-      break;
-    case Cell::Kind::length: {
-      // the swing the dial shows: twice the offset's size
-      const double indicator = 2.0 * std::fabs(offset);
-      if (!std::isfinite(indicator)) return false;
-      compose_length(row->middle, cell.value, layout->units.decimals);
-      compose_length(row->indicator, indicator, layout->offset_decimals);
-      break;
-    }
+  if (std::holds_alternative<CellOverflow>(cell)) return false;
+  if (const CellLength* length = std::get_if<CellLength>(&cell)) {
+    // the swing the dial shows: twice the offset's size
+    const double indicator = 2.0 * std::fabs(offset);
+    if (!std::isfinite(indicator)) return false;
+    compose_length(row->middle, length->value, layout->units.decimals);
+    compose_length(row->indicator, indicator, layout->offset_decimals);
+  } else {
+    // no reading exists for a set-up that cannot be held
+    const CellWords* words = std::get_if<CellWords>(&cell);
+    const char* text = words != nullptr ? words->text : std::get<Refusal>(cell).text;
+    std::snprintf(row->middle, kCellSize, "%s", _(text));
+    row->indicator[0] = '\0';
   }
   widen(*row, layout);
   return true;

@@ -117,11 +117,41 @@ TEST(Reading, IsTheSwing) {
     const Range range{c.offset, c.offset, 1};
     calc::Layout layout = calc::start_layout(range, count_rows(range), kInches, "Packing");
     calc::Row row;
-    ASSERT_TRUE(calc::compose_row(c.offset, {calc::Cell::Kind::length, 1.0, nullptr}, &layout, &row));
+    ASSERT_TRUE(calc::compose_row(c.offset, calc::CellLength{1.0}, &layout, &row));
     EXPECT_STREQ(row.indicator, c.row) << c.offset;
     calc::Answer answer;
     calc::add_offset(&answer, "Offset", c.offset, kInches);
     EXPECT_EQ(std::string(answer.text, answer.length), c.answer) << c.offset;
+  }
+}
+
+// Each case of a middle cell composes its row: a length with the reading
+// beside it, words or a refusal's text with none, and a value beyond the
+// double range no row at all.
+TEST(Row, ComposesEachCaseOfItsCell) {
+  const calc::Refusal refusal = {"cannot close", calc::Quantity{}};
+  const struct {
+    double offset;
+    calc::Cell cell;
+    bool composed;
+    const char* middle;
+    const char* indicator;
+  } cases[] = {
+      {0.25, calc::CellLength{0.4006}, true, "0.4006", "0.5000"},
+      {0.25, calc::CellWords{"falls through"}, true, "falls through", ""},
+      {0.25, refusal, true, "cannot close", ""},
+      {0.25, calc::CellOverflow{}, false, "", ""},
+      // a reading twice an offset near the top of the double range is past it
+      {1e308, calc::CellLength{1.0}, false, "", ""},
+  };
+  for (const auto& c : cases) {
+    const Range range{0.25, 0.25, 1};
+    calc::Layout layout = calc::start_layout(range, count_rows(range), kInches, "Packing");
+    calc::Row row{};
+    ASSERT_EQ(calc::compose_row(c.offset, c.cell, &layout, &row), c.composed) << c.middle;
+    if (!c.composed) continue;
+    EXPECT_STREQ(row.middle, c.middle);
+    EXPECT_STREQ(row.indicator, c.indicator) << c.middle;
   }
 }
 

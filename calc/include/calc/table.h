@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cstddef>
+#include <variant>
 
 #include "calc/answer.h"
 #include "calc/mode.h"
@@ -51,14 +52,16 @@ int offset_decimals(const Range& range, const RowCount& count, const Units& unit
 // What the middle column shows for one offset: a length; words, for a
 // set-up that cannot be held and so has no indicator reading; nothing at
 // all because a value is beyond the double range; or nothing because the
-// set-up cannot be, as refusal says, which the whole table then says in
+// set-up cannot be, as its refusal says, which the whole table then says in
 // place of its rows.
-struct Cell {
-  enum class Kind { length, words, overflow, cannot } kind;
+struct CellLength {
   double value;
-  const char* text;
-  Refusal refusal = {};
 };
+struct CellWords {
+  const char* text;  // a message of the catalogs, untranslated
+};
+struct CellOverflow {};
+using Cell = std::variant<CellLength, CellWords, CellOverflow, Refusal>;
 
 // A cell: a length in fixed notation as wide as the double range allows,
 // or a cell's words.
