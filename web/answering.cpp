@@ -116,12 +116,8 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
-    using Fault = calc::RowCount::Fault;
-    const bool steps = count.fault == Fault::step;
-    const FieldState why = !steps ? FieldState::below_first
-                           : range.step > 0.0 ? FieldState::step_too_small
-                                              : FieldState::step_not_positive;
-    mark(page, form, steps ? calc::Quantity::step : calc::Quantity::last_offset, why);
+    const FieldState why = state_of(count.fault);
+    mark(page, form, calc::no_rows(count.fault).quantity, why);
     std::snprintf(page->alert, sizeof page->alert, "%s", message_of(why));
     return Status::alert;
   }

@@ -1,11 +1,13 @@
 // The rows of a table's range and the decimals its offsets show.
+#include "calc/table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "calc/answer.h"
-#include "calc/table.h"
+#include "calc/form.h"
 
 namespace {
 
@@ -41,25 +43,60 @@ TEST(Rows, CountAndEnd) {
     const RowCount count = count_rows(c.range);
     EXPECT_EQ(count.rows, c.rows) << c.what;
     EXPECT_EQ(count.ends_on_last, c.ends_on_last) << c.what;
-    EXPECT_STREQ(count.why, "") << c.what;
+    EXPECT_EQ(count.fault, RowCount::Fault::none) << c.what;
   }
 }
 
+// A range with no rows says why once, by its fault: the answer at fault,
+// the console's reason and the page's sentence all follow from it.
 TEST(Rows, RangesWithNone) {
+  using Fault = RowCount::Fault;
   const struct {
     Range range;
-    const char* why;
+    Fault fault;
+    calc::Quantity quantity;
+    const char* reason;
+    const char* sentence;
   } cases[] = {
-      {{0, 1, 0}, "the step must be greater than zero"},
-      {{0, 1, -0.1}, "the step must be greater than zero"},
-      {{1, 0, 0.1}, "the last offset is below the first"},
-      {{0, 0.1, 0.0001}, "the table would have more than 1000 rows"},
-      {{-1.7e308, 1.7e308, 1e-300}, "the table would have more than 1000 rows"},
+      {{0, 1, 0},
+       Fault::step_not_positive,
+       calc::Quantity::step,
+       "the step must be greater than zero",
+       "The step must be greater than zero."},
+      {{0, 1, -0.1},
+       Fault::step_not_positive,
+       calc::Quantity::step,
+       "the step must be greater than zero",
+       "The step must be greater than zero."},
+      {{0, 1, NAN},
+       Fault::step_not_positive,
+       calc::Quantity::step,
+       "the step must be greater than zero",
+       "The step must be greater than zero."},
+      {{1, 0, 0.1},
+       Fault::last_below_first,
+       calc::Quantity::last_offset,
+       "the last offset is below the first",
+       "The last offset is below the first."},
+      {{0, 0.1, 0.0001},
+       Fault::too_many_rows,
+       calc::Quantity::step,
+       "the table would have more than 1000 rows",
+       "Too small a step: the table would have more than 1000 rows."},
+      {{-1.7e308, 1.7e308, 1e-300},
+       Fault::too_many_rows,
+       calc::Quantity::step,
+       "the table would have more than 1000 rows",
+       "Too small a step: the table would have more than 1000 rows."},
   };
   for (const auto& c : cases) {
     const RowCount count = count_rows(c.range);
-    EXPECT_EQ(count.rows, 0) << c.why;
-    EXPECT_STREQ(count.why, c.why);
+    EXPECT_EQ(count.rows, 0) << c.reason;
+    EXPECT_EQ(count.fault, c.fault) << c.reason;
+    const calc::NoRows why = calc::no_rows(count.fault);
+    EXPECT_EQ(why.quantity, c.quantity) << c.reason;
+    EXPECT_STREQ(why.reason, c.reason);
+    EXPECT_STREQ(why.sentence, c.sentence);
   }
 }
 

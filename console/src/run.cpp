@@ -50,7 +50,7 @@ Stop print_table(const char* program, const Form& form, const TableColumn& table
   if (count.rows == 0) {
     std::fflush(stdout);
     // TRANSLATORS: the program's name, then why its table has no rows.
-    std::fprintf(stderr, _("%s: %s\n"), program, _(count.why));
+    std::fprintf(stderr, _("%s: %s\n"), program, _(calc::no_rows(count.fault).reason));
     return 2;
   }
   Answer said;
