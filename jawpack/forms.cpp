@@ -27,22 +27,22 @@ constexpr calc::Refusal kJawsMeet = {kCannotClose, Quantity::jaw_width};
 // work, or the packing that holds it there.
 void note_offset_limit(double limit, const calc::Units& units, calc::Answer* out) {
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, limit, units.decimals);
+  calc::format_length(number, sizeof number, limit, units.decimals());
   // TRANSLATORS: after "Work will fall through unpacked jaws.": the largest
   // offset at which the jaws still hold this work; %s %s is the length and
   // its unit, "0.5232 in".
-  std::snprintf(out->note, sizeof out->note, _("The largest offset these jaws hold is %s %s."), number, units.name);
+  std::snprintf(out->note, sizeof out->note, _("The largest offset these jaws hold is %s %s."), number, units.name());
 }
 
 void note_packing_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
   const Packing most = packing_size(w, d, fall_through_limit(w, d));
   if (most.outcome != Outcome::packed) return;
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, most.size, units.decimals);
+  calc::format_length(number, sizeof number, most.size, units.decimals());
   // TRANSLATORS: after "Work will fall through unpacked jaws.", when a
   // packing was typed: the thickest packing under jaw 1 with which the jaws
   // still hold this work; %s %s is the length and its unit, "0.6802 in".
-  std::snprintf(out->note, sizeof out->note, _("The largest packing these jaws hold is %s %s."), number, units.name);
+  std::snprintf(out->note, sizeof out->note, _("The largest packing these jaws hold is %s %s."), number, units.name());
 }
 
 // TRANSLATORS: the questions are asked as "<question> [0.125 in] ? ";
@@ -360,12 +360,12 @@ void add_stack(const Stack& stack, const calc::Units& units, calc::Answer* out) 
   // the pieces of the stack of shims nearest the packing, and their sum.
   std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = ", _("Stack of shims")));
   for (int i = 0; stack.count > 1 && i < stack.count; ++i) {
-    calc::format_length(number, sizeof number, stack.pieces[i], units.decimals);
+    calc::format_length(number, sizeof number, stack.pieces[i], units.decimals());
     used += static_cast<std::size_t>(
         std::snprintf(line + used, sizeof line - used, "%s%s", number, i + 1 < stack.count ? " + " : " = "));
   }
-  calc::format_length(number, sizeof number, stack.thickness, units.decimals);
-  std::snprintf(line + used, sizeof line - used, "%s %s", number, units.name);
+  calc::format_length(number, sizeof number, stack.thickness, units.decimals());
+  std::snprintf(line + used, sizeof line - used, "%s %s", number, units.name());
   calc::add_line(out, line);
 }
 
@@ -375,14 +375,15 @@ void add_stack(const Stack& stack, const calc::Units& units, calc::Answer* out) 
 void add_stack_offset(double given, double asked, const calc::Units& units, calc::Answer* out) {
   char line[kStackLineSize];
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, given, units.decimals);
+  calc::format_length(number, sizeof number, given, units.decimals());
   // TRANSLATORS: a result line, "<label> = 0.2808 in": the offset that the
   // stack of shims gives.
   const char* label = _("Offset with that stack");
-  std::size_t used = static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = %s %s", label, number, units.name));
+  std::size_t used =
+      static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s = %s %s", label, number, units.name()));
   const double apart = given - asked;
   if (!calc::shows_as_zero(apart, units)) {
-    calc::format_length(number, sizeof number, std::fabs(apart), units.decimals);
+    calc::format_length(number, sizeof number, std::fabs(apart), units.decimals());
     // TRANSLATORS: after the offset the stack gives, in brackets: how much
     // less it is than the offset asked; %s %s is the length and its unit.
     const char* pattern = apart < 0.0 ? _("(%s %s short)")
@@ -393,7 +394,7 @@ void add_stack_offset(double given, double asked, const calc::Units& units, calc
     // The pattern is one of the catalogs' two above, which take two texts.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(line + used, sizeof line - used, pattern, number, units.name);
+    std::snprintf(line + used, sizeof line - used, pattern, number, units.name());
 #pragma GCC diagnostic pop
   }
   calc::add_line(out, line);

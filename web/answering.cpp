@@ -39,7 +39,7 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
   for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Question& q = form.questions[i];
     calc::Lengths tried = values;
-    tried[q.quantity] = page->units.millimetres ? q.millimetres : q.inches;
+    tried[q.quantity] = page->units.millimetres() ? q.millimetres : q.inches;
     if (!overflows(*page, form, tried)) {
       page->states[i] = FieldState::too_large;
       any = true;
@@ -89,7 +89,7 @@ bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths
 void describe_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
   using calc::Quantity;
   char a[calc::kCellSize], b[calc::kCellSize], first[calc::kCellSize], last[calc::kCellSize];
-  const char* unit = page->units.name;
+  const char* unit = page->units.name();
   field_text(values[Quantity::first_offset], first, sizeof first);
   field_text(values[Quantity::last_offset], last, sizeof last);
   bool jaws = false;
@@ -125,7 +125,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   if (calc::table_lines(table, values, page->units, range, count, &page->answer)) return Status::lines;
   auto& composed = page->composed_for;
   const bool same_offsets = composed.rows == count.rows && composed.form == &form &&
-                            composed.millimetres == page->units.millimetres && composed.range.first == range.first &&
+                            composed.millimetres == page->units.millimetres() && composed.range.first == range.first &&
                             composed.range.last == range.last && composed.range.step == range.step;
   if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, table.middle);
   composed.rows = 0;  // until every row is composed
@@ -162,7 +162,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     }
   }
   page->rows = count.rows;
-  composed = {&form, range, page->units.millimetres, count.rows};
+  composed = {&form, range, page->units.millimetres(), count.rows};
   describe_table(page, form, values);
   std::snprintf(page->table_summary, sizeof page->table_summary,
                 // TRANSLATORS: what a table's answer says: its caption, and how many
@@ -173,7 +173,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
-    calc::format_length(number, sizeof number, shown, page->units.decimals);
+    calc::format_length(number, sizeof number, shown, page->units.decimals());
     const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
     std::snprintf(page->row_words, sizeof page->row_words,
                   // TRANSLATORS: the start of a table's drawing's name: the
@@ -182,11 +182,11 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                   // TRANSLATORS: as above, when it is the last row whose work the jaws hold.
                   : last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
                   // TRANSLATORS: as above, when the drawing shows the table's last row.
-                  : last_row                              ? _("The row at offset %s %s, the last of the table. ")
-                  // TRANSLATORS: as above, when it shows the last row whose offset
-                  // leaves an eccentric inside the stock.
-                                                          : _("The row at offset %s %s, the last that leaves an eccentric. "),
-                  number, page->units.name);
+                  : last_row ? _("The row at offset %s %s, the last of the table. ")
+                             // TRANSLATORS: as above, when it shows the last row whose offset
+                             // leaves an eccentric inside the stock.
+                             : _("The row at offset %s %s, the last that leaves an eccentric. "),
+                  number, page->units.name());
   }
   return Status::lines;
 }
@@ -210,9 +210,9 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
     const calc::Question& q = form->questions[i];
     double value = 0.0;
     if (q.list != nullptr) {
-      page->states[i] = read_list_field(page->fields[i], page->units.millimetres, q.quantity, &values);
+      page->states[i] = read_list_field(page->fields[i], page->units.millimetres(), q.quantity, &values);
     } else {
-      page->states[i] = read_field(page->fields[i], page->units.millimetres, &value, q.angle_unit != nullptr);
+      page->states[i] = read_field(page->fields[i], page->units.millimetres(), &value, q.angle_unit != nullptr);
       values[q.quantity] = value;
     }
     all_read = all_read && page->states[i] == FieldState::ok;
@@ -223,7 +223,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
     // the console's plain dialogue (no option, in inches) shows its lines
     // as it prints them, but a set-up that cannot be is said alone, in
     // place of the result lines, as every other question says it
-    const bool plain = form->mode == calc::Mode::dialogue && !page->units.millimetres;
+    const bool plain = form->mode == calc::Mode::dialogue && !page->units.millimetres();
     calc::answer_of(*form, *lines, values, page->units, plain, &page->answer);
     if (plain && page->answer.cannot.has_value()) {
       page->answer = calc::Answer{};
@@ -258,7 +258,7 @@ const char* table_cell(Page* page, int row, int column) {
   }
   calc::Row& cells = page->cells[row];
   if (column == 1 && page->middle_due[row].due) {
-    calc::format_length(cells.middle, sizeof cells.middle, page->middle_due[row].value, page->units.decimals);
+    calc::format_length(cells.middle, sizeof cells.middle, page->middle_due[row].value, page->units.decimals());
     page->middle_due[row].due = false;
   }
   return column == 0 ? cells.offset : column == 1 ? cells.middle : cells.indicator;

@@ -131,7 +131,7 @@ CORE_EXPORT const char* ec_dial(int calculator, int form) {
   return f != nullptr && f->dial != nullptr ? _(f->dial) : "";
 }
 
-CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
+CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name(); }
 
 // The unit a question's field is read in: an angle's own, or the units
 // given.
@@ -180,7 +180,7 @@ namespace {
 const char* with_unit(const web::Field& f, bool millimetres) {
   web::Field shown;
   if (f.too_long || f.has_nul) return f.text;
-  const char* unit = units_of(millimetres).name;
+  const char* unit = units_of(millimetres).name();
   // a list of more than one length, each given the unit it lacks
   double one = 0.0;
   if (web::read_field(f, millimetres, &one) == FieldState::not_a_number &&

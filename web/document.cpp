@@ -67,7 +67,7 @@ void write_lines(Writer* w, const Page& page) {
     const char* stop = feed != nullptr ? feed : end;
     if (stop > line) {
       if (any) write(w, ",");
-      write_line(w, line, static_cast<std::size_t>(stop - line), page.units.name);
+      write_line(w, line, static_cast<std::size_t>(stop - line), page.units.name());
       any = true;
     }
     line = stop + 1;

@@ -89,7 +89,7 @@ const char* compose_page_list(char* out, std::size_t size, const char* (*words)(
   write_string(&w, words(N_("Space")));
   write(&w, "]");
   for (const bool millimetres : {true, false}) {
-    const char* unit = calc::units_of(millimetres).name;
+    const char* unit = calc::units_of(millimetres).name();
     write(&w, ",[");
     write_string(&w, unit);
     write(&w, ",");

@@ -60,13 +60,13 @@ void add_length(Answer* answer, const char* label, double value, const Units& un
     return;
   }
   take(answer, std::snprintf(end_of(answer), room_of(*answer), "%s = ", label));
-  take(answer, format_length(end_of(answer), room_of(*answer), value, units.decimals));
-  take(answer, std::snprintf(end_of(answer), room_of(*answer), " %s\n", units.name));
+  take(answer, format_length(end_of(answer), room_of(*answer), value, units.decimals()));
+  take(answer, std::snprintf(end_of(answer), room_of(*answer), " %s\n", units.name()));
 }
 
 bool shows_as_zero(double value, const Units& units) {
   char text[kAnswerSize];
-  std::snprintf(text, sizeof text, "%.*f", units.decimals, std::fabs(value));
+  std::snprintf(text, sizeof text, "%.*f", units.decimals(), std::fabs(value));
   return zero_digits(text);
 }
 

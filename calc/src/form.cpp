@@ -15,8 +15,6 @@ constexpr std::size_t kDefaultShownBytes = 64;
 
 }  // namespace
 
-Units units_of(bool millimetres) { return millimetres ? Units{"mm", 3, true} : Units{"in", 4, false}; }
-
 Range range_of(const Lengths& answers) {
   return {answers[Quantity::first_offset], answers[Quantity::last_offset], answers[Quantity::step]};
 }

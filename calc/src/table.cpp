@@ -119,7 +119,7 @@ double row_offset(const Range& range, int i, const RowCount& count) {
 
 int offset_decimals(const Range& range, const RowCount& count, const Units& units) {
   char cell[kCellSize];
-  for (int decimals = units.decimals; decimals < kMostDecimals; ++decimals) {
+  for (int decimals = units.decimals(); decimals < kMostDecimals; ++decimals) {
     bool exact = true;
     for (int i = 0; i < count.rows && exact; ++i) {
       const double offset = row_offset(range, i, count);
@@ -138,7 +138,7 @@ bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
     // the swing the dial shows: twice the offset's size
     const double indicator = 2.0 * std::fabs(offset);
     if (!std::isfinite(indicator)) return false;
-    compose_length(row->middle, length->value, layout->units.decimals);
+    compose_length(row->middle, length->value, layout->units.decimals());
     compose_length(row->indicator, indicator, layout->offset_decimals);
   } else {
     // no reading exists for a set-up that cannot be held
@@ -157,11 +157,11 @@ Layout start_layout(const Range& range, const RowCount& count, const Units& unit
   layout.offset_decimals = offset_decimals(range, count, units);
   // TRANSLATORS: a column's header, over the offsets; %s is the unit, in
   // or mm. Keep it short: the column is as wide as it.
-  std::snprintf(layout.header.offset, kCellSize, _("Offset (%s)"), units.name);
-  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", _(middle), units.name);
+  std::snprintf(layout.header.offset, kCellSize, _("Offset (%s)"), units.name());
+  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", _(middle), units.name());
   // TRANSLATORS: a column's header, over the dial indicator readings; %s
   // is the unit. Keep it short: the column is as wide as it.
-  std::snprintf(layout.header.indicator, kCellSize, _("Indicator (%s)"), units.name);
+  std::snprintf(layout.header.indicator, kCellSize, _("Indicator (%s)"), units.name());
   widen(layout.header, &layout);
   return layout;
 }

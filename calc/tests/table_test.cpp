@@ -15,8 +15,8 @@ using calc::count_rows;
 using calc::Range;
 using calc::RowCount;
 
-const calc::Units kInches = {"in", 4, false};
-const calc::Units kMillimetres = {"mm", 3, true};
+const calc::Units kInches = calc::units_of(false);
+const calc::Units kMillimetres = calc::units_of(true);
 
 TEST(Rows, CountAndEnd) {
   const double step = 0.1;
