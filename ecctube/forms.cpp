@@ -46,13 +46,14 @@ void draw_stock(calc::Drawing* d, double stock_diameter, double offset) {
 void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double d = a[Quantity::stock_diameter], e = a[Quantity::offset];
   const Tube tube = tube_diameter(d, e);
-  switch (tube.outcome) {
-    case TubeOutcome::overflow: out->overflow = true; return;
-    case TubeOutcome::sized: break;
+  const Sized* sized = std::get_if<Sized>(&tube);
+  if (sized == nullptr) {
+    out->overflow = true;
+    return;
   }
   calc::add_line(out, "");
   // TRANSLATORS: a result line, "<label> = 1.3115 in".
-  calc::add_length(out, _("Diameter of required tube"), tube.diameter, units);
+  calc::add_length(out, _("Diameter of required tube"), sized->diameter, units);
   if (no_eccentric(d, e)) out->cannot = calc::Refusal{kNoEccentric, Quantity::offset};
   draw_stock(&out->drawing, d, e);
 }
@@ -60,16 +61,18 @@ void tube_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer*
 void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double d = a[Quantity::stock_diameter];
   const Offset offset = offset_for_tube(d, a[Quantity::tube]);
-  switch (offset.outcome) {
+  switch (outcome_of(offset)) {
     case OffsetOutcome::overflow: out->overflow = true; break;
     case OffsetOutcome::too_small: calc::add_line(out, _("Tube is smaller than the parent stock.")); break;
-    case OffsetOutcome::sized:
+    case OffsetOutcome::sized: {
+      const double allowed = std::get_if<Allowed>(&offset)->offset;
       // TRANSLATORS: a result line, "<label> = 0.2500 in": the largest offset
       // the tube allows.
-      calc::add_offset(out, _("Largest eccentric offset"), offset.offset, units);
-      if (no_eccentric(d, offset.offset)) out->cannot = calc::Refusal{kNoEccentric, Quantity::tube};
-      draw_stock(&out->drawing, d, offset.offset);
+      calc::add_offset(out, _("Largest eccentric offset"), allowed, units);
+      if (no_eccentric(d, allowed)) out->cannot = calc::Refusal{kNoEccentric, Quantity::tube};
+      draw_stock(&out->drawing, d, allowed);
       break;
+    }
   }
 }
 
@@ -82,13 +85,10 @@ calc::Cell tube_cell(const calc::Lengths& a, double offset, calc::Drawing* drawi
     return calc::CellWords{N_("no eccentric")};
   }
   const Tube tube = tube_diameter(d, offset);
-  switch (tube.outcome) {
-    case TubeOutcome::sized:
-      if (drawing != nullptr) draw_stock(drawing, d, offset);
-      return calc::CellLength{tube.diameter};
-    case TubeOutcome::overflow: break;
-  }
-  return calc::CellOverflow{};
+  const Sized* sized = std::get_if<Sized>(&tube);
+  if (sized == nullptr) return calc::CellOverflow{};
+  if (drawing != nullptr) draw_stock(drawing, d, offset);
+  return calc::CellLength{sized->diameter};
 }
 
 // Where the dial goes for the swing the eccentric's set-up shows.

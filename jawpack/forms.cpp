@@ -36,9 +36,10 @@ void note_offset_limit(double limit, const calc::Units& units, calc::Answer* out
 
 void note_packing_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
   const Packing most = packing_size(w, d, fall_through_limit(w, d));
-  if (most.outcome != Outcome::packed) return;
+  const Packed* held = std::get_if<Packed>(&most);
+  if (held == nullptr) return;
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, most.size, units.decimals());
+  calc::format_length(number, sizeof number, held->size, units.decimals());
   // TRANSLATORS: after "Work will fall through unpacked jaws.", when a
   // packing was typed: the thickest packing under jaw 1 with which the jaws
   // still hold this work; %s %s is the length and its unit, "0.6802 in".
@@ -98,8 +99,8 @@ calc::Chuck* draw_chuck(calc::Drawing* d, double w, double r, double e, double p
 // hold the work at, with the work at e, past their edges.
 void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Packing& packing) {
   const double r = 0.5 * diameter;
-  if (packing.outcome == Outcome::packed) {
-    draw_chuck(d, w, r, e, packing.size,
+  if (const Packed* held = std::get_if<Packed>(&packing)) {
+    draw_chuck(d, w, r, e, held->size,
                // TRANSLATORS: what the page's drawing shows, the start of its
                // name: the chuck seen from the front, with its jaws, packing
                // and work.
@@ -107,11 +108,12 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
                   "off the chuck's axis by the offset"));
     return;
   }
-  if (packing.outcome != Outcome::falls_through) return;
+  if (!std::holds_alternative<FallsThrough>(packing)) return;
   const double limit = fall_through_limit(w, diameter);
   const Packing most = packing_size(w, diameter, limit);
-  if (most.outcome != Outcome::packed) return;
-  calc::Chuck* c = draw_chuck(d, w, r, limit, most.size,
+  const Packed* held = std::get_if<Packed>(&most);
+  if (held == nullptr) return;
+  calc::Chuck* c = draw_chuck(d, w, r, limit, held->size,
                               // TRANSLATORS: what the page's drawing shows, the start of its
                               // name, when the work falls through: the jaws as they are at the
                               // limit, and the work at the offset typed, past their edges.
@@ -124,19 +126,21 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
 void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const Packing packing = packing_size(w, d, e);
-  switch (packing.outcome) {
+  switch (outcome_of(packing)) {
     case Outcome::overflow: out->overflow = true; return;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(fall_through_limit(w, d), units, out);
       break;
-    case Outcome::packed:
+    case Outcome::packed: {
+      const double size = std::get_if<Packed>(&packing)->size;
       calc::add_line(out, "");
       // TRANSLATORS: a result line, "<label> = 0.4006 in": the thickness of
       // the packing to put under jaw 1.
-      calc::add_length(out, _("Required Packing Size"), packing.size, units);
-      if (faces_meet(w, d, e, packing.size)) out->cannot = kJawsMeet;
+      calc::add_length(out, _("Required Packing Size"), size, units);
+      if (faces_meet(w, d, e, size)) out->cannot = kJawsMeet;
       break;
+    }
   }
   draw_set_up(&out->drawing, w, d, e, packing);
 }
@@ -144,21 +148,23 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
 void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], p = a[Quantity::packing];
   const Offset offset = offset_for_packing(w, d, p);
-  switch (offset.outcome) {
+  switch (outcome_of(offset)) {
     case Outcome::overflow: out->overflow = true; break;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_packing_limit(w, d, units, out);
       break;
-    case Outcome::packed:
+    case Outcome::packed: {
+      const double e = std::get_if<HeldAt>(&offset)->offset;
       // TRANSLATORS: a result line, "<label> = 0.2812 in": the offset the
       // packing gives.
-      calc::add_offset(out, _("Eccentric offset"), offset.offset, units);
-      if (faces_meet(w, d, offset.offset, p)) out->cannot = kJawsMeet;
-      draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
+      calc::add_offset(out, _("Eccentric offset"), e, units);
+      if (faces_meet(w, d, e, p)) out->cannot = kJawsMeet;
+      draw_chuck(&out->drawing, w, 0.5 * d, e, p,
                  N_("The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
                     "off the chuck's axis by the offset it gives"));
       break;
+    }
   }
 }
 
@@ -166,12 +172,12 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const double trial = a[Quantity::packing_used];
   const Correction c = corrected_packing(w, d, e, trial, a[Quantity::reading]);
-  switch (c.outcome) {
+  switch (outcome_of(c)) {
     case CorrectionOutcome::overflow: out->overflow = true; break;
     case CorrectionOutcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(fall_through_limit(w, d), units, out);
-      draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
+      draw_set_up(&out->drawing, w, d, e, FallsThrough{});
       return;
     case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
     case CorrectionOutcome::reading_past_limit:
@@ -180,6 +186,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       calc::add_line(out, _("Dial indicator reading is past what these jaws can hold."));
       break;
     case CorrectionOutcome::other_jaws: {
+      const UnderOtherJaws& under = *std::get_if<UnderOtherJaws>(&c);
       calc::add_line(out, "");
       // Left in, the trial packing would hold the work off by more than
       // the offset wanted; out, a thickness that shows as zero is the
@@ -187,8 +194,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // TRANSLATORS: an instruction to the machinist: the correction goes under
       // the other two jaws instead.
       calc::add_line(out, _("Take the trial packing out from under jaw 1."));
-      if (!calc::shows_as_zero(c.size, units)) {
-        calc::add_length(out, _("Packing under each of the other two jaws"), c.size, units);
+      if (!calc::shows_as_zero(under.size, units)) {
+        calc::add_length(out, _("Packing under each of the other two jaws"), under.size, units);
       }
       // Jaw 1 bare on the work at the offset wanted; jaws 2 and 3 as far
       // out as the packing the formula gives and the packing under them.
@@ -198,39 +205,43 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
                                       N_("The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing "
                                          "the work towards jaw 1, and the work at the offset wanted"));
       for (int j = 1; j < 3; ++j) {
-        chuck->face[j] += c.wanted + c.size;
-        chuck->packing[j] = c.size;
+        chuck->face[j] += under.wanted + under.size;
+        chuck->packing[j] = under.size;
       }
       break;
     }
     case CorrectionOutcome::corrected: {
+      const Corrected& corrected = *std::get_if<Corrected>(&c);
       calc::add_line(out, "");
       // TRANSLATORS: a result line, "<label> = 0.4152 in": the packing to put
       // in instead of the trial one.
-      calc::add_length(out, _("Corrected Packing Size"), c.size, units);
+      calc::add_length(out, _("Corrected Packing Size"), corrected.size, units);
       // Jaws 2 and 3 where the formula's packing puts them for the offset
       // wanted; jaw 1 out from them by the chuck's error, which the
       // corrected packing takes up, so that all three hold the work.
-      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, corrected.size,
                                       N_("The chuck from the front: the corrected packing under jaw 1, the trial "
                                          "packing outlined, and the work at the offset wanted"));
       const double r = 0.5 * d;
-      chuck->face[1] = chuck->face[2] = r - e + c.wanted;
+      chuck->face[1] = chuck->face[2] = r - e + corrected.wanted;
       if (trial >= 0.0) chuck->trial = trial;
       break;
     }
   }
   // the jaws closed on the work at the offset wanted, whatever the trial gave
   const Packing wanted = packing_size(w, d, e);
-  if (wanted.outcome == Outcome::packed && faces_meet(w, d, e, wanted.size)) out->cannot = kJawsMeet;
+  const Packed* held = std::get_if<Packed>(&wanted);
+  if (held != nullptr && faces_meet(w, d, e, held->size)) out->cannot = kJawsMeet;
 }
 
 void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
-  const TrueUp t = true_up(a[Quantity::jaw_reading_1], a[Quantity::jaw_reading_2], a[Quantity::jaw_reading_3]);
-  switch (t.outcome) {
-    case TrueUpOutcome::overflow: out->overflow = true; return;
-    case TrueUpOutcome::packed: break;
+  const TrueUp trued = true_up(a[Quantity::jaw_reading_1], a[Quantity::jaw_reading_2], a[Quantity::jaw_reading_3]);
+  const Trued* found = std::get_if<Trued>(&trued);
+  if (found == nullptr) {
+    out->overflow = true;
+    return;
   }
+  const Trued& t = *found;
   calc::add_line(out, "");
   // TRANSLATORS: result lines, "<label> = 0.0030 in": the packing under
   // each jaw that brings the work to centre.
@@ -249,7 +260,7 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
 
 // The chuck holding work of diameter d at offset e at the angle, with the
 // packings under the jaws and the jaws closed to the same distance.
-void draw_at_angle(calc::Drawing* drawing, double w, double d, double e, double angle, const AngledPacking& packing,
+void draw_at_angle(calc::Drawing* drawing, double w, double d, double e, double angle, const Packings& packing,
                    const char* description) {
   drawing->description = description;
   calc::Chuck* c = &drawing->set_up.emplace<calc::Chuck>();
@@ -269,22 +280,23 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const double angle = a[Quantity::angle];
   const AngledPacking packing = packing_at_angle(w, d, e, angle);
-  switch (packing.outcome) {
+  switch (outcome_of(packing)) {
     case Outcome::overflow: out->overflow = true; return;
     case Outcome::falls_through: {
       // Where the jaws closed on the work at the limit already meet, they
       // cannot close on it at the offsets before it either, and no limit
       // is worth naming.
       const double limit = fall_through_limit_at(w, d, angle);
-      const AngledPacking most = packing_at_angle(w, d, limit, angle);
-      if (most.outcome == Outcome::packed && faces_meet_at(w, most.face)) {
+      const AngledPacking at_limit = packing_at_angle(w, d, limit, angle);
+      const Packings* most = std::get_if<Packings>(&at_limit);
+      if (most != nullptr && faces_meet_at(w, most->face)) {
         out->cannot = kJawsMeet;
         return;
       }
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(limit, units, out);
-      if (most.outcome == Outcome::packed) {
-        draw_at_angle(&out->drawing, w, d, limit, angle, most,
+      if (most != nullptr) {
+        draw_at_angle(&out->drawing, w, d, limit, angle, *most,
                       // TRANSLATORS: what the page's drawing shows, the start of its
                       // name, when the work at an angle falls through: the jaws as
                       // they are at the limit, and the work at the offset typed.
@@ -298,12 +310,13 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
     }
     case Outcome::packed: break;
   }
+  const Packings& held = *std::get_if<Packings>(&packing);
   calc::add_line(out, "");
   const char* const labels[] = {_("Packing under jaw 1"), _("Packing under jaw 2"), _("Packing under jaw 3")};
-  for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], packing.size[j], units);
+  for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], held.size[j], units);
   calc::add_length(out, _("Dial indicator reading"), 2.0 * e, units);
-  if (faces_meet_at(w, packing.face)) out->cannot = kJawsMeet;
-  draw_at_angle(&out->drawing, w, d, e, angle, packing,
+  if (faces_meet_at(w, held.face)) out->cannot = kJawsMeet;
+  draw_at_angle(&out->drawing, w, d, e, angle, held,
                 // TRANSLATORS: what the page's drawing shows, the start of its
                 // name, for an offset at an angle.
                 N_("The chuck from the front: three jaws, the packings under the jaws at the angle from jaw 1, and "
@@ -313,11 +326,13 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter];
   const Packing packing = packing_size(w, d, offset);
-  switch (packing.outcome) {
-    case Outcome::packed:
+  switch (outcome_of(packing)) {
+    case Outcome::packed: {
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
-      if (faces_meet(w, d, offset, packing.size)) return kJawsMeet;
-      return calc::CellLength{packing.size};
+      const double size = std::get_if<Packed>(&packing)->size;
+      if (faces_meet(w, d, offset, size)) return kJawsMeet;
+      return calc::CellLength{size};
+    }
     case Outcome::falls_through:
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
       // TRANSLATORS: a table's row in place of the packing: the work falls
@@ -405,7 +420,8 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   // the plain dialogue's lines and drawing, then the stack's lines after them
   packing_answer(a, units, out);
   const Packing packing = packing_size(w, d, e);
-  if (packing.outcome != Outcome::packed || out->overflow) return;
+  const Packed* held = std::get_if<Packed>(&packing);
+  if (held == nullptr || out->overflow) return;
   const int kept = a.listed_count < kMostShims ? a.listed_count : kMostShims;
   for (int i = 0; i < kept; ++i) {
     if (!std::isfinite(a.listed[i])) {
@@ -413,10 +429,10 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
       return;
     }
   }
-  const Stack stack = closest_stack(a.listed, kept, packing.size);
+  const Stack stack = closest_stack(a.listed, kept, held->size);
   add_stack(stack, units, out);
   const Offset given = offset_for_packing(w, d, stack.thickness);
-  switch (given.outcome) {
+  switch (outcome_of(given)) {
     case Outcome::overflow: out->overflow = true; return;
     case Outcome::falls_through:
       // the limit beside the stack that passes it, before the share
@@ -426,11 +442,12 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
       out->note[0] = '\0';
       break;
     case Outcome::packed: {
-      add_stack_offset(given.offset, e, units, out);
+      const double stack_offset = std::get_if<HeldAt>(&given)->offset;
+      add_stack_offset(stack_offset, e, units, out);
       if (stack.count < 1) break;
       // the chuck as the stack holds the work, the stack one band a piece
       out->drawing = calc::Drawing{};
-      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, given.offset, stack.thickness,
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, stack_offset, stack.thickness,
                                       // TRANSLATORS: what the page's drawing shows, the start of its
                                       // name: the chuck with the stack of shims under jaw 1, each
                                       // piece a band, and the work at the offset the stack gives.
