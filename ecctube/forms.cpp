@@ -13,14 +13,16 @@ using calc::Quantity;
 // TRANSLATORS: the questions are asked as "<question> [1 in] ? ". The
 // parent stock is the round bar the eccentric is turned from; the tube's
 // diameter is what the program works out.
-const calc::Question kStockDiameter = {Quantity::stock_diameter, N_("Diameter of parent stock"), 1.0, 1.0 * kMillimetresPerInch};
-const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), 0.1, 0.1 * kMillimetresPerInch};
-const calc::Question kTube = {Quantity::tube, N_("Diameter of tube"), 1.3115, 33.312};
+const calc::Question kStockDiameter = {Quantity::stock_diameter, N_("Diameter of parent stock"), N_("The stock"), 1.0,
+                                       1.0 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), N_("The eccentric"), 0.1,
+                                0.1 * kMillimetresPerInch};
+const calc::Question kTube = {Quantity::tube, N_("Diameter of tube"), N_("The tube"), 1.3115, 33.312};
 // TRANSLATORS: the range of a table of offsets: its first offset, its
 // last, and the step from one row to the next.
-const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), 0.05, 1.0};
-const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.0};
-const calc::Question kStep = {Quantity::step, N_("Step"), 0.05, 1.0};
+const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), N_("The range"), 0.05, 1.0};
+const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), N_("The range"), 0.5, 12.0};
+const calc::Question kStep = {Quantity::step, N_("Step"), N_("The range"), 0.05, 1.0};
 
 // TRANSLATORS: the offset is the stock's radius or more, so no eccentric
 // is left inside the stock.
@@ -105,22 +107,45 @@ const calc::Question kTubeAsks[] = {kStockDiameter, kOffset};
 const calc::Question kOffsetAsks[] = {kStockDiameter, kTube};
 const calc::Question kTableAsks[] = {kStockDiameter, kFirstOffset, kLastOffset, kStep};
 
+// How the page offers each form.
+// TRANSLATORS: the page's choices of question for the tube: its diameter
+// for an offset, and the largest offset a tube allows.
+constexpr calc::PageChoice kTubeChoice = {"tube", N_("Tube for an offset")};
+// TRANSLATORS: as "Tube for an offset": the largest offset a tube allows.
+constexpr calc::PageChoice kOffsetChoice = {"offset", N_("Largest offset for a tube")};
+constexpr calc::PageChoice kTableChoice = {"table", N_("Table")};
+
+constexpr calc::TableColumn kTubeTable = {
+    // TRANSLATORS: the header of the table's middle column, the tube's
+    // diameter for each offset, stands before the unit in brackets: keep
+    // it short.
+    N_("Tube"),
+    // TRANSLATORS: a tube table's caption: the parent stock's diameter, and
+    // the first and last offsets, each with its unit.
+    N_("Tube for %s %s parent stock, offsets %s to %s %s"),
+    // TRANSLATORS: the start of the name of a table's drawing, as "The row
+    // at offset %s %s, chosen. ": when it shows the last row whose offset
+    // leaves an eccentric inside the stock.
+    N_("The row at offset %s %s, the last that leaves an eccentric. "),
+    // TRANSLATORS: as "The row at offset %s %s, chosen. ", when the
+    // drawing shows the table's last row.
+    N_("The row at offset %s %s, the last of the table. "), tube_cell};
+
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, kTubeAsks, calc::ResultLines{tube_answer}, nullptr},
+    {calc::Mode::dialogue, kTubeChoice, nullptr, 0, nullptr, kTubeAsks, calc::ResultLines{tube_answer}, nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
-    {calc::Mode::reverse, "reverse", 'r', N_("ask for a tube diameter and give the largest offset it allows"),
-     kOffsetAsks, calc::ResultLines{offset_answer}, kSwing},
+    {calc::Mode::reverse, kOffsetChoice, "reverse", 'r',
+     N_("ask for a tube diameter and give the largest offset it allows"), kOffsetAsks, calc::ResultLines{offset_answer},
+     kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::table, "table", 't', N_("give the tube diameter for each offset of a range"),
-     // TRANSLATORS: the header of the table's middle column, the tube's
-     // diameter for each offset, stands before the unit in brackets: keep
-     // it short.
-     kTableAsks, calc::TableColumn{N_("Tube"), tube_cell}, kSwing},
+    {calc::Mode::table, kTableChoice, "table", 't', N_("give the tube diameter for each offset of a range"), kTableAsks,
+     kTubeTable, kSwing},
 };
 
 const calc::Program kProgram = {
     "ecctube",
+    {"tube", N_("Tube for an eccentric")},
     // TRANSLATORS: (console only) the title, printed first; capitals as a
     // heading.
     N_("TUBE SIZE FOR TURNING ECCENTRICS"),

@@ -46,40 +46,56 @@ void note_packing_limit(double w, double d, const calc::Units& units, calc::Answ
   std::snprintf(out->note, sizeof out->note, _("The largest packing these jaws hold is %s %s."), number, units.name());
 }
 
+// The boxes the page groups the lengths in.
+// TRANSLATORS: the page's headings of the boxes its lengths are grouped
+// in: the range of a table's offsets, the chuck's jaws, the work held, the
+// packing, the trial packing and its reading, the dial's readings at the
+// jaws, the parent stock, the eccentric and the tube.
+constexpr const char* kRange = N_("The range");
+constexpr const char* kChuck = N_("The chuck");
+constexpr const char* kWork = N_("The work");
+constexpr const char* kPackingGroup = N_("The packing");
+constexpr const char* kTrial = N_("The trial");
+constexpr const char* kDial = N_("The dial");
+
 // TRANSLATORS: the questions are asked as "<question> [0.125 in] ? ";
 // each names a length of the set-up, in the trade's words.
-const calc::Question kJawWidth = {Quantity::jaw_width, N_("Width of chuck jaws"), 0.125, 0.125 * kMillimetresPerInch};
-const calc::Question kWorkDiameter = {Quantity::work_diameter, N_("Diameter of workpiece"), 1.5625, 1.5625 * kMillimetresPerInch};
-const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), 0.28125, 0.28125 * kMillimetresPerInch};
+const calc::Question kJawWidth = {Quantity::jaw_width, N_("Width of chuck jaws"), kChuck, 0.125,
+                                  0.125 * kMillimetresPerInch};
+const calc::Question kWorkDiameter = {Quantity::work_diameter, N_("Diameter of workpiece"), kWork, 1.5625,
+                                      1.5625 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), kWork, 0.28125,
+                                0.28125 * kMillimetresPerInch};
 // TRANSLATORS: the thickness of the packing piece put under jaw 1.
-const calc::Question kPacking = {Quantity::packing, N_("Packing size"), 0.4006, 10.175};
+const calc::Question kPacking = {Quantity::packing, N_("Packing size"), kPackingGroup, 0.4006, 10.175};
 // TRANSLATORS: the range of a table of offsets: its first offset, its
 // last, and the step from one row to the next.
-const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), 0.03125, 0.5};
-const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.5};
-const calc::Question kStep = {Quantity::step, N_("Step"), 0.03125, 0.5};
+const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), kRange, 0.03125, 0.5};
+const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), kRange, 0.5, 12.5};
+const calc::Question kStep = {Quantity::step, N_("Step"), kRange, 0.03125, 0.5};
 // TRANSLATORS: the thickness of the trial packing that was put in.
-const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), 0.4006, 10.175};
+const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), kTrial, 0.4006, 10.175};
 // TRANSLATORS: the direction of the offset, in degrees from jaw 1 towards
 // jaw 2: where the packing goes (0 under jaw 1, 120 under jaw 2).
-const calc::Question kAngle = {Quantity::angle, N_("Angle of the offset from jaw 1"), 0.0, 0.0, nullptr, "deg"};
+const calc::Question kAngle = {Quantity::angle, N_("Angle of the offset from jaw 1"), kWork, 0.0, 0.0, nullptr, "deg"};
 // How to take the readings, in short, before the first dial question.
 const calc::Question kReading = {
     // TRANSLATORS: the total swing of the dial indicator over one turn.
-    Quantity::reading, N_("Dial indicator reading"), 0.5625, 14.2875,
+    Quantity::reading, N_("Dial indicator reading"), kTrial, 0.5625, 14.2875,
     // TRANSLATORS: (console only) one line of at most 79 columns, printed before the dial
     // question: where the plunger goes, and that the whole swing is read.
     N_("Dial: plunger on the work through the axis; read the whole swing over one turn.")};
-// TRANSLATORS: the dial indicator's reading with its plunger on the work
-// in line with jaw 1, 2 or 3.
-const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), 0.0, 0.0,
-                                        // TRANSLATORS: (console only) one line of at most 79 columns,
-                                        // printed before
-                                        // the three dial questions: the reading is higher where the work
-                                        // stands out towards the dial.
-                                        N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
-                                       {Quantity::jaw_reading_2, N_("Dial reading at jaw 2"), 0.0, 0.0},
-                                       {Quantity::jaw_reading_3, N_("Dial reading at jaw 3"), 0.0, 0.0}};
+const calc::Question kJawReadings[] = {
+    // TRANSLATORS: the dial indicator's reading with its plunger on the work
+    // in line with jaw 1, 2 or 3.
+    {Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), kDial, 0.0, 0.0,
+     // TRANSLATORS: (console only) one line of at most 79 columns,
+     // printed before
+     // the three dial questions: the reading is higher where the work
+     // stands out towards the dial.
+     N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
+    {Quantity::jaw_reading_2, N_("Dial reading at jaw 2"), kDial, 0.0, 0.0},
+    {Quantity::jaw_reading_3, N_("Dial reading at jaw 3"), kDial, 0.0, 0.0}};
 
 // The chuck holding work of radius r at offset e away from jaw 1, with
 // packing p under jaw 1 and the three jaws closed to the same distance.
@@ -360,7 +376,8 @@ constexpr calc::ListDefault kShimsInDrawer = {
     "10 8 6 5 4 3 0.5 0.4 0.3 0.25 0.2 0.15 0.1 0.05"};
 // TRANSLATORS: the thicknesses of the shims (key steel, parallels, feeler
 // gauge blades) in the drawer, from which the packing is stacked.
-const calc::Question kShims = {Quantity::shims, N_("Shims at hand"), 0.0, 0.0, nullptr, nullptr, &kShimsInDrawer};
+const calc::Question kShims = {Quantity::shims, N_("Shims at hand"), kPackingGroup, 0.0, 0.0, nullptr,
+                               nullptr,         &kShimsInDrawer};
 
 // Room for a line of lengths: a label and the most pieces of a stack with
 // their sum, each as wide as the double range allows, with " + " between.
@@ -528,33 +545,72 @@ const calc::Question kCorrectAsks[] = {kJawWidth, kWorkDiameter, kOffset, kPacki
 const calc::Question kAngleAsks[] = {kJawWidth, kWorkDiameter, kOffset, kAngle};
 const calc::Question kShimsAsks[] = {kJawWidth, kWorkDiameter, kOffset, kShims};
 
+// How the page offers each form.
+// TRANSLATORS: the page's choices of question, each a short heading: the
+// packing for an offset wanted, the offset a packing gives, a table of
+// offsets, correcting a trial packing from its dial reading, and packing
+// each jaw to bring work to centre.
+constexpr calc::PageChoice kPackingChoice = {"packing", N_("Packing for an offset")};
+constexpr calc::PageChoice kOffsetChoice = {"offset", N_("Offset from a packing")};
+// TRANSLATORS: a choice of question: a table of offsets (a chart, not
+// the dial indicator); the tube's choices have it too.
+constexpr calc::PageChoice kTableChoice = {"table", N_("Table")};
+constexpr calc::PageChoice kCorrectChoice = {"correct", N_("Correct a trial packing")};
+// TRANSLATORS: a choice of question: packing each jaw to bring work to
+// centre.
+constexpr calc::PageChoice kCentreChoice = {"centre", N_("Bring work to centre")};
+// TRANSLATORS: a choice of question: the packings under two jaws for an
+// offset in a direction given as an angle from jaw 1.
+constexpr calc::PageChoice kAngleChoice = {"angle", N_("Packings for an offset at an angle")};
+// TRANSLATORS: a choice of question, in a word: the stack of the
+// shims at hand that comes nearest the packing.
+constexpr calc::PageChoice kShimsChoice = {"shims", N_("Shims")};
+
+// What the last row the jaws hold, drawn, is called.
+// TRANSLATORS: the start of the name of a table's drawing, as "The row at
+// offset %s %s, chosen. ": when it is the last row whose work the jaws
+// hold.
+constexpr const char* kLastHeld = N_("The row at offset %s %s, the last the jaws hold. ");
+
+constexpr calc::TableColumn kPackingTable = {
+    // TRANSLATORS: the header of the table's middle column, the packing for
+    // each offset, stands before the unit in brackets: keep it short.
+    N_("Packing"),
+    // TRANSLATORS: a packing table's caption: the jaws' width, the work's
+    // diameter, and the first and last offsets, each with its unit.
+    N_("Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s"), kLastHeld, kLastHeld, packing_cell,
+    packing_note};
+
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, kPackingAsks, calc::ResultLines{packing_answer}, nullptr},
+    {calc::Mode::dialogue, kPackingChoice, nullptr, 0, nullptr, kPackingAsks, calc::ResultLines{packing_answer},
+     nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
-    {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"), kOffsetAsks,
-     calc::ResultLines{offset_answer}, kSwing},
+    {calc::Mode::reverse, kOffsetChoice, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
+     kOffsetAsks, calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"), kTableAsks,
-     // TRANSLATORS: the header of the table's middle column, the packing for
-     // each offset, stands before the unit in brackets: keep it short.
-     calc::TableColumn{N_("Packing"), packing_cell, packing_note}, kSwing},
+    {calc::Mode::table, kTableChoice, "table", 't', N_("give the packing for each offset of a range"), kTableAsks,
+     kPackingTable, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"), kCorrectAsks,
-     calc::ResultLines{correction_answer}, kSwing},
+    {calc::Mode::correct, kCorrectChoice, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
+     kCorrectAsks, calc::ResultLines{correction_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::true_up, "true-up", 'u', N_("give the packing under each jaw that brings work to centre"),
-     kJawReadings, calc::ResultLines{true_up_answer}, kAtEachJaw},
+    {calc::Mode::true_up, kCentreChoice, "true-up", 'u',
+     N_("give the packing under each jaw that brings work to centre"), kJawReadings, calc::ResultLines{true_up_answer},
+     kAtEachJaw},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::angle, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"), kAngleAsks,
-     calc::ResultLines{angle_answer}, kHighPoint},
+    {calc::Mode::angle, kAngleChoice, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
+     kAngleAsks, calc::ResultLines{angle_answer}, kHighPoint},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::shims, "shims", 's', N_("give the stack of the shims at hand nearest the packing"), kShimsAsks,
-     calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
+    {calc::Mode::shims, kShimsChoice, "shims", 's', N_("give the stack of the shims at hand nearest the packing"),
+     kShimsAsks, calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
 };
 
 const calc::Program kProgram = {
     "jawpack",
+    // TRANSLATORS: the page's choices of calculator: the packing under one
+    // jaw of a three-jaw chuck, and the tube an eccentric is turned in.
+    {"packing", N_("Packing under one jaw")},
     // TRANSLATORS: (console only) the title, printed first; capitals as a
     // heading.
     N_("THREE JAW ECCENTRIC PACKING CALCULATION"),

@@ -83,31 +83,32 @@ bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths
   return below;
 }
 
-// What a table is for, in words, with its lengths as the fields show them:
-// "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.05
-// to 0.5 in".
-void describe_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
-  using calc::Quantity;
-  char a[calc::kCellSize], b[calc::kCellSize], first[calc::kCellSize], last[calc::kCellSize];
+// What a table is for, in words, with its lengths as the fields show them,
+// by the table's caption (see calc::TableColumn).
+void describe_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
+  // each length before the range with its unit, then the range's first and
+  // last offsets and the unit: at most two lengths before the range's three
+  constexpr int kMostTexts = 2 * (calc::kMostQuestions - 3) + 3;
+  static_assert(kMostTexts == 7, "the caption is handed seven texts");
+  char lengths[calc::kMostQuestions][calc::kCellSize];
+  const char* texts[kMostTexts] = {};
+  int n = 0;
   const char* unit = page->units.name();
-  field_text(values[Quantity::first_offset], first, sizeof first);
-  field_text(values[Quantity::last_offset], last, sizeof last);
-  bool jaws = false;
-  for (int i = 0; i < form.questions.size(); ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
-  if (jaws) {
-    std::snprintf(page->table_title, sizeof page->table_title,
-                  // TRANSLATORS: a packing table's caption: the jaws' width, the work's
-                  // diameter, and the first and last offsets, each with its unit.
-                  _("Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s"),
-                  field_text(values[Quantity::jaw_width], a, sizeof a), unit,
-                  field_text(values[Quantity::work_diameter], b, sizeof b), unit, first, last, unit);
-  } else {
-    std::snprintf(page->table_title, sizeof page->table_title,
-                  // TRANSLATORS: a tube table's caption: the parent stock's diameter, and
-                  // the first and last offsets, each with its unit.
-                  _("Tube for %s %s parent stock, offsets %s to %s %s"),
-                  field_text(values[Quantity::stock_diameter], a, sizeof a), unit, first, last, unit);
+  for (int i = 0; i < form.questions.size() - 3; ++i) {
+    texts[n++] = field_text(values[form.questions[i].quantity], lengths[i], sizeof lengths[i]);
+    texts[n++] = unit;
   }
+  texts[n++] = field_text(values[calc::Quantity::first_offset], lengths[3], sizeof lengths[3]);
+  texts[n++] = field_text(values[calc::Quantity::last_offset], lengths[4], sizeof lengths[4]);
+  texts[n++] = unit;
+  // The caption is a message of the form's catalogs, which takes as many of
+  // these texts as the form asks lengths before its range; those it does
+  // not take are left over.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  std::snprintf(page->table_title, sizeof page->table_title, _(table.caption), texts[0], texts[1], texts[2], texts[3],
+                texts[4], texts[5], texts[6]);
+#pragma GCC diagnostic pop
 }
 
 Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
@@ -129,9 +130,8 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
                             composed.range.last == range.last && composed.range.step == range.step;
   if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, table.middle);
   composed.rows = 0;  // until every row is composed
-  // the drawing of the row chosen, else of the last row that has a size:
-  // in a packing table, the last the jaws hold; in a tube table, the last
-  // that leaves an eccentric
+  // the drawing of the row chosen, else of the last row that has a size,
+  // which the table's own words name
   const bool chosen = page->chosen_row >= 0 && page->chosen_row < count.rows;
   calc::Drawing last;
   double shown = 0.0;
@@ -163,7 +163,7 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   }
   page->rows = count.rows;
   composed = {&form, range, page->units.millimetres(), count.rows};
-  describe_table(page, form, values);
+  describe_table(page, form, table, values);
   std::snprintf(page->table_summary, sizeof page->table_summary,
                 // TRANSLATORS: what a table's answer says: its caption, and how many
                 // rows it has (always one or more).
@@ -175,18 +175,15 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     char number[calc::kCellSize];
     calc::format_length(number, sizeof number, shown, page->units.decimals());
     const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
-    std::snprintf(page->row_words, sizeof page->row_words,
-                  // TRANSLATORS: the start of a table's drawing's name: the
-                  // row its user chose, by its offset and unit.
-                  chosen ? _("The row at offset %s %s, chosen. ")
-                  // TRANSLATORS: as above, when it is the last row whose work the jaws hold.
-                  : last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
-                  // TRANSLATORS: as above, when the drawing shows the table's last row.
-                  : last_row ? _("The row at offset %s %s, the last of the table. ")
-                             // TRANSLATORS: as above, when it shows the last row whose offset
-                             // leaves an eccentric inside the stock.
-                             : _("The row at offset %s %s, the last that leaves an eccentric. "),
-                  number, page->units.name());
+    const char* words = _(last_row ? table.last_of_table : table.last_drawn);
+    // TRANSLATORS: the start of a table's drawing's name: the
+    // row its user chose, by its offset and unit.
+    if (chosen) words = _("The row at offset %s %s, chosen. ");
+    // The words are the ones above or the table's, which take two texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(page->row_words, sizeof page->row_words, words, number, page->units.name());
+#pragma GCC diagnostic pop
   }
   return Status::lines;
 }

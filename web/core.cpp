@@ -3,15 +3,16 @@
 // it composed. These are its entry points. One page is answered at a time,
 // so the one page the script works on is kept here, and each entry point
 // hands it to the part that does the work.
+#include "web/core.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "calc/language.h"
 #include "calc/length.h"
+#include "programs/programs.h"
 #include "valio/valio.h"
-#include "web/calculators.h"
-#include "web/core.h"
 #include "web/document.h"
 #include "web/export.h"
 #include "web/names.h"
@@ -30,17 +31,11 @@ char words_json[4096];  // the page's own words as ec_words gives them
 char document[calc::kMostRows * (3 * calc::kCellSize + 12) + calc::kAnswerSize * 2 + web::kSketchJsonSize + 65536];
 
 // The calculators, by the number the script names them with: their
-// place in the page's list.
-int calculator_count() {
-  int count = 0;
-  web::page_calculators(&count);
-  return count;
-}
+// place in the programs' list.
+int calculator_count() { return static_cast<int>(programs::all().size()); }
 
 const calc::Program& program_of(int calculator) {
-  int count = 0;
-  const web::PageCalculator* calculators = web::page_calculators(&count);
-  return calculators[calculator >= 0 && calculator < count ? calculator : 0].program();
+  return *programs::all()[calculator >= 0 && calculator < calculator_count() ? calculator : 0];
 }
 
 const calc::Form* form_at(int calculator, int form) {
@@ -169,7 +164,8 @@ CORE_EXPORT int ec_read(int field, int millimetres, int angle) {
 CORE_EXPORT int ec_read_list(int field, int millimetres) {
   if (field < 0 || field >= web::kFields) return static_cast<int>(FieldState::not_a_list);
   calc::Lengths list;
-  return static_cast<int>(web::read_list_field(page.fields[field], millimetres != 0, calc::Quantity::shims, &list));
+  // only how the list reads is looked at: its thinnest may go under any quantity
+  return static_cast<int>(web::read_list_field(page.fields[field], millimetres != 0, calc::Quantity{}, &list));
 }
 
 namespace {
