@@ -154,7 +154,6 @@ const calc::Program kProgram = {
     N_("Work out the diameter of tube needed to turn an eccentric of a required offset\n"
        "from parent stock."),
     kForms,
-    sizeof kForms / sizeof kForms[0],
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const calc::Program& program = (data[0] & 1) ? ecctube::program() : jawpack::program();
   const bool millimetres = (data[0] & 2) != 0;
-  const calc::Form& form = program.forms[(data[0] >> 2) % program.form_count];
+  const calc::Form& form = program.forms[(data[0] >> 2) % program.forms.size()];
   ++data;
   --size;
   for (int i = 0; i < form.questions.size(); ++i) {

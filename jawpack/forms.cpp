@@ -619,7 +619,6 @@ const calc::Program kProgram = {
     N_("Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
        "work is held off centre."),
     kForms,
-    sizeof kForms / sizeof kForms[0],
 };
 
 }  // namespace

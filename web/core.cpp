@@ -40,7 +40,7 @@ const calc::Program& program_of(int calculator) {
 
 const calc::Form* form_at(int calculator, int form) {
   const calc::Program& program = program_of(calculator);
-  return form >= 0 && form < program.form_count ? &program.forms[form] : nullptr;
+  return form >= 0 && form < program.forms.size() ? &program.forms[form] : nullptr;
 }
 
 calc::Units units_of(int millimetres) { return calc::units_of(millimetres != 0); }
@@ -77,7 +77,7 @@ CORE_EXPORT int ec_set_language(const char* language) {
 // (see web::page_words), in the language spoken.
 CORE_EXPORT const char* ec_words() { return web::compose_words(words_json, sizeof words_json); }
 
-CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_count; }
+CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).forms.size(); }
 
 CORE_EXPORT int ec_questions(int calculator, int form) {
   const calc::Form* f = form_at(calculator, form);

@@ -45,8 +45,8 @@ void write_list(Writer* w, const char* key, const char* const (&names)[N]) {
 // The box the page shows a quantity's field in, by the first of the
 // program's questions that asks for it; none for a quantity it never asks.
 const char* group_of(const calc::Program& program, calc::Quantity quantity) {
-  for (int f = 0; f < program.form_count; ++f) {
-    for (const calc::Question& q : program.forms[f].questions) {
+  for (const calc::Form& form : program.forms) {
+    for (const calc::Question& q : form.questions) {
       if (q.quantity == quantity) return q.group;
     }
   }
@@ -72,7 +72,7 @@ const char* compose_page_list(char* out, std::size_t size, const char* (*words)(
     write(&w, ",");
     write_member(&w, "program", program->name);
     write(&w, ",\"questions\":[");
-    for (int f = 0; f < program->form_count; ++f) {
+    for (int f = 0; f < program->forms.size(); ++f) {
       const calc::Form& form = program->forms[f];
       write(&w, f ? ",{" : "{");
       write_member(&w, "key", form.page.key);

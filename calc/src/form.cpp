@@ -152,7 +152,7 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
 }
 
 const Form& form_of(const Program& program, Mode mode) {
-  for (int i = 0; i < program.form_count; ++i) {
+  for (int i = 0; i < program.forms.size(); ++i) {
     if (program.forms[i].mode == mode) return program.forms[i];
   }
   return program.forms[0];

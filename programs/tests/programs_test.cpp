@@ -31,10 +31,9 @@ TEST(Programs, EveryFormIsOfferedUnderAKeyOfItsOwn) {
     ASSERT_NE(program->page.name, nullptr) << program->name;
     EXPECT_TRUE(programs.insert(program->page.key).second) << program->page.key;
     std::set<std::string> forms;
-    for (int f = 0; f < program->form_count; ++f) {
-      const calc::Form& form = program->forms[f];
-      ASSERT_NE(form.page.key, nullptr) << program->name << " " << f;
-      ASSERT_NE(form.page.name, nullptr) << program->name << " " << f;
+    for (const calc::Form& form : program->forms) {
+      ASSERT_NE(form.page.key, nullptr) << program->name;
+      ASSERT_NE(form.page.name, nullptr) << program->name << " " << form.page.key;
       EXPECT_TRUE(forms.insert(form.page.key).second) << program->name << " " << form.page.key;
       for (const calc::Question& q : form.questions) EXPECT_NE(q.group, nullptr) << q.text;
     }
@@ -47,8 +46,8 @@ TEST(Programs, EveryFormIsOfferedUnderAKeyOfItsOwn) {
 TEST(Programs, AQuantityHasOneGroupInAProgram) {
   for (const calc::Program* program : programs::all()) {
     const char* group[static_cast<int>(calc::Quantity::count)] = {};
-    for (int f = 0; f < program->form_count; ++f) {
-      for (const calc::Question& q : program->forms[f].questions) {
+    for (const calc::Form& form : program->forms) {
+      for (const calc::Question& q : form.questions) {
         const char*& known = group[static_cast<int>(q.quantity)];
         if (known == nullptr) known = q.group;
         EXPECT_STREQ(q.group, known) << program->name << ": " << q.text;
@@ -63,8 +62,7 @@ TEST(Programs, AQuantityHasOneGroupInAProgram) {
 TEST(Programs, ATablesWordsTakeTheTextsTheyAreHanded) {
   int tables = 0;
   for (const calc::Program* program : programs::all()) {
-    for (int f = 0; f < program->form_count; ++f) {
-      const calc::Form& form = program->forms[f];
+    for (const calc::Form& form : program->forms) {
       const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form.gives);
       if (table == nullptr) continue;
       ++tables;

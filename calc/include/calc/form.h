@@ -69,25 +69,29 @@ struct Question {
 // The most questions a form asks: a front end keeps room for as many.
 constexpr int kMostQuestions = 5;
 
-// The questions of a form, in the order asked: a view of an array of them,
-// made only from the array itself, so that its count is the array's and
-// no form asks more than kMostQuestions.
-class Questions {
+// A whole array of one to kMost things, T, as a view made only from the
+// array itself, so that its count is the array's own and none is more than
+// a front end keeps room for.
+template <class T, std::size_t kMost>
+class ArrayOf {
  public:
   template <std::size_t N>
-  constexpr Questions(const Question (&questions)[N]) : first_(questions), count_(static_cast<int>(N)) {
-    static_assert(N >= 1 && N <= static_cast<std::size_t>(kMostQuestions), "a form asks one to five questions");
+  constexpr ArrayOf(const T (&items)[N]) : first_(items), count_(static_cast<int>(N)) {
+    static_assert(N >= 1 && N <= kMost, "an array of one to the most a front end keeps room for");
   }
   constexpr int size() const { return count_; }
-  // question i, for 0 <= i < size()
-  constexpr const Question& operator[](int i) const { return first_[i]; }
-  constexpr const Question* begin() const { return first_; }
-  constexpr const Question* end() const { return first_ + count_; }
+  // item i, for 0 <= i < size()
+  constexpr const T& operator[](int i) const { return first_[i]; }
+  constexpr const T* begin() const { return first_; }
+  constexpr const T* end() const { return first_ + count_; }
 
  private:
-  const Question* first_;
+  const T* first_;
   int count_;
 };
+
+// The questions of a form, in the order asked.
+using Questions = ArrayOf<Question, kMostQuestions>;
 
 // What a question gives: result lines for the answers, with the set-up
 // they describe.
@@ -146,13 +150,16 @@ struct Form {
   const char* explained = nullptr;
 };
 
+// The most forms a program has: the dialogue and at most eight others,
+// each with an option.
+constexpr std::size_t kMostForms = 9;
+
 struct Program {
   const char* name;     // as in its messages: "jawpack"
   PageChoice page;      // a page offers its forms in their order
   const char* title;    // printed first by every question
   const char* purpose;  // what it does, in lines of at most 79 columns
-  const Form* forms;    // the first is the dialogue, asked with no option
-  int form_count;
+  ArrayOf<Form, kMostForms> forms;  // the first is the dialogue, asked with no option
 };
 
 // The range of a table: its first offset, last offset and step.
