@@ -87,8 +87,9 @@ void check_accuracy(double w, double d, double e) {
   const long double s3 = std::sqrt(3.0L);
   const long double r = d * 0.5L;
   if (w < 0 || d < 0 || too_close(w, s3 * e) || too_close(e, (r + w) / s3) || e > (r + w) / s3) return;
-  const jawpack::Packing p = jawpack::packing_size(w, d, e);
-  if (p.outcome != jawpack::Outcome::packed) return;
+  const jawpack::Packing packing = jawpack::packing_size(w, d, e);
+  const jawpack::Packed* p = std::get_if<jawpack::Packed>(&packing);
+  if (p == nullptr) return;
   long double want = 1.5L * e;
   if (!(w > s3 * e)) {
     const long double s = s3 * e - w;
@@ -96,21 +97,23 @@ void check_accuracy(double w, double d, double e) {
     if (!(root > 0)) return;
     want = 1.5L * e - s * s / (2 * (2 * r + root));
   }
-  check(within_four_ulps(p.size, want), "a packing more than 4 ulps from its value", w, d, e);
-  const jawpack::Offset back = jawpack::offset_for_packing(w, d, p.size);
-  if (back.outcome != jawpack::Outcome::packed || !(w <= s3 * (p.size / 1.5L))) return;
-  const long double pl = p.size, u = pl + r;
+  check(within_four_ulps(p->size, want), "a packing more than 4 ulps from its value", w, d, e);
+  const jawpack::Offset reverse = jawpack::offset_for_packing(w, d, p->size);
+  const jawpack::HeldAt* back = std::get_if<jawpack::HeldAt>(&reverse);
+  if (back == nullptr || !(w <= s3 * (p->size / 1.5L))) return;
+  const long double pl = p->size, u = pl + r;
   const long double apart = 2 * u - s3 * w;
   const long double m = s3 * std::sqrt(std::fmax((4 * r - apart) * (4 * r + apart), 0.0L));
   const long double offset = (4 * pl * (pl + 2 * r) + static_cast<long double>(w) * w) / (6 * u + s3 * w + m);
-  check(within_four_ulps(back.offset, offset), "an offset more than 4 ulps from its value", w, d, p.size);
+  check(within_four_ulps(back->offset, offset), "an offset more than 4 ulps from its value", w, d, p->size);
 }
 
 void check_tube_accuracy(double d, double e) {
-  const ecctube::Tube t = ecctube::tube_diameter(d, e);
-  if (t.outcome != ecctube::TubeOutcome::sized) return;
+  const ecctube::Tube tube = ecctube::tube_diameter(d, e);
+  const ecctube::Sized* t = std::get_if<ecctube::Sized>(&tube);
+  if (t == nullptr) return;
   const long double r = d * 0.5L, along = r + 1.5L * e;
-  check(within_four_ulps(t.diameter, 2 * std::sqrt(along * along + 0.75L * e * e)),
+  check(within_four_ulps(t->diameter, 2 * std::sqrt(along * along + 0.75L * e * e)),
         "a tube more than 4 ulps from its value", d, e, 0);
 }
 
@@ -124,14 +127,18 @@ void check_edge_round_trip(double w, double d, double position) {
   const double flat_end = w / s3, limit = (r + w) / s3;
   const double e = flat_end + std::fmod(std::fabs(position), 1.0) * (limit - flat_end);
   if (!std::isfinite(e) || !(e >= flat_end && e <= limit)) return;
-  const jawpack::Packing p = jawpack::packing_size(w, d, e);
-  if (p.outcome != jawpack::Outcome::packed) return;
-  const jawpack::Offset back = jawpack::offset_for_packing(w, d, p.size);
-  check(back.outcome == jawpack::Outcome::packed, "the packing of an offset held falls through", w, d, e);
-  const jawpack::Packing again = jawpack::packing_size(w, d, back.offset);
-  if (again.outcome != jawpack::Outcome::packed) return;
-  const double largest = std::fmax(std::fmax(std::fabs(w), std::fabs(r)), std::fabs(p.size));
-  check(close_to(again.size, p.size, largest), "the reverse of a packing gives another packing", w, d, e);
+  const jawpack::Packing packing = jawpack::packing_size(w, d, e);
+  const jawpack::Packed* p = std::get_if<jawpack::Packed>(&packing);
+  if (p == nullptr) return;
+  const jawpack::Offset reverse = jawpack::offset_for_packing(w, d, p->size);
+  const jawpack::HeldAt* back = std::get_if<jawpack::HeldAt>(&reverse);
+  check(back != nullptr, "the packing of an offset held falls through", w, d, e);
+  if (back == nullptr) return;
+  const jawpack::Packing forward = jawpack::packing_size(w, d, back->offset);
+  const jawpack::Packed* again = std::get_if<jawpack::Packed>(&forward);
+  if (again == nullptr) return;
+  const double largest = std::fmax(std::fmax(std::fabs(w), std::fabs(r)), std::fabs(p->size));
+  check(close_to(again->size, p->size, largest), "the reverse of a packing gives another packing", w, d, e);
 }
 
 // The packings at an angle: under each jaw a finite size; for jaws, work
@@ -139,8 +146,10 @@ void check_edge_round_trip(double w, double d, double position) {
 // below zero and one of them zero; and straight at a jaw the plain
 // packing to the last digit.
 void check_angle(double w, double d, double e, double angle) {
-  const jawpack::AngledPacking at = jawpack::packing_at_angle(w, d, e, angle);
-  if (at.outcome != jawpack::Outcome::packed) return;
+  const jawpack::AngledPacking angled = jawpack::packing_at_angle(w, d, e, angle);
+  const jawpack::Packings* held = std::get_if<jawpack::Packings>(&angled);
+  if (held == nullptr) return;
+  const jawpack::Packings& at = *held;
   for (int j = 0; j < 3; ++j) {
     check(std::isfinite(at.size[j]), "a packing at an angle that is not finite", w, d, e);
     check(!std::isnan(at.face[j]), "a face at an angle that is not a number", w, d, e);
@@ -151,10 +160,10 @@ void check_angle(double w, double d, double e, double angle) {
   }
   const double turn = std::fmod(angle, 120.0);
   if (turn != 0) return;
-  const jawpack::Packing plain = jawpack::packing_size(w, d, e);
+  const jawpack::Packing straight = jawpack::packing_size(w, d, e);
+  const jawpack::Packed* plain = std::get_if<jawpack::Packed>(&straight);
   const int jaw = (static_cast<int>(std::fmod(angle, 360.0) / 120.0) + 3) % 3;
-  check(plain.outcome == jawpack::Outcome::packed && at.size[jaw] == plain.size,
-        "straight at a jaw, not the plain packing", w, d, e);
+  check(plain != nullptr && at.size[jaw] == plain->size, "straight at a jaw, not the plain packing", w, d, e);
 }
 
 }  // namespace
@@ -168,8 +177,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(v)) return 0;
   }
   const jawpack::Packing p = jawpack::packing_size(in[0], in[1], in[2]);
-  if (p.outcome == jawpack::Outcome::packed) check(std::isfinite(p.size), "a packing that is not finite", in[0], in[1], in[2]);
-  if (p.outcome == jawpack::Outcome::overflow) {
+  if (const jawpack::Packed* held = std::get_if<jawpack::Packed>(&p)) {
+    check(std::isfinite(held->size), "a packing that is not finite", in[0], in[1], in[2]);
+  }
+  if (std::holds_alternative<jawpack::Overflow>(p)) {
     check(!packing_held(in[0], in[1], in[2]), "a packing stopped with every held value in range", in[0], in[1], in[2]);
   }
   if (size > sizeof in) check_edge_round_trip(in[0], in[1], in[2]);
@@ -180,47 +191,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_angle(in[0], in[1], in[2], 240.0);
   check_accuracy(in[0], in[1], in[2]);
   check_tube_accuracy(in[1], in[2]);
-  const ecctube::Tube t = ecctube::tube_diameter(in[1], in[2]);
-  if (t.outcome == ecctube::TubeOutcome::sized) {
-    check(std::isfinite(t.diameter) && t.diameter >= 0, "a tube that is not a finite length", in[1], in[2], 0);
+  const ecctube::Tube tube = ecctube::tube_diameter(in[1], in[2]);
+  if (const ecctube::Sized* t = std::get_if<ecctube::Sized>(&tube)) {
+    check(std::isfinite(t->diameter) && t->diameter >= 0, "a tube that is not a finite length", in[1], in[2], 0);
   } else {
     check(!tube_held(in[1], in[2]), "a tube stopped with every held value in range", in[1], in[2], 0);
   }
   // the reverse questions: an offset or the message, never a NaN
-  const jawpack::Offset back = jawpack::offset_for_packing(in[0], in[1], in[2]);
-  check(!std::isnan(back.offset), "an offset for a packing that is not a number", in[0], in[1], in[2]);
-  if (back.outcome == jawpack::Outcome::packed) {
+  const jawpack::Offset reverse = jawpack::offset_for_packing(in[0], in[1], in[2]);
+  if (const jawpack::HeldAt* back = std::get_if<jawpack::HeldAt>(&reverse)) {
+    check(!std::isnan(back->offset), "an offset for a packing that is not a number", in[0], in[1], in[2]);
     // the packing of the offset found is the packing typed, unless the
     // forward formula's own held values pass the range
-    const jawpack::Packing forward = jawpack::packing_size(in[0], in[1], back.offset);
-    check(forward.outcome != jawpack::Outcome::falls_through, "the offset for a packing falls through", in[0],
+    const jawpack::Packing forward = jawpack::packing_size(in[0], in[1], back->offset);
+    check(!std::holds_alternative<jawpack::FallsThrough>(forward), "the offset for a packing falls through", in[0],
           in[1], in[2]);
     const double largest = std::fmax(std::fmax(std::fabs(in[0]), std::fabs(in[1] * 0.5)), std::fabs(in[2]));
-    if (forward.outcome == jawpack::Outcome::packed) {
-      check(close_to(forward.size, in[2], largest), "the offset for a packing gives another packing", in[0], in[1],
+    if (const jawpack::Packed* again = std::get_if<jawpack::Packed>(&forward)) {
+      check(close_to(again->size, in[2], largest), "the offset for a packing gives another packing", in[0], in[1],
             in[2]);
     }
   }
   // a correction from the dial and the packings that bring work to centre
   const jawpack::Correction c = jawpack::corrected_packing(in[0], in[1], in[2], in[1], in[0]);
-  check(!std::isnan(c.size), "a corrected packing that is not a number", in[0], in[1], in[2]);
-  if (c.outcome == jawpack::CorrectionOutcome::corrected) check(c.size >= 0, "a negative packing", in[0], in[1], in[2]);
-  if (c.outcome == jawpack::CorrectionOutcome::other_jaws) check(c.size > 0, "no packing for the other jaws", in[0], in[1], in[2]);
-  const jawpack::TrueUp centred = jawpack::true_up(in[0], in[1], in[2]);
-  if (centred.outcome == jawpack::TrueUpOutcome::packed) {
-    const double* under = centred.packing;
+  if (const jawpack::Corrected* corrected = std::get_if<jawpack::Corrected>(&c)) {
+    check(corrected->size >= 0, "a negative packing", in[0], in[1], in[2]);
+  }
+  if (const jawpack::UnderOtherJaws* other = std::get_if<jawpack::UnderOtherJaws>(&c)) {
+    check(other->size > 0, "no packing for the other jaws", in[0], in[1], in[2]);
+  }
+  const jawpack::TrueUp trued = jawpack::true_up(in[0], in[1], in[2]);
+  if (const jawpack::Trued* centred = std::get_if<jawpack::Trued>(&trued)) {
+    const double* under = centred->packing;
     check(under[0] >= 0 && under[1] >= 0 && under[2] >= 0 && std::fmin(under[0], std::fmin(under[1], under[2])) == 0,
           "packings that are not the thinnest set", in[0], in[1], in[2]);
-    check(centred.runout >= 0 && std::isfinite(centred.runout), "a runout that is not a length", in[0], in[1], in[2]);
+    check(centred->runout >= 0 && std::isfinite(centred->runout), "a runout that is not a length", in[0], in[1], in[2]);
   }
-  const ecctube::Offset allowed = ecctube::offset_for_tube(in[1], in[2]);
-  check(!std::isnan(allowed.offset), "an offset for a tube that is not a number", in[1], in[2], 0);
-  if (allowed.outcome == ecctube::OffsetOutcome::sized) {
-    check(allowed.offset >= 0, "a negative largest offset", in[1], in[2], 0);
-    const ecctube::Tube forward = ecctube::tube_diameter(in[1], allowed.offset);
+  const ecctube::Offset offset = ecctube::offset_for_tube(in[1], in[2]);
+  if (const ecctube::Allowed* allowed = std::get_if<ecctube::Allowed>(&offset)) {
+    check(allowed->offset >= 0, "a negative largest offset", in[1], in[2], 0);
+    const ecctube::Tube forward = ecctube::tube_diameter(in[1], allowed->offset);
     const double largest = std::fmax(std::fabs(in[1] * 0.5), std::fabs(in[2]));
-    if (forward.outcome == ecctube::TubeOutcome::sized) {
-      check(close_to(forward.diameter, in[2], largest), "the offset for a tube gives another tube", in[1], in[2], 0);
+    if (const ecctube::Sized* sized = std::get_if<ecctube::Sized>(&forward)) {
+      check(close_to(sized->diameter, in[2], largest), "the offset for a tube gives another tube", in[1], in[2], 0);
     }
   }
   return 0;

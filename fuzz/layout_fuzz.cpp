@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const calc::Program& program = (data[0] & 1) ? ecctube::program() : jawpack::program();
   const bool millimetres = (data[0] & 2) != 0;
-  const calc::Form& form = program.forms[(data[0] >> 2) % program.form_count];
+  const calc::Form& form = program.forms[(data[0] >> 2) % program.forms.size()];
   ++data;
   --size;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     double value = 0.0;
     if (size >= sizeof value) {
       std::memcpy(&value, data, sizeof value);
@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (status != web::Status::lines) return 0;
   const web::Sketch& s = page.sketch;
   bool below_zero = false;
-  for (int i = 0; i < form.question_count; ++i) below_zero = below_zero || page.states[i] == web::FieldState::below_zero;
+  for (int i = 0; i < form.questions.size(); ++i)
+    below_zero = below_zero || page.states[i] == web::FieldState::below_zero;
   check(!below_zero || s.not_drawn != nullptr, "a drawing of a size below zero");
   if (s.not_drawn != nullptr) {
     check(s.shapes.count == 0 && s.detail_shapes.count == 0, "shapes drawn with a reason not to");

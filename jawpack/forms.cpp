@@ -27,60 +27,77 @@ constexpr calc::Refusal kJawsMeet = {kCannotClose, Quantity::jaw_width};
 // work, or the packing that holds it there.
 void note_offset_limit(double limit, const calc::Units& units, calc::Answer* out) {
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, limit, units.decimals);
+  calc::format_length(number, sizeof number, limit, units.decimals());
   // TRANSLATORS: after "Work will fall through unpacked jaws.": the largest
   // offset at which the jaws still hold this work; %s %s is the length and
   // its unit, "0.5232 in".
   std::snprintf(out->note.emplace().text, sizeof out->note->text, _("The largest offset these jaws hold is %s %s."),
-                number, units.name);
+                number, units.name());
 }
 
 void note_packing_limit(double w, double d, const calc::Units& units, calc::Answer* out) {
   const Packing most = packing_size(w, d, fall_through_limit(w, d));
-  if (most.outcome != Outcome::packed) return;
+  const Packed* held = std::get_if<Packed>(&most);
+  if (held == nullptr) return;
   char number[calc::kCellSize];
-  calc::format_length(number, sizeof number, most.size, units.decimals);
+  calc::format_length(number, sizeof number, held->size, units.decimals());
   // TRANSLATORS: after "Work will fall through unpacked jaws.", when a
   // packing was typed: the thickest packing under jaw 1 with which the jaws
   // still hold this work; %s %s is the length and its unit, "0.6802 in".
   std::snprintf(out->note.emplace().text, sizeof out->note->text, _("The largest packing these jaws hold is %s %s."),
-                number, units.name);
+                number, units.name());
 }
+
+// The boxes the page groups the lengths in.
+// TRANSLATORS: the page's headings of the boxes its lengths are grouped
+// in: the range of a table's offsets, the chuck's jaws, the work held, the
+// packing, the trial packing and its reading, the dial's readings at the
+// jaws, the parent stock, the eccentric and the tube.
+constexpr const char* kRange = N_("The range");
+constexpr const char* kChuck = N_("The chuck");
+constexpr const char* kWork = N_("The work");
+constexpr const char* kPackingGroup = N_("The packing");
+constexpr const char* kTrial = N_("The trial");
+constexpr const char* kDial = N_("The dial");
 
 // TRANSLATORS: the questions are asked as "<question> [0.125 in] ? ";
 // each names a length of the set-up, in the trade's words.
-const calc::Question kJawWidth = {Quantity::jaw_width, N_("Width of chuck jaws"), 0.125, 0.125 * kMillimetresPerInch};
-const calc::Question kWorkDiameter = {Quantity::work_diameter, N_("Diameter of workpiece"), 1.5625, 1.5625 * kMillimetresPerInch};
-const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), 0.28125, 0.28125 * kMillimetresPerInch};
+const calc::Question kJawWidth = {Quantity::jaw_width, N_("Width of chuck jaws"), kChuck, 0.125,
+                                  0.125 * kMillimetresPerInch};
+const calc::Question kWorkDiameter = {Quantity::work_diameter, N_("Diameter of workpiece"), kWork, 1.5625,
+                                      1.5625 * kMillimetresPerInch};
+const calc::Question kOffset = {Quantity::offset, N_("Required eccentric offset"), kWork, 0.28125,
+                                0.28125 * kMillimetresPerInch};
 // TRANSLATORS: the thickness of the packing piece put under jaw 1.
-const calc::Question kPacking = {Quantity::packing, N_("Packing size"), 0.4006, 10.175};
+const calc::Question kPacking = {Quantity::packing, N_("Packing size"), kPackingGroup, 0.4006, 10.175};
 // TRANSLATORS: the range of a table of offsets: its first offset, its
 // last, and the step from one row to the next.
-const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), 0.03125, 0.5};
-const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), 0.5, 12.5};
-const calc::Question kStep = {Quantity::step, N_("Step"), 0.03125, 0.5};
+const calc::Question kFirstOffset = {Quantity::first_offset, N_("First offset"), kRange, 0.03125, 0.5};
+const calc::Question kLastOffset = {Quantity::last_offset, N_("Last offset"), kRange, 0.5, 12.5};
+const calc::Question kStep = {Quantity::step, N_("Step"), kRange, 0.03125, 0.5};
 // TRANSLATORS: the thickness of the trial packing that was put in.
-const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), 0.4006, 10.175};
+const calc::Question kPackingUsed = {Quantity::packing_used, N_("Packing used"), kTrial, 0.4006, 10.175};
 // TRANSLATORS: the direction of the offset, in degrees from jaw 1 towards
 // jaw 2: where the packing goes (0 under jaw 1, 120 under jaw 2).
-const calc::Question kAngle = {Quantity::angle, N_("Angle of the offset from jaw 1"), 0.0, 0.0, nullptr, "deg"};
+const calc::Question kAngle = {Quantity::angle, N_("Angle of the offset from jaw 1"), kWork, 0.0, 0.0, nullptr, "deg"};
 // How to take the readings, in short, before the first dial question.
 const calc::Question kReading = {
     // TRANSLATORS: the total swing of the dial indicator over one turn.
-    Quantity::reading, N_("Dial indicator reading"), 0.5625, 14.2875,
+    Quantity::reading, N_("Dial indicator reading"), kTrial, 0.5625, 14.2875,
     // TRANSLATORS: (console only) one line of at most 79 columns, printed before the dial
     // question: where the plunger goes, and that the whole swing is read.
     N_("Dial: plunger on the work through the axis; read the whole swing over one turn.")};
-// TRANSLATORS: the dial indicator's reading with its plunger on the work
-// in line with jaw 1, 2 or 3.
-const calc::Question kJawReadings[] = {{Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), 0.0, 0.0,
-                                        // TRANSLATORS: (console only) one line of at most 79 columns,
-                                        // printed before
-                                        // the three dial questions: the reading is higher where the work
-                                        // stands out towards the dial.
-                                        N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
-                                       {Quantity::jaw_reading_2, N_("Dial reading at jaw 2"), 0.0, 0.0},
-                                       {Quantity::jaw_reading_3, N_("Dial reading at jaw 3"), 0.0, 0.0}};
+const calc::Question kJawReadings[] = {
+    // TRANSLATORS: the dial indicator's reading with its plunger on the work
+    // in line with jaw 1, 2 or 3.
+    {Quantity::jaw_reading_1, N_("Dial reading at jaw 1"), kDial, 0.0, 0.0,
+     // TRANSLATORS: (console only) one line of at most 79 columns,
+     // printed before
+     // the three dial questions: the reading is higher where the work
+     // stands out towards the dial.
+     N_("Dial: plunger on the work at each jaw in turn; high where the work stands out.")},
+    {Quantity::jaw_reading_2, N_("Dial reading at jaw 2"), kDial, 0.0, 0.0},
+    {Quantity::jaw_reading_3, N_("Dial reading at jaw 3"), kDial, 0.0, 0.0}};
 
 // The chuck holding work of radius r at offset e away from jaw 1, with
 // packing p under jaw 1 and the three jaws closed to the same distance.
@@ -100,8 +117,8 @@ calc::Chuck* draw_chuck(calc::Drawing* d, double w, double r, double e, double p
 // hold the work at, with the work at e, past their edges.
 void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Packing& packing) {
   const double r = 0.5 * diameter;
-  if (packing.outcome == Outcome::packed) {
-    draw_chuck(d, w, r, e, packing.size,
+  if (const Packed* held = std::get_if<Packed>(&packing)) {
+    draw_chuck(d, w, r, e, held->size,
                // TRANSLATORS: what the page's drawing shows, the start of its
                // name: the chuck seen from the front, with its jaws, packing
                // and work.
@@ -109,11 +126,12 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
                   "off the chuck's axis by the offset"));
     return;
   }
-  if (packing.outcome != Outcome::falls_through) return;
+  if (!std::holds_alternative<FallsThrough>(packing)) return;
   const double limit = fall_through_limit(w, diameter);
   const Packing most = packing_size(w, diameter, limit);
-  if (most.outcome != Outcome::packed) return;
-  calc::Chuck* c = draw_chuck(d, w, r, limit, most.size,
+  const Packed* held = std::get_if<Packed>(&most);
+  if (held == nullptr) return;
+  calc::Chuck* c = draw_chuck(d, w, r, limit, held->size,
                               // TRANSLATORS: what the page's drawing shows, the start of its
                               // name, when the work falls through: the jaws as they are at the
                               // limit, and the work at the offset typed, past their edges.
@@ -126,19 +144,21 @@ void draw_set_up(calc::Drawing* d, double w, double diameter, double e, const Pa
 void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const Packing packing = packing_size(w, d, e);
-  switch (packing.outcome) {
+  switch (outcome_of(packing)) {
     case Outcome::overflow: out->overflow(); return;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(fall_through_limit(w, d), units, out);
       break;
-    case Outcome::packed:
+    case Outcome::packed: {
+      const double size = std::get_if<Packed>(&packing)->size;
       calc::add_line(out, "");
       // TRANSLATORS: a result line, "<label> = 0.4006 in": the thickness of
       // the packing to put under jaw 1.
-      calc::add_length(out, _("Required Packing Size"), packing.size, units);
-      if (faces_meet(w, d, e, packing.size)) out->cannot = kJawsMeet;
+      calc::add_length(out, _("Required Packing Size"), size, units);
+      if (faces_meet(w, d, e, size)) out->cannot = kJawsMeet;
       break;
+    }
   }
   draw_set_up(&out->drawing, w, d, e, packing);
 }
@@ -146,21 +166,23 @@ void packing_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
 void offset_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], p = a[Quantity::packing];
   const Offset offset = offset_for_packing(w, d, p);
-  switch (offset.outcome) {
+  switch (outcome_of(offset)) {
     case Outcome::overflow: out->overflow(); break;
     case Outcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_packing_limit(w, d, units, out);
       break;
-    case Outcome::packed:
+    case Outcome::packed: {
+      const double e = std::get_if<HeldAt>(&offset)->offset;
       // TRANSLATORS: a result line, "<label> = 0.2812 in": the offset the
       // packing gives.
-      calc::add_offset(out, _("Eccentric offset"), offset.offset, units);
-      if (faces_meet(w, d, offset.offset, p)) out->cannot = kJawsMeet;
-      draw_chuck(&out->drawing, w, 0.5 * d, offset.offset, p,
+      calc::add_offset(out, _("Eccentric offset"), e, units);
+      if (faces_meet(w, d, e, p)) out->cannot = kJawsMeet;
+      draw_chuck(&out->drawing, w, 0.5 * d, e, p,
                  N_("The chuck from the front: three jaws, the packing under jaw 1 at the top, and the work held "
                     "off the chuck's axis by the offset it gives"));
       break;
+    }
   }
 }
 
@@ -168,12 +190,12 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const double trial = a[Quantity::packing_used];
   const Correction c = corrected_packing(w, d, e, trial, a[Quantity::reading]);
-  switch (c.outcome) {
+  switch (outcome_of(c)) {
     case CorrectionOutcome::overflow: out->overflow(); break;
     case CorrectionOutcome::falls_through:
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(fall_through_limit(w, d), units, out);
-      draw_set_up(&out->drawing, w, d, e, {Outcome::falls_through, 0.0});
+      draw_set_up(&out->drawing, w, d, e, FallsThrough{});
       return;
     case CorrectionOutcome::negative_reading: calc::add_line(out, _(calc::kNegativeReading)); break;
     case CorrectionOutcome::reading_past_limit:
@@ -182,6 +204,7 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       calc::add_line(out, _("Dial indicator reading is past what these jaws can hold."));
       break;
     case CorrectionOutcome::other_jaws: {
+      const UnderOtherJaws& under = *std::get_if<UnderOtherJaws>(&c);
       calc::add_line(out, "");
       // Left in, the trial packing would hold the work off by more than
       // the offset wanted; out, a thickness that shows as zero is the
@@ -189,8 +212,8 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
       // TRANSLATORS: an instruction to the machinist: the correction goes under
       // the other two jaws instead.
       calc::add_line(out, _("Take the trial packing out from under jaw 1."));
-      if (!calc::shows_as_zero(c.size, units)) {
-        calc::add_length(out, _("Packing under each of the other two jaws"), c.size, units);
+      if (!calc::shows_as_zero(under.size, units)) {
+        calc::add_length(out, _("Packing under each of the other two jaws"), under.size, units);
       }
       // Jaw 1 bare on the work at the offset wanted; jaws 2 and 3 as far
       // out as the packing the formula gives and the packing under them.
@@ -200,39 +223,43 @@ void correction_answer(const calc::Lengths& a, const calc::Units& units, calc::A
                                       N_("The chuck from the front: jaw 1 bare, the packing under jaws 2 and 3 pushing "
                                          "the work towards jaw 1, and the work at the offset wanted"));
       for (int j = 1; j < 3; ++j) {
-        chuck->face[j] += c.wanted + c.size;
-        chuck->packing[j] = c.size;
+        chuck->face[j] += under.wanted + under.size;
+        chuck->packing[j] = under.size;
       }
       break;
     }
     case CorrectionOutcome::corrected: {
+      const Corrected& corrected = *std::get_if<Corrected>(&c);
       calc::add_line(out, "");
       // TRANSLATORS: a result line, "<label> = 0.4152 in": the packing to put
       // in instead of the trial one.
-      calc::add_length(out, _("Corrected Packing Size"), c.size, units);
+      calc::add_length(out, _("Corrected Packing Size"), corrected.size, units);
       // Jaws 2 and 3 where the formula's packing puts them for the offset
       // wanted; jaw 1 out from them by the chuck's error, which the
       // corrected packing takes up, so that all three hold the work.
-      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, c.size,
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, e, corrected.size,
                                       N_("The chuck from the front: the corrected packing under jaw 1, the trial "
                                          "packing outlined, and the work at the offset wanted"));
       const double r = 0.5 * d;
-      chuck->face[1] = chuck->face[2] = r - e + c.wanted;
+      chuck->face[1] = chuck->face[2] = r - e + corrected.wanted;
       if (trial >= 0.0) chuck->trial = trial;
       break;
     }
   }
   // the jaws closed on the work at the offset wanted, whatever the trial gave
   const Packing wanted = packing_size(w, d, e);
-  if (wanted.outcome == Outcome::packed && faces_meet(w, d, e, wanted.size)) out->cannot = kJawsMeet;
+  const Packed* held = std::get_if<Packed>(&wanted);
+  if (held != nullptr && faces_meet(w, d, e, held->size)) out->cannot = kJawsMeet;
 }
 
 void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer* out) {
-  const TrueUp t = true_up(a[Quantity::jaw_reading_1], a[Quantity::jaw_reading_2], a[Quantity::jaw_reading_3]);
-  switch (t.outcome) {
-    case TrueUpOutcome::overflow: out->overflow(); return;
-    case TrueUpOutcome::packed: break;
+  const TrueUp trued = true_up(a[Quantity::jaw_reading_1], a[Quantity::jaw_reading_2], a[Quantity::jaw_reading_3]);
+  const Trued* found = std::get_if<Trued>(&trued);
+  if (found == nullptr) {
+    out->overflow();
+    return;
   }
+  const Trued& t = *found;
   calc::add_line(out, "");
   // TRANSLATORS: result lines, "<label> = 0.0030 in": the packing under
   // each jaw that brings the work to centre.
@@ -251,7 +278,7 @@ void true_up_answer(const calc::Lengths& a, const calc::Units& units, calc::Answ
 
 // The chuck holding work of diameter d at offset e at the angle, with the
 // packings under the jaws and the jaws closed to the same distance.
-void draw_at_angle(calc::Drawing* drawing, double w, double d, double e, double angle, const AngledPacking& packing,
+void draw_at_angle(calc::Drawing* drawing, double w, double d, double e, double angle, const Packings& packing,
                    const char* description) {
   drawing->description = description;
   calc::Chuck* c = &drawing->set_up.emplace<calc::Chuck>();
@@ -271,22 +298,23 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter], e = a[Quantity::offset];
   const double angle = a[Quantity::angle];
   const AngledPacking packing = packing_at_angle(w, d, e, angle);
-  switch (packing.outcome) {
+  switch (outcome_of(packing)) {
     case Outcome::overflow: out->overflow(); return;
     case Outcome::falls_through: {
       // Where the jaws closed on the work at the limit already meet, they
       // cannot close on it at the offsets before it either, and no limit
       // is worth naming.
       const double limit = fall_through_limit_at(w, d, angle);
-      const AngledPacking most = packing_at_angle(w, d, limit, angle);
-      if (most.outcome == Outcome::packed && faces_meet_at(w, most.face)) {
+      const AngledPacking at_limit = packing_at_angle(w, d, limit, angle);
+      const Packings* most = std::get_if<Packings>(&at_limit);
+      if (most != nullptr && faces_meet_at(w, most->face)) {
         out->cannot = kJawsMeet;
         return;
       }
       calc::add_line(out, _(kFallsThrough));
       note_offset_limit(limit, units, out);
-      if (most.outcome == Outcome::packed) {
-        draw_at_angle(&out->drawing, w, d, limit, angle, most,
+      if (most != nullptr) {
+        draw_at_angle(&out->drawing, w, d, limit, angle, *most,
                       // TRANSLATORS: what the page's drawing shows, the start of its
                       // name, when the work at an angle falls through: the jaws as
                       // they are at the limit, and the work at the offset typed.
@@ -300,12 +328,13 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
     }
     case Outcome::packed: break;
   }
+  const Packings& held = *std::get_if<Packings>(&packing);
   calc::add_line(out, "");
   const char* const labels[] = {_("Packing under jaw 1"), _("Packing under jaw 2"), _("Packing under jaw 3")};
-  for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], packing.size[j], units);
+  for (int j = 0; j < 3; ++j) calc::add_length(out, labels[j], held.size[j], units);
   calc::add_length(out, _("Dial indicator reading"), 2.0 * e, units);
-  if (faces_meet_at(w, packing.face)) out->cannot = kJawsMeet;
-  draw_at_angle(&out->drawing, w, d, e, angle, packing,
+  if (faces_meet_at(w, held.face)) out->cannot = kJawsMeet;
+  draw_at_angle(&out->drawing, w, d, e, angle, held,
                 // TRANSLATORS: what the page's drawing shows, the start of its
                 // name, for an offset at an angle.
                 N_("The chuck from the front: three jaws, the packings under the jaws at the angle from jaw 1, and "
@@ -315,19 +344,21 @@ void angle_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
 calc::Cell packing_cell(const calc::Lengths& a, double offset, calc::Drawing* drawing) {
   const double w = a[Quantity::jaw_width], d = a[Quantity::work_diameter];
   const Packing packing = packing_size(w, d, offset);
-  switch (packing.outcome) {
-    case Outcome::packed:
+  switch (outcome_of(packing)) {
+    case Outcome::packed: {
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
-      if (faces_meet(w, d, offset, packing.size)) return {calc::Cell::Kind::cannot, 0.0, kCannotClose, kJawsMeet};
-      return {calc::Cell::Kind::length, packing.size, nullptr};
+      const double size = std::get_if<Packed>(&packing)->size;
+      if (faces_meet(w, d, offset, size)) return kJawsMeet;
+      return calc::CellLength{size};
+    }
     case Outcome::falls_through:
       if (drawing != nullptr) draw_set_up(drawing, w, d, offset, packing);
       // TRANSLATORS: a table's row in place of the packing: the work falls
       // through the jaws at this offset. Keep it short.
-      return {calc::Cell::Kind::words, 0.0, N_("falls through")};
+      return calc::CellWords{N_("falls through")};
     case Outcome::overflow: break;
   }
-  return {calc::Cell::Kind::overflow, 0.0, nullptr};
+  return calc::CellOverflow{};
 }
 
 // Rows that fall through leave the table's last offsets unexplained: the
@@ -347,7 +378,8 @@ constexpr calc::ListDefault kShimsInDrawer = {
     "10 8 6 5 4 3 0.5 0.4 0.3 0.25 0.2 0.15 0.1 0.05"};
 // TRANSLATORS: the thicknesses of the shims (key steel, parallels, feeler
 // gauge blades) in the drawer, from which the packing is stacked.
-const calc::Question kShims = {Quantity::shims, N_("Shims at hand"), 0.0, 0.0, nullptr, nullptr, &kShimsInDrawer};
+const calc::Question kShims = {Quantity::shims, N_("Shims at hand"), kPackingGroup, 0.0, 0.0, nullptr,
+                               nullptr,         &kShimsInDrawer};
 
 static_assert(kMostInStack <= calc::kMostTerms, "a line sums every piece of a stack");
 
@@ -373,7 +405,8 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
   // the plain dialogue's lines and drawing, then the stack's lines after them
   packing_answer(a, units, out);
   const Packing packing = packing_size(w, d, e);
-  if (packing.outcome != Outcome::packed || out->overflowed()) return;
+  const Packed* held = std::get_if<Packed>(&packing);
+  if (held == nullptr || out->overflowed()) return;
   const int kept = a.listed_count < kMostShims ? a.listed_count : kMostShims;
   for (int i = 0; i < kept; ++i) {
     if (!std::isfinite(a.listed[i])) {
@@ -381,10 +414,10 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
       return;
     }
   }
-  const Stack stack = closest_stack(a.listed, kept, packing.size);
+  const Stack stack = closest_stack(a.listed, kept, held->size);
   add_stack(stack, units, out);
   const Offset given = offset_for_packing(w, d, stack.thickness);
-  switch (given.outcome) {
+  switch (outcome_of(given)) {
     case Outcome::overflow: out->overflow(); return;
     case Outcome::falls_through:
       // the limit beside the stack that passes it, before the share
@@ -394,11 +427,12 @@ void shims_answer(const calc::Lengths& a, const calc::Units& units, calc::Answer
       out->note.reset();
       break;
     case Outcome::packed: {
-      add_stack_offset(given.offset, e, units, out);
+      const double stack_offset = std::get_if<HeldAt>(&given)->offset;
+      add_stack_offset(stack_offset, e, units, out);
       if (stack.count < 1) break;
       // the chuck as the stack holds the work, the stack one band a piece
       out->drawing = calc::Drawing{};
-      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, given.offset, stack.thickness,
+      calc::Chuck* chuck = draw_chuck(&out->drawing, w, 0.5 * d, stack_offset, stack.thickness,
                                       // TRANSLATORS: what the page's drawing shows, the start of its
                                       // name: the chuck with the stack of shims under jaw 1, each
                                       // piece a band, and the work at the offset the stack gives.
@@ -471,36 +505,80 @@ const char kHighPoint[] =
        "from jaw 1, counted towards jaw 2 (jaw 2 at 120, jaw 3 at 240). The packing\n"
        "then goes under the jaws nearest the high point.\n");
 
+// What each form asks, in order.
+const calc::Question kPackingAsks[] = {kJawWidth, kWorkDiameter, kOffset};
+const calc::Question kOffsetAsks[] = {kJawWidth, kWorkDiameter, kPacking};
+const calc::Question kTableAsks[] = {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep};
+const calc::Question kCorrectAsks[] = {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading};
+const calc::Question kAngleAsks[] = {kJawWidth, kWorkDiameter, kOffset, kAngle};
+const calc::Question kShimsAsks[] = {kJawWidth, kWorkDiameter, kOffset, kShims};
+
+// How the page offers each form.
+// TRANSLATORS: the page's choices of question, each a short heading: the
+// packing for an offset wanted, the offset a packing gives, a table of
+// offsets, correcting a trial packing from its dial reading, and packing
+// each jaw to bring work to centre.
+constexpr calc::PageChoice kPackingChoice = {"packing", N_("Packing for an offset")};
+constexpr calc::PageChoice kOffsetChoice = {"offset", N_("Offset from a packing")};
+// TRANSLATORS: a choice of question: a table of offsets (a chart, not
+// the dial indicator); the tube's choices have it too.
+constexpr calc::PageChoice kTableChoice = {"table", N_("Table")};
+constexpr calc::PageChoice kCorrectChoice = {"correct", N_("Correct a trial packing")};
+// TRANSLATORS: a choice of question: packing each jaw to bring work to
+// centre.
+constexpr calc::PageChoice kCentreChoice = {"centre", N_("Bring work to centre")};
+// TRANSLATORS: a choice of question: the packings under two jaws for an
+// offset in a direction given as an angle from jaw 1.
+constexpr calc::PageChoice kAngleChoice = {"angle", N_("Packings for an offset at an angle")};
+// TRANSLATORS: a choice of question, in a word: the stack of the
+// shims at hand that comes nearest the packing.
+constexpr calc::PageChoice kShimsChoice = {"shims", N_("Shims")};
+
+// What the last row the jaws hold, drawn, is called.
+// TRANSLATORS: the start of the name of a table's drawing, as "The row at
+// offset %s %s, chosen. ": when it is the last row whose work the jaws
+// hold.
+constexpr const char* kLastHeld = N_("The row at offset %s %s, the last the jaws hold. ");
+
+constexpr calc::TableColumn kPackingTable = {
+    // TRANSLATORS: the header of the table's middle column, the packing for
+    // each offset, stands before the unit in brackets: keep it short.
+    N_("Packing"),
+    // TRANSLATORS: a packing table's caption: the jaws' width, the work's
+    // diameter, and the first and last offsets, each with its unit.
+    N_("Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s"), kLastHeld, kLastHeld, packing_cell,
+    packing_note};
+
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, nullptr, 0, nullptr, {kJawWidth, kWorkDiameter, kOffset}, 3,
-     calc::ResultLines{packing_answer}, nullptr},
+    {calc::Mode::dialogue, kPackingChoice, nullptr, 0, nullptr, kPackingAsks, calc::ResultLines{packing_answer},
+     nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
-    {calc::Mode::reverse, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
-     {kJawWidth, kWorkDiameter, kPacking}, 3, calc::ResultLines{offset_answer}, kSwing},
+    {calc::Mode::reverse, kOffsetChoice, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
+     kOffsetAsks, calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::table, "table", 't', N_("give the packing for each offset of a range"),
-     {kJawWidth, kWorkDiameter, kFirstOffset, kLastOffset, kStep}, 5,
-     // TRANSLATORS: the header of the table's middle column, the packing for
-     // each offset, stands before the unit in brackets: keep it short.
-     calc::TableColumn{N_("Packing"), packing_cell, packing_note},
-     kSwing},
+    {calc::Mode::table, kTableChoice, "table", 't', N_("give the packing for each offset of a range"), kTableAsks,
+     kPackingTable, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::correct, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
-     {kJawWidth, kWorkDiameter, kOffset, kPackingUsed, kReading}, 5, calc::ResultLines{correction_answer}, kSwing},
+    {calc::Mode::correct, kCorrectChoice, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
+     kCorrectAsks, calc::ResultLines{correction_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::true_up, "true-up", 'u', N_("give the packing under each jaw that brings work to centre"),
-     {kJawReadings[0], kJawReadings[1], kJawReadings[2]}, 3, calc::ResultLines{true_up_answer}, kAtEachJaw},
+    {calc::Mode::true_up, kCentreChoice, "true-up", 'u',
+     N_("give the packing under each jaw that brings work to centre"), kJawReadings, calc::ResultLines{true_up_answer},
+     kAtEachJaw},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::angle, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
-     {kJawWidth, kWorkDiameter, kOffset, kAngle}, 4, calc::ResultLines{angle_answer}, kHighPoint},
+    {calc::Mode::angle, kAngleChoice, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
+     kAngleAsks, calc::ResultLines{angle_answer}, kHighPoint},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::shims, "shims", 's', N_("give the stack of the shims at hand nearest the packing"),
-     {kJawWidth, kWorkDiameter, kOffset, kShims}, 4, calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
+    {calc::Mode::shims, kShimsChoice, "shims", 's', N_("give the stack of the shims at hand nearest the packing"),
+     kShimsAsks, calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
 };
 
 const calc::Program kProgram = {
     "jawpack",
+    // TRANSLATORS: the page's choices of calculator: the packing under one
+    // jaw of a three-jaw chuck, and the tube an eccentric is turned in.
+    {"packing", N_("Packing under one jaw")},
     // TRANSLATORS: (console only) the title, printed first; capitals as a
     // heading.
     N_("THREE JAW ECCENTRIC PACKING CALCULATION"),
@@ -509,7 +587,6 @@ const calc::Program kProgram = {
     N_("Work out the packing to put under one jaw of a three-jaw chuck so that round\n"
        "work is held off centre."),
     kForms,
-    sizeof kForms / sizeof kForms[0],
 };
 
 }  // namespace

@@ -179,28 +179,27 @@ double fall_through_limit_at(double jaw_width, double work_diameter, double angl
 }
 
 AngledPacking packing_at_angle(double jaw_width, double work_diameter, double offset, double angle) {
-  constexpr AngledPacking kOverflow{Outcome::overflow, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
   if (!std::isfinite(jaw_width) || !std::isfinite(work_diameter) || !std::isfinite(offset) || !std::isfinite(angle)) {
-    return kOverflow;
+    return Overflow{};
   }
   const Sector s = sector_of(angle);
   const int jaw_a = s.mirrored ? (s.first + 1) % 3 : s.first;
   const int jaw_b = s.mirrored ? s.first : (s.first + 1) % 3;
   const int jaw_c = (s.first + 2) % 3;
-  AngledPacking result{Outcome::packed, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
+  Packings result{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
   if (s.angle == 0.0) {
     // straight away from one jaw, as the plain question puts it
     const Packing plain = packing_size(jaw_width, work_diameter, offset);
-    if (plain.outcome != Outcome::packed) return {plain.outcome, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
-    const double bare = 0.5 * work_diameter - offset + plain.size;
-    result.size[jaw_a] = plain.size;
+    if (std::holds_alternative<FallsThrough>(plain)) return FallsThrough{};
+    const Packed* held = std::get_if<Packed>(&plain);
+    if (held == nullptr) return Overflow{};
+    const double bare = 0.5 * work_diameter - offset + held->size;
+    result.size[jaw_a] = held->size;
     result.face[jaw_a] = 0.5 * work_diameter - offset;
     result.face[jaw_b] = result.face[jaw_c] = bare;
     return result;
   }
-  if (offset > fall_through_limit_at(jaw_width, work_diameter, angle)) {
-    return {Outcome::falls_through, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
-  }
+  if (offset > fall_through_limit_at(jaw_width, work_diameter, angle)) return FallsThrough{};
   // In the frame of the sector, jaw A at 0, B at 120 and C at 240 degrees
   // and the centre at -E (cos b, sin b), b in (0, 60], the centre lies off
   // the middles of the faces by E sin b, E sin(b + 60) and E sin(60 - b)
@@ -237,7 +236,7 @@ AngledPacking packing_at_angle(double jaw_width, double work_diameter, double of
     result.face[jaw[i]] = std::ldexp(bare - under, k);
   }
   for (int i = 0; i < 3; ++i) {
-    if (!std::isfinite(result.size[i]) || !std::isfinite(result.face[i])) return kOverflow;
+    if (!std::isfinite(result.size[i]) || !std::isfinite(result.face[i])) return Overflow{};
   }
   return result;
 }
@@ -245,9 +244,9 @@ AngledPacking packing_at_angle(double jaw_width, double work_diameter, double of
 Packing packing_size(double jaw_width, double work_diameter, double offset) {
   const double w = jaw_width;
   const double e = offset;
-  if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(e)) return {Outcome::overflow, 0.0};
+  if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(e)) return Overflow{};
   const double r = work_diameter * 0.5;
-  if (e > fall_through_limit(w, work_diameter)) return {Outcome::falls_through, 0.0};
+  if (e > fall_through_limit(w, work_diameter)) return FallsThrough{};
   double size;
   if (w > kRoot3 * e) {
     // The work rests on the flat faces of the two unpacked jaws.
@@ -264,7 +263,7 @@ Packing packing_size(double jaw_width, double work_diameter, double offset) {
     const double ws = std::ldexp(w, -k), es = std::ldexp(e, -k), rs = std::ldexp(r, -k);
     const double s = kRoot3 * es - ws;
     const double under_root = (2.0 * rs - s) * (2.0 * rs + s);
-    if (!std::isfinite(std::ldexp(under_root, 2 * k))) return {Outcome::overflow, 0.0};
+    if (!std::isfinite(std::ldexp(under_root, 2 * k))) return Overflow{};
     // Rounding can carry s to 2R or past it only for work of diameter zero
     // or nearly zero; the root is then taken as zero, and P is 1.5E - R.
     // 1.5E is formed unscaled where it can be, so that an offset far below
@@ -274,14 +273,14 @@ Packing packing_size(double jaw_width, double work_diameter, double offset) {
     const double flat = 1.5 * e;
     size = std::isfinite(flat) ? flat - std::ldexp(taken, k) : std::ldexp(1.5 * es - taken, k);
   }
-  if (!std::isfinite(size)) return {Outcome::overflow, 0.0};
-  return {Outcome::packed, size};
+  if (!std::isfinite(size)) return Overflow{};
+  return Packed{size};
 }
 
 Offset offset_for_packing(double jaw_width, double work_diameter, double packing) {
   const double w = jaw_width;
   const double p = packing;
-  if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(p)) return {Outcome::overflow, 0.0};
+  if (!std::isfinite(w) || !std::isfinite(work_diameter) || !std::isfinite(p)) return Overflow{};
   const double r = work_diameter * 0.5;
   // On the flat faces P = 1.5 E. Work of negative diameter never reaches
   // the edges before it falls through.
@@ -328,13 +327,12 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
   if (e > limit) {
     const Packing most = packing_size(w, work_diameter, limit);
     const double rounding = 16.0 * DBL_EPSILON * std::fmax(std::fmax(std::fabs(w), std::fabs(r)), std::fabs(p));
-    if (most.outcome != Outcome::packed || p > most.size + rounding + 4.0 * DBL_TRUE_MIN) {
-      return {Outcome::falls_through, 0.0};
-    }
+    const Packed* held = std::get_if<Packed>(&most);
+    if (held == nullptr || p > held->size + rounding + 4.0 * DBL_TRUE_MIN) return FallsThrough{};
     e = limit;
   }
-  if (!std::isfinite(e)) return {Outcome::overflow, 0.0};
-  return {Outcome::packed, e};
+  if (!std::isfinite(e)) return Overflow{};
+  return HeldAt{e};
 }
 
 double offset_per_packing(double jaw_width, double work_diameter, double offset) {
@@ -353,39 +351,32 @@ double offset_per_packing(double jaw_width, double work_diameter, double offset)
 
 Correction corrected_packing(double jaw_width, double work_diameter, double offset, double packing_used,
                              double reading) {
-  constexpr Correction kOverflow{CorrectionOutcome::overflow, 0.0, 0.0};
-  if (!std::isfinite(packing_used) || !std::isfinite(reading)) return kOverflow;
+  if (!std::isfinite(packing_used) || !std::isfinite(reading)) return Overflow{};
   const Packing wanted = packing_size(jaw_width, work_diameter, offset);
-  switch (wanted.outcome) {
-    case Outcome::packed: break;
-    case Outcome::falls_through: return {CorrectionOutcome::falls_through, 0.0, 0.0};
-    case Outcome::overflow: return kOverflow;
-  }
+  if (std::holds_alternative<FallsThrough>(wanted)) return FallsThrough{};
+  if (std::holds_alternative<Overflow>(wanted)) return Overflow{};
   // A swing is never below zero; a reading of -0 is zero.
-  if (reading < 0.0) return {CorrectionOutcome::negative_reading, 0.0, 0.0};
+  if (reading < 0.0) return NegativeReading{};
   const Packing trial = packing_size(jaw_width, work_diameter, 0.5 * reading);
-  switch (trial.outcome) {
-    case Outcome::packed: break;
-    case Outcome::falls_through: return {CorrectionOutcome::reading_past_limit, 0.0, 0.0};
-    case Outcome::overflow: return kOverflow;
-  }
-  const double size = wanted.size + (packing_used - trial.size);
-  if (!std::isfinite(size)) return kOverflow;
-  if (size < 0.0) return {CorrectionOutcome::other_jaws, -size, wanted.size};
-  return {CorrectionOutcome::corrected, size + 0.0, wanted.size};  // no zero with a minus sign
+  if (std::holds_alternative<FallsThrough>(trial)) return ReadingPastLimit{};
+  if (std::holds_alternative<Overflow>(trial)) return Overflow{};
+  const double wanted_size = std::get_if<Packed>(&wanted)->size;
+  const double size = wanted_size + (packing_used - std::get_if<Packed>(&trial)->size);
+  if (!std::isfinite(size)) return Overflow{};
+  if (size < 0.0) return UnderOtherJaws{-size, wanted_size};
+  return Corrected{size + 0.0, wanted_size};  // no zero with a minus sign
 }
 
 TrueUp true_up(double reading1, double reading2, double reading3) {
-  constexpr TrueUp kOverflow{TrueUpOutcome::overflow, {0.0, 0.0, 0.0}, 0.0};
   const double r[3] = {reading1, reading2, reading3};
-  TrueUp result{TrueUpOutcome::packed, {0.0, 0.0, 0.0}, 0.0};
+  Trued result{{0.0, 0.0, 0.0}, 0.0};
   for (double v : r) {
-    if (!std::isfinite(v)) return kOverflow;
+    if (!std::isfinite(v)) return Overflow{};
   }
   const double lowest = std::fmin(r[0], std::fmin(r[1], r[2]));
   for (int j = 0; j < 3; ++j) {
     result.packing[j] = r[j] - lowest + 0.0;  // no zero with a minus sign
-    if (!std::isfinite(result.packing[j])) return kOverflow;
+    if (!std::isfinite(result.packing[j])) return Overflow{};
   }
   // The centre sits at c = (2/3) sum r_j d_j, and |sum r_j d_j|^2 is half
   // the sum of the squared differences of the readings, so the runout, 2|c|,
@@ -393,13 +384,13 @@ TrueUp true_up(double reading1, double reading2, double reading3) {
   // differences are scaled by 2^-k so that no square passes the range.
   const double apart[3] = {r[0] - r[1], r[1] - r[2], r[2] - r[0]};
   for (double a : apart) {
-    if (!std::isfinite(a)) return kOverflow;
+    if (!std::isfinite(a)) return Overflow{};
   }
   const int k = calc::scale_exponent({apart[0], apart[1], apart[2]});
   double squares = 0.0;
   for (double a : apart) squares += std::ldexp(a, -k) * std::ldexp(a, -k);
   result.runout = std::ldexp(2.0 * std::sqrt(2.0) / 3.0 * std::sqrt(squares), k);
-  if (!std::isfinite(result.runout)) return kOverflow;
+  if (!std::isfinite(result.runout)) return Overflow{};
   return result;
 }
 

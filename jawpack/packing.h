@@ -3,19 +3,28 @@
 #ifndef JAWPACK_PACKING_H
 #define JAWPACK_PACKING_H
 
+#include <variant>
+
 namespace jawpack {
 
-enum class Outcome {
-  packed,         // size holds the packing thickness
-  falls_through,  // the offset is too large for the unpacked jaws to hold the
-                  // work
-  overflow,       // a value of the computation is beyond the double range
-};
+// What a computation of the jaws gives: its lengths, which only its answer
+// holds, or why there are none. Every result is a variant of its cases, so
+// that no length can be read from one that has none.
+struct FallsThrough {};  // the offset is too large for the unpacked jaws to hold the work
+struct Overflow {};      // a value of the computation is beyond the double range
 
-struct Packing {
-  Outcome outcome;
-  double size;
+struct Packed {
+  double size;  // the packing thickness
 };
+using Packing = std::variant<Packed, FallsThrough, Overflow>;
+
+// Which case a packing, an offset or the packings at an angle holds, in
+// the order of their cases.
+enum class Outcome { packed, falls_through, overflow };
+template <class Answer>
+constexpr Outcome outcome_of(const std::variant<Answer, FallsThrough, Overflow>& result) {
+  return static_cast<Outcome>(result.index());
+}
 
 // The largest offset at which the jaws hold the work: beyond it the
 // unpacked jaws touch the work with their edges level with its centre or
@@ -37,10 +46,10 @@ bool faces_meet(double jaw_width, double work_diameter, double offset, double pa
 // an infinite or NaN one gives overflow.
 Packing packing_size(double jaw_width, double work_diameter, double offset);
 
-struct Offset {
-  Outcome outcome;  // packed: offset holds the offset that the packing gives
-  double offset;
+struct HeldAt {
+  double offset;  // the offset that the packing gives
 };
+using Offset = std::variant<HeldAt, FallsThrough, Overflow>;
 
 // The offset that packing of thickness packing gives with the same jaws and
 // work: the one for which packing_size gives that packing. The packing
@@ -64,14 +73,14 @@ Offset offset_for_packing(double jaw_width, double work_diameter, double packing
 // degrees it is fall_through_limit. Takes any finite doubles.
 double fall_through_limit_at(double jaw_width, double work_diameter, double angle);
 
-struct AngledPacking {
-  Outcome outcome;
-  double size[3];  // packed: the packing under jaws 1, 2 and 3, one of them 0
-  // packed: what each jaw presents to the work, its packing's face, from
-  // the axis; straight at a jaw, as faces_meet works them out, which may
-  // pass the double range for lengths near its top
+struct Packings {
+  double size[3];  // the packing under jaws 1, 2 and 3, one of them 0
+  // what each jaw presents to the work, its packing's face, from the axis;
+  // straight at a jaw, as faces_meet works them out, which may pass the
+  // double range for lengths near its top
   double face[3];
 };
+using AngledPacking = std::variant<Packings, FallsThrough, Overflow>;
 
 // The packings for an offset at the angle (in degrees, any): the work held
 // on the three contacts, the jaw that needs the most standing bare, as a
@@ -94,22 +103,25 @@ bool faces_meet_at(double jaw_width, const double face[3]);
 // limit; gives 2/3 where the work rests on no edge.
 double offset_per_packing(double jaw_width, double work_diameter, double offset);
 
-enum class CorrectionOutcome {
-  corrected,           // size holds the packing to put in instead of the trial one
-  other_jaws,          // the work must move the other way: size under each of the other
-                       // two jaws
-  falls_through,       // the required offset is too large for the unpacked jaws to
-                       // hold the work
-  negative_reading,    // the reading is below zero, which no swing of the dial is
-  reading_past_limit,  // no work these jaws hold gives the reading
-  overflow,            // a value of the computation is beyond the double range
+// A correction: the packing to put in instead of the trial one; or, where
+// the work must move the other way, the packing under each of the other two
+// jaws; or, besides the cases of a packing, a reading below zero, which no
+// swing of the dial is, or one that no work these jaws hold gives. With
+// the packing to put in, size, comes wanted, P(offset), the packing the
+// formula gives.
+struct Corrected {
+  double size, wanted;
 };
+struct UnderOtherJaws {
+  double size, wanted;
+};
+struct NegativeReading {};
+struct ReadingPastLimit {};
+using Correction = std::variant<Corrected, UnderOtherJaws, FallsThrough, NegativeReading, ReadingPastLimit, Overflow>;
 
-struct Correction {
-  CorrectionOutcome outcome;
-  double size;    // corrected, other_jaws: the packing to put in
-  double wanted;  // corrected, other_jaws: P(offset), the packing the formula gives
-};
+// Which case a correction holds, in the order of its cases.
+enum class CorrectionOutcome { corrected, other_jaws, falls_through, negative_reading, reading_past_limit, overflow };
+constexpr CorrectionOutcome outcome_of(const Correction& c) { return static_cast<CorrectionOutcome>(c.index()); }
 
 // The packing that gives the offset wanted, corrected from a trial: packing
 // packing_used held the work at half the dial indicator reading, where the
@@ -129,16 +141,14 @@ Correction corrected_packing(double jaw_width, double work_diameter, double offs
 // indicator's reading with each jaw in turn facing it, and the runout the
 // readings imply: the swing of the indicator over a turn, twice the
 // distance of the work's centre from the axis.
-enum class TrueUpOutcome {
-  packed,    // packing and runout hold the answer
-  overflow,  // a value of the computation is beyond the double range
-};
-
-struct TrueUp {
-  TrueUpOutcome outcome;
+struct Trued {
   double packing[3];
   double runout;
 };
+using TrueUp = std::variant<Trued, Overflow>;
+
+enum class TrueUpOutcome { packed, overflow };
+constexpr TrueUpOutcome outcome_of(const TrueUp& t) { return static_cast<TrueUpOutcome>(t.index()); }
 
 // On the jaws' flat faces packing s_j under jaw j moves the work's centre by
 // -(2/3) s_j towards that jaw, and the readings are r0 + c . d_j for a

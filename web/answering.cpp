@@ -36,10 +36,10 @@ bool overflows(const Page& page, const calc::Form& form, const calc::Lengths& va
 // one of the largest size.
 void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& values) {
   bool any = false;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Question& q = form.questions[i];
     calc::Lengths tried = values;
-    tried[q.quantity] = page->units.millimetres ? q.millimetres : q.inches;
+    tried[q.quantity] = page->units.millimetres() ? q.millimetres : q.inches;
     if (!overflows(*page, form, tried)) {
       page->states[i] = FieldState::too_large;
       any = true;
@@ -47,8 +47,9 @@ void mark_too_large(Page* page, const calc::Form& form, const calc::Lengths& val
   }
   if (any) return;
   double largest = 0.0;
-  for (int i = 0; i < form.question_count; ++i) largest = std::fmax(largest, std::fabs(values[form.questions[i].quantity]));
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i)
+    largest = std::fmax(largest, std::fabs(values[form.questions[i].quantity]));
+  for (int i = 0; i < form.questions.size(); ++i) {
     if (std::fabs(values[form.questions[i].quantity]) == largest) page->states[i] = FieldState::too_large;
   }
 }
@@ -62,7 +63,7 @@ constexpr const char* kTooLarge = N_("These lengths are too large to compute wit
 
 // Marks the question that asks for quantity with state.
 void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldState state) {
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     if (form.questions[i].quantity == quantity) page->states[i] = state;
   }
 }
@@ -71,7 +72,7 @@ void mark(Page* page, const calc::Form& form, calc::Quantity quantity, FieldStat
 // impossible. Returns whether any size is below zero.
 bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths& values) {
   bool below = false;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Quantity q = form.questions[i].quantity;
     if (calc::never_below_zero(q) && values[q] < 0.0) {
       page->states[i] = FieldState::below_zero;
@@ -82,31 +83,32 @@ bool mark_what_cannot_be(Page* page, const calc::Form& form, const calc::Lengths
   return below;
 }
 
-// What a table is for, in words, with its lengths as the fields show them:
-// "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.05
-// to 0.5 in".
-void describe_table(Page* page, const calc::Form& form, const calc::Lengths& values) {
-  using calc::Quantity;
-  char a[calc::kCellSize], b[calc::kCellSize], first[calc::kCellSize], last[calc::kCellSize];
-  const char* unit = page->units.name;
-  field_text(values[Quantity::first_offset], first, sizeof first);
-  field_text(values[Quantity::last_offset], last, sizeof last);
-  bool jaws = false;
-  for (int i = 0; i < form.question_count; ++i) jaws = jaws || form.questions[i].quantity == Quantity::jaw_width;
-  if (jaws) {
-    std::snprintf(page->table_title, sizeof page->table_title,
-                  // TRANSLATORS: a packing table's caption: the jaws' width, the work's
-                  // diameter, and the first and last offsets, each with its unit.
-                  _("Packing under one jaw for %s %s jaws and %s %s work, offsets %s to %s %s"),
-                  field_text(values[Quantity::jaw_width], a, sizeof a), unit,
-                  field_text(values[Quantity::work_diameter], b, sizeof b), unit, first, last, unit);
-  } else {
-    std::snprintf(page->table_title, sizeof page->table_title,
-                  // TRANSLATORS: a tube table's caption: the parent stock's diameter, and
-                  // the first and last offsets, each with its unit.
-                  _("Tube for %s %s parent stock, offsets %s to %s %s"),
-                  field_text(values[Quantity::stock_diameter], a, sizeof a), unit, first, last, unit);
+// What a table is for, in words, with its lengths as the fields show them,
+// by the table's caption (see calc::TableColumn).
+void describe_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
+  // each length before the range with its unit, then the range's first and
+  // last offsets and the unit: at most two lengths before the range's three
+  constexpr int kMostTexts = 2 * (calc::kMostQuestions - 3) + 3;
+  static_assert(kMostTexts == 7, "the caption is handed seven texts");
+  char lengths[calc::kMostQuestions][calc::kCellSize];
+  const char* texts[kMostTexts] = {};
+  int n = 0;
+  const char* unit = page->units.name();
+  for (int i = 0; i < form.questions.size() - 3; ++i) {
+    texts[n++] = field_text(values[form.questions[i].quantity], lengths[i], sizeof lengths[i]);
+    texts[n++] = unit;
   }
+  texts[n++] = field_text(values[calc::Quantity::first_offset], lengths[3], sizeof lengths[3]);
+  texts[n++] = field_text(values[calc::Quantity::last_offset], lengths[4], sizeof lengths[4]);
+  texts[n++] = unit;
+  // The caption is a message of the form's catalogs, which takes as many of
+  // these texts as the form asks lengths before its range; those it does
+  // not take are left over.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  std::snprintf(page->table_title, sizeof page->table_title, _(table.caption), texts[0], texts[1], texts[2], texts[3],
+                texts[4], texts[5], texts[6]);
+#pragma GCC diagnostic pop
 }
 
 Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn& table, const calc::Lengths& values) {
@@ -115,12 +117,8 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   const calc::Range range = calc::range_of(values);
   const calc::RowCount count = calc::count_rows(range);
   if (count.rows == 0) {
-    using Fault = calc::RowCount::Fault;
-    const bool steps = count.fault == Fault::step;
-    const FieldState why = !steps ? FieldState::below_first
-                           : range.step > 0.0 ? FieldState::step_too_small
-                                              : FieldState::step_not_positive;
-    mark(page, form, steps ? calc::Quantity::step : calc::Quantity::last_offset, why);
+    const FieldState why = state_of(count.fault);
+    mark(page, form, calc::no_rows(count.fault).quantity, why);
     std::snprintf(page->alert, sizeof page->alert, "%s", message_of(why));
     return Status::alert;
   }
@@ -128,13 +126,12 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   if (calc::table_lines(table, values, page->units, range, count, &page->answer)) return Status::lines;
   auto& composed = page->composed_for;
   const bool same_offsets = composed.rows == count.rows && composed.form == &form &&
-                            composed.millimetres == page->units.millimetres && composed.range.first == range.first &&
+                            composed.millimetres == page->units.millimetres() && composed.range.first == range.first &&
                             composed.range.last == range.last && composed.range.step == range.step;
   if (!same_offsets) page->layout = calc::start_layout(range, count, page->units, table.middle);
   composed.rows = 0;  // until every row is composed
-  // the drawing of the row chosen, else of the last row that has a size:
-  // in a packing table, the last the jaws hold; in a tube table, the last
-  // that leaves an eccentric
+  // the drawing of the row chosen, else of the last row that has a size,
+  // which the table's own words name
   const bool chosen = page->chosen_row >= 0 && page->chosen_row < count.rows;
   calc::Drawing last;
   double shown = 0.0;
@@ -151,21 +148,22 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
     // and is composed when it is asked for (a keystroke composes no more
     // than it changes and is shown)
     page->middle_due[i].due = false;
-    if (same_offsets && cell.kind == calc::Cell::Kind::length && cells.indicator[0] != '\0') {
-      page->middle_due[i] = {true, cell.value};
+    const calc::CellLength* length = std::get_if<calc::CellLength>(&cell);
+    if (same_offsets && length != nullptr && cells.indicator[0] != '\0') {
+      page->middle_due[i] = {true, length->value};
     } else if (!calc::compose_row(offset, cell, &page->layout, &cells)) {
       mark_too_large(page, form, values);
       std::snprintf(page->alert, sizeof page->alert, "%s", _(kTooLarge));
       return Status::alert;
     }
-    if (!chosen && cell.kind == calc::Cell::Kind::length && row.kind() != calc::DrawingKind::none) {
+    if (!chosen && length != nullptr && row.kind() != calc::DrawingKind::none) {
       last = row;
       shown = offset;
     }
   }
   page->rows = count.rows;
-  composed = {&form, range, page->units.millimetres, count.rows};
-  describe_table(page, form, values);
+  composed = {&form, range, page->units.millimetres(), count.rows};
+  describe_table(page, form, table, values);
   std::snprintf(page->table_summary, sizeof page->table_summary,
                 // TRANSLATORS: what a table's answer says: its caption, and how many
                 // rows it has (always one or more).
@@ -174,20 +172,17 @@ Status answer_table(Page* page, const calc::Form& form, const calc::TableColumn&
   page->answer.drawing = last;
   if (last.kind() != calc::DrawingKind::none) {
     char number[calc::kCellSize];
-    calc::format_length(number, sizeof number, shown, page->units.decimals);
+    calc::format_length(number, sizeof number, shown, page->units.decimals());
     const bool last_row = shown == calc::row_offset(range, count.rows - 1, count);
-    std::snprintf(page->row_words, sizeof page->row_words,
-                  // TRANSLATORS: the start of a table's drawing's name: the
-                  // row its user chose, by its offset and unit.
-                  chosen ? _("The row at offset %s %s, chosen. ")
-                  // TRANSLATORS: as above, when it is the last row whose work the jaws hold.
-                  : last.kind() == calc::DrawingKind::chuck ? _("The row at offset %s %s, the last the jaws hold. ")
-                  // TRANSLATORS: as above, when the drawing shows the table's last row.
-                  : last_row                              ? _("The row at offset %s %s, the last of the table. ")
-                  // TRANSLATORS: as above, when it shows the last row whose offset
-                  // leaves an eccentric inside the stock.
-                                                          : _("The row at offset %s %s, the last that leaves an eccentric. "),
-                  number, page->units.name);
+    const char* words = _(last_row ? table.last_of_table : table.last_drawn);
+    // TRANSLATORS: the start of a table's drawing's name: the
+    // row its user chose, by its offset and unit.
+    if (chosen) words = _("The row at offset %s %s, chosen. ");
+    // The words are the ones above or the table's, which take two texts.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(page->row_words, sizeof page->row_words, words, number, page->units.name());
+#pragma GCC diagnostic pop
   }
   return Status::lines;
 }
@@ -207,13 +202,13 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
   if (form == nullptr) return Status::invalid_fields;
   calc::Lengths values;
   bool all_read = true;
-  for (int i = 0; i < form->question_count; ++i) {
+  for (int i = 0; i < form->questions.size(); ++i) {
     const calc::Question& q = form->questions[i];
     double value = 0.0;
     if (q.list != nullptr) {
-      page->states[i] = read_list_field(page->fields[i], page->units.millimetres, q.quantity, &values);
+      page->states[i] = read_list_field(page->fields[i], page->units.millimetres(), q.quantity, &values);
     } else {
-      page->states[i] = read_field(page->fields[i], page->units.millimetres, &value, q.angle_unit != nullptr);
+      page->states[i] = read_field(page->fields[i], page->units.millimetres(), &value, q.angle_unit != nullptr);
       values[q.quantity] = value;
     }
     all_read = all_read && page->states[i] == FieldState::ok;
@@ -224,7 +219,7 @@ Status compute(Page* page, const calc::Form* form, const calc::Units& units) {
     // the console's plain dialogue (no option, in inches) shows its lines
     // as it prints them, but a set-up that cannot be is said alone, in
     // place of the result lines, as every other question says it
-    const bool plain = form->mode == calc::Mode::dialogue && !page->units.millimetres;
+    const bool plain = form->mode == calc::Mode::dialogue && !page->units.millimetres();
     calc::answer_of(*form, *lines, values, page->units, plain, &page->answer);
     if (plain && page->answer.cannot.has_value()) {
       page->answer = calc::Answer{};
@@ -259,7 +254,7 @@ const char* table_cell(Page* page, int row, int column) {
   }
   calc::Row& cells = page->cells[row];
   if (column == 1 && page->middle_due[row].due) {
-    calc::format_length(cells.middle, sizeof cells.middle, page->middle_due[row].value, page->units.decimals);
+    calc::format_length(cells.middle, sizeof cells.middle, page->middle_due[row].value, page->units.decimals());
     page->middle_due[row].due = false;
   }
   return column == 0 ? cells.offset : column == 1 ? cells.middle : cells.indicator;

@@ -1,83 +1,10 @@
-// The page's calculators, questions, groups and keys: the one list the
-// page builds its form from.
+// The page's own words: its headings, choices and hints.
 #include "web/calculators.h"
 
 #include "calc/language.h"
-#include "ecctube/forms.h"
-#include "jawpack/forms.h"
 
 namespace web {
 namespace {
-
-using calc::Mode;
-using calc::Quantity;
-
-constexpr int at(Quantity q) { return static_cast<int>(q); }
-
-// The boxes of the packing's lengths, and of the tube's.
-// TRANSLATORS: the page's headings of the boxes its lengths are grouped
-// in: the range of a table's offsets, the chuck's jaws, the work held, the
-// packing, the trial packing and its reading, the dial's readings at the
-// jaws, the parent stock, the eccentric and the tube.
-constexpr const char* kRange = N_("The range");
-struct Groups {
-  const char* of[at(Quantity::count)];
-};
-constexpr Groups packing_groups() {
-  Groups g{};
-  g.of[at(Quantity::jaw_width)] = N_("The chuck");
-  g.of[at(Quantity::work_diameter)] = g.of[at(Quantity::offset)] = g.of[at(Quantity::angle)] = N_("The work");
-  g.of[at(Quantity::packing)] = g.of[at(Quantity::shims)] = N_("The packing");
-  g.of[at(Quantity::packing_used)] = g.of[at(Quantity::reading)] = N_("The trial");
-  g.of[at(Quantity::jaw_reading_1)] = g.of[at(Quantity::jaw_reading_2)] = g.of[at(Quantity::jaw_reading_3)] = N_("The dial");
-  g.of[at(Quantity::first_offset)] = g.of[at(Quantity::last_offset)] = g.of[at(Quantity::step)] = kRange;
-  return g;
-}
-constexpr Groups tube_groups() {
-  Groups g{};
-  g.of[at(Quantity::stock_diameter)] = N_("The stock");
-  g.of[at(Quantity::offset)] = N_("The eccentric");
-  g.of[at(Quantity::tube)] = N_("The tube");
-  g.of[at(Quantity::first_offset)] = g.of[at(Quantity::last_offset)] = g.of[at(Quantity::step)] = kRange;
-  return g;
-}
-
-template <std::size_t N>
-PageCalculator calculator(const char* key, const char* name, const calc::Program& (*program)(),
-                          const PageQuestion (&questions)[N], const Groups& groups) {
-  PageCalculator c{key, name, program, {}, static_cast<int>(N), {}};
-  for (std::size_t i = 0; i < N; ++i) c.questions[i] = questions[i];
-  for (int q = 0; q < at(Quantity::count); ++q) c.groups[q] = groups.of[q];
-  return c;
-}
-
-const PageQuestion kPackingQuestions[] = {
-    // TRANSLATORS: the page's choices of question, each a short heading: the
-    // packing for an offset wanted, the offset a packing gives, a table of
-    // offsets, correcting a trial packing from its dial reading, and packing
-    // each jaw to bring work to centre.
-    {"packing", N_("Packing for an offset"), Mode::dialogue}, {"offset", N_("Offset from a packing"), Mode::reverse},
-    // TRANSLATORS: a choice of question: a table of offsets (a chart, not
-    // the dial indicator); the tube's choices have it too.
-    {"table", N_("Table"), Mode::table},                      {"correct", N_("Correct a trial packing"), Mode::correct},
-    // TRANSLATORS: a choice of question: packing each jaw to bring work to
-    // centre.
-    {"centre", N_("Bring work to centre"), Mode::true_up},
-    // TRANSLATORS: a choice of question: the packings under two jaws for an
-    // offset in a direction given as an angle from jaw 1.
-    {"angle", N_("Packings for an offset at an angle"), Mode::angle},
-    // TRANSLATORS: a choice of question, in a word: the stack of the
-    // shims at hand that comes nearest the packing.
-    {"shims", N_("Shims"), Mode::shims},
-};
-const PageQuestion kTubeQuestions[] = {
-    // TRANSLATORS: the page's choices of question for the tube: its diameter
-    // for an offset, and the largest offset a tube allows.
-    {"tube", N_("Tube for an offset"), Mode::dialogue},
-    // TRANSLATORS: as "Tube for an offset": the largest offset a tube allows.
-    {"offset", N_("Largest offset for a tube"), Mode::reverse},
-    {"table", N_("Table"), Mode::table},
-};
 
 const PageWord kWords[] = {
     // TRANSLATORS: the page's title, atop it and in the browser's tab.
@@ -131,17 +58,6 @@ const PageWord kWords[] = {
 const PageWord* page_words(int* count) {
   *count = static_cast<int>(sizeof kWords / sizeof kWords[0]);
   return kWords;
-}
-
-const PageCalculator* page_calculators(int* count) {
-  static const PageCalculator calculators[] = {
-      // TRANSLATORS: the page's choices of calculator: the packing under one
-      // jaw of a three-jaw chuck, and the tube an eccentric is turned in.
-      calculator("packing", N_("Packing under one jaw"), jawpack::program, kPackingQuestions, packing_groups()),
-      calculator("tube", N_("Tube for an eccentric"), ecctube::program, kTubeQuestions, tube_groups()),
-  };
-  *count = static_cast<int>(sizeof calculators / sizeof calculators[0]);
-  return calculators;
 }
 
 }  // namespace web

@@ -3,15 +3,16 @@
 // it composed. These are its entry points. One page is answered at a time,
 // so the one page the script works on is kept here, and each entry point
 // hands it to the part that does the work.
+#include "web/core.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "calc/language.h"
 #include "calc/length.h"
+#include "programs/programs.h"
 #include "valio/valio.h"
-#include "web/calculators.h"
-#include "web/core.h"
 #include "web/document.h"
 #include "web/export.h"
 #include "web/names.h"
@@ -30,22 +31,16 @@ char words_json[4096];  // the page's own words as ec_words gives them
 char document[calc::kMostRows * (3 * calc::kCellSize + 12) + calc::kAnswerTextSize * 2 + web::kSketchJsonSize + 65536];
 
 // The calculators, by the number the script names them with: their
-// place in the page's list.
-int calculator_count() {
-  int count = 0;
-  web::page_calculators(&count);
-  return count;
-}
+// place in the programs' list.
+int calculator_count() { return static_cast<int>(programs::all().size()); }
 
 const calc::Program& program_of(int calculator) {
-  int count = 0;
-  const web::PageCalculator* calculators = web::page_calculators(&count);
-  return calculators[calculator >= 0 && calculator < count ? calculator : 0].program();
+  return *programs::all()[calculator >= 0 && calculator < calculator_count() ? calculator : 0];
 }
 
 const calc::Form* form_at(int calculator, int form) {
   const calc::Program& program = program_of(calculator);
-  return form >= 0 && form < program.form_count ? &program.forms[form] : nullptr;
+  return form >= 0 && form < program.forms.size() ? &program.forms[form] : nullptr;
 }
 
 calc::Units units_of(int millimetres) { return calc::units_of(millimetres != 0); }
@@ -82,18 +77,18 @@ CORE_EXPORT int ec_set_language(const char* language) {
 // (see web::page_words), in the language spoken.
 CORE_EXPORT const char* ec_words() { return web::compose_words(words_json, sizeof words_json); }
 
-CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).form_count; }
+CORE_EXPORT int ec_forms(int calculator) { return program_of(calculator).forms.size(); }
 
 CORE_EXPORT int ec_questions(int calculator, int form) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr ? f->question_count : 0;
+  return f != nullptr ? f->questions.size() : 0;
 }
 
 // A question's own text, in English whatever the language: the name a link
 // keeps its field by.
 CORE_EXPORT const char* ec_question(int calculator, int form, int question) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr && question >= 0 && question < f->question_count ? f->questions[question].text : "";
+  return f != nullptr && question >= 0 && question < f->questions.size() ? f->questions[question].text : "";
 }
 
 // A question as the page asks it, in the language spoken.
@@ -105,14 +100,15 @@ CORE_EXPORT const char* ec_question_words(int calculator, int form, int question
 // What a question asks for (see ec_names' quantities).
 CORE_EXPORT int ec_question_quantity(int calculator, int form, int question) {
   const calc::Form* f = form_at(calculator, form);
-  return f != nullptr && question >= 0 && question < f->question_count ? static_cast<int>(f->questions[question].quantity)
-                                                                       : -1;
+  return f != nullptr && question >= 0 && question < f->questions.size()
+             ? static_cast<int>(f->questions[question].quantity)
+             : -1;
 }
 
 // The default a question shows on the console in the units given.
 CORE_EXPORT const char* ec_default(int calculator, int form, int question, int millimetres) {
   const calc::Form* f = form_at(calculator, form);
-  if (f == nullptr || question < 0 || question >= f->question_count) return "";
+  if (f == nullptr || question < 0 || question >= f->questions.size()) return "";
   const calc::Question& q = f->questions[question];
   if (q.list != nullptr) {
     // as the console shows it, in the language's decimal sign
@@ -130,13 +126,13 @@ CORE_EXPORT const char* ec_dial(int calculator, int form) {
   return f != nullptr && f->dial != nullptr ? _(f->dial) : "";
 }
 
-CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name; }
+CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name(); }
 
 // The unit a question's field is read in: an angle's own, or the units
 // given.
 CORE_EXPORT const char* ec_question_unit(int calculator, int form, int question, int millimetres) {
   const calc::Form* f = form_at(calculator, form);
-  const bool asked = f != nullptr && question >= 0 && question < f->question_count;
+  const bool asked = f != nullptr && question >= 0 && question < f->questions.size();
   return asked && f->questions[question].angle_unit != nullptr ? f->questions[question].angle_unit
                                                                : ec_unit(millimetres);
 }
@@ -168,7 +164,8 @@ CORE_EXPORT int ec_read(int field, int millimetres, int angle) {
 CORE_EXPORT int ec_read_list(int field, int millimetres) {
   if (field < 0 || field >= web::kFields) return static_cast<int>(FieldState::not_a_list);
   calc::Lengths list;
-  return static_cast<int>(web::read_list_field(page.fields[field], millimetres != 0, calc::Quantity::shims, &list));
+  // only how the list reads is looked at: its thinnest may go under any quantity
+  return static_cast<int>(web::read_list_field(page.fields[field], millimetres != 0, calc::Quantity{}, &list));
 }
 
 namespace {
@@ -179,7 +176,7 @@ namespace {
 const char* with_unit(const web::Field& f, bool millimetres) {
   web::Field shown;
   if (f.too_long || f.has_nul) return f.text;
-  const char* unit = units_of(millimetres).name;
+  const char* unit = units_of(millimetres).name();
   // a list of more than one length, each given the unit it lacks
   double one = 0.0;
   if (web::read_field(f, millimetres, &one) == FieldState::not_a_number &&
@@ -254,7 +251,7 @@ CORE_EXPORT const char* ec_answer(const char* fields) {
   const int count = static_cast<int>(number_at(&at));
   page.chosen_row = static_cast<int>(number_at(&at));
   const calc::Form* form = form_at(calculator, form_number);
-  const int questions = form != nullptr ? form->question_count : 0;
+  const int questions = form != nullptr ? form->questions.size() : 0;
   long bytes[calc::kMostQuestions];
   Typed typed[calc::kMostQuestions];
   for (int i = 0; i < questions; ++i) {

@@ -116,6 +116,9 @@ FieldState read_list_field(const Field& field, bool millimetres, calc::Quantity 
 // Sets field to text, which the script measured as bytes long in UTF-8.
 void set_field(Field* field, const char* text, int bytes);
 
+// The state of the field at fault in a range with no rows; ok for none.
+FieldState state_of(calc::RowCount::Fault fault);
+
 // What a field's state tells its user, empty for ok and for cannot_be,
 // which the answer's refusal of the set-up says.
 const char* message_of(FieldState state);

@@ -86,7 +86,7 @@ void write_answer(Writer* w, Page* page, const calc::Form* form, Status status, 
   write(w, "{\"status\":");
   write_string(w, kStatuses[static_cast<int>(status)]);
   write(w, ",\"fields\":[");
-  const int questions = form != nullptr ? form->question_count : 0;
+  const int questions = form != nullptr ? form->questions.size() : 0;
   for (int i = 0; i < questions; ++i) {
     write(w, i ? ",[" : "[");
     write_string(w, kStates[static_cast<int>(page->states[i])]);

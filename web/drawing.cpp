@@ -454,8 +454,8 @@ void length_text(const Layout& l, char* out, std::size_t size, const char* prefi
   // A length too long for a label is cut here, and its drawing is refused
   // (see lay_out) as too large.
   char number[kShapeText];
-  calc::format_length(number, sizeof number, value, l.units->decimals);
-  if (std::snprintf(out, size, "%s%s %s", prefix, number, l.units->name) < 0) out[0] = '\0';
+  calc::format_length(number, sizeof number, value, l.units->decimals());
+  if (std::snprintf(out, size, "%s%s %s", prefix, number, l.units->name()) < 0) out[0] = '\0';
 }
 
 // A dimension of the length from a to b, drawn beside them by the offset

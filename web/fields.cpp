@@ -76,8 +76,17 @@ void set_field(Field* field, const char* text, int bytes) {
 
 namespace {
 
+// The state of the field at fault in a range with no rows, by the fault.
+constexpr struct {
+  calc::RowCount::Fault fault;
+  FieldState state;
+} kNoRows[] = {
+    {calc::RowCount::Fault::step_not_positive, FieldState::step_not_positive},
+    {calc::RowCount::Fault::too_many_rows, FieldState::step_too_small},
+    {calc::RowCount::Fault::last_below_first, FieldState::below_first},
+};
+
 const char* message_text(FieldState state) {
-  static_assert(calc::kMostRows == 1000, "the step's message names the table's most rows");
   switch (state) {
     case FieldState::ok: break;
     // TRANSLATORS: the page's messages under a field that cannot be computed
@@ -90,9 +99,13 @@ const char* message_text(FieldState state) {
     case FieldState::beyond_range: return N_("Too large: beyond the range of numbers the calculator holds.");
     case FieldState::too_long: return N_("Too long to be a length.");
     case FieldState::too_large: return N_("Too large to compute with.");
-    case FieldState::step_not_positive: return N_("The step must be greater than zero.");
-    case FieldState::step_too_small: return N_("Too small a step: the table would have more than 1000 rows.");
-    case FieldState::below_first: return N_("The last offset is below the first.");
+    case FieldState::step_not_positive:
+    case FieldState::step_too_small:
+    case FieldState::below_first:
+      for (const auto& no_rows : kNoRows) {
+        if (no_rows.state == state) return calc::no_rows(no_rows.fault).sentence;
+      }
+      break;
     // TRANSLATORS: under a size or a dial reading typed below zero.
     case FieldState::below_zero: return N_("Never below zero.");
     case FieldState::not_a_list:
@@ -103,6 +116,13 @@ const char* message_text(FieldState state) {
 }
 
 }  // namespace
+
+FieldState state_of(calc::RowCount::Fault fault) {
+  for (const auto& no_rows : kNoRows) {
+    if (no_rows.fault == fault) return no_rows.state;
+  }
+  return FieldState::ok;
+}
 
 const char* message_of(FieldState state) {
   const char* text = message_text(state);

@@ -1,5 +1,7 @@
 // The names the script reads the core's numbers by: each list the core
 // and the script share, as JSON, each name with its number.
+#include "web/names.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -8,9 +10,9 @@
 #include "calc/form.h"
 #include "calc/language.h"
 #include "calc/mode.h"
+#include "programs/programs.h"
 #include "web/calculators.h"
 #include "web/core.h"
-#include "web/names.h"
 #include "web/writer.h"
 
 namespace web {
@@ -40,6 +42,17 @@ void write_list(Writer* w, const char* key, const char* const (&names)[N]) {
   write_list(w, key, names, N);
 }
 
+// The box the page shows a quantity's field in, by the first of the
+// program's questions that asks for it; none for a quantity it never asks.
+const char* group_of(const calc::Program& program, calc::Quantity quantity) {
+  for (const calc::Form& form : program.forms) {
+    for (const calc::Question& q : form.questions) {
+      if (q.quantity == quantity) return q.group;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 #define CORE_NAME(name) #name,
@@ -48,36 +61,34 @@ const char* const kModes[] = {CALC_MODES(CORE_NAME)};
 
 const char* compose_page_list(char* out, std::size_t size, const char* (*words)(const char*)) {
   Writer w(out, size);
-  int count = 0;
-  const PageCalculator* calculators = page_calculators(&count);
   write(&w, "{\"calculators\":[");
-  for (int i = 0; i < count; ++i) {
-    const PageCalculator& calculator = calculators[i];
-    const calc::Program& program = calculator.program();
-    write(&w, i ? ",{" : "{");
-    write_member(&w, "key", calculator.key);
+  bool first = true;
+  for (const calc::Program* program : programs::all()) {
+    write(&w, first ? "{" : ",{");
+    first = false;
+    write_member(&w, "key", program->page.key);
     write(&w, ",");
-    write_member(&w, "name", words(calculator.name));
+    write_member(&w, "name", words(program->page.name));
     write(&w, ",");
-    write_member(&w, "program", program.name);
+    write_member(&w, "program", program->name);
     write(&w, ",\"questions\":[");
-    for (int q = 0; q < calculator.question_count; ++q) {
-      const PageQuestion& question = calculator.questions[q];
-      const calc::Form& form = calc::form_of(program, question.mode);
-      write(&w, q ? ",{" : "{");
-      write_member(&w, "key", question.key);
+    for (int f = 0; f < program->forms.size(); ++f) {
+      const calc::Form& form = program->forms[f];
+      write(&w, f ? ",{" : "{");
+      write_member(&w, "key", form.page.key);
       write(&w, ",");
-      write_member(&w, "name", words(question.name));
+      write_member(&w, "name", words(form.page.name));
       write(&w, ",");
-      write_member(&w, "mode", kModes[static_cast<int>(question.mode)]);
+      write_member(&w, "mode", kModes[static_cast<int>(form.mode)]);
       write(&w, ",");
       write_member(&w, "option", form.option != nullptr ? form.option : "");
-      write(&w, ",\"form\":%d}", static_cast<int>(&form - program.forms));
+      write(&w, ",\"form\":%d}", f);
     }
     write(&w, "],\"groups\":[");
     for (int q = 0; q < static_cast<int>(calc::Quantity::count); ++q) {
       if (q) write(&w, ",");
-      write_string(&w, calculator.groups[q] != nullptr ? words(calculator.groups[q]) : "");
+      const char* group = group_of(*program, static_cast<calc::Quantity>(q));
+      write_string(&w, group != nullptr ? words(group) : "");
     }
     write(&w, "]}");
   }
@@ -89,7 +100,7 @@ const char* compose_page_list(char* out, std::size_t size, const char* (*words)(
   write_string(&w, words(N_("Space")));
   write(&w, "]");
   for (const bool millimetres : {true, false}) {
-    const char* unit = calc::units_of(millimetres).name;
+    const char* unit = calc::units_of(millimetres).name();
     write(&w, ",[");
     write_string(&w, unit);
     write(&w, ",");

@@ -140,7 +140,7 @@ int format_length(char* text, std::size_t size, double value, int decimals) {
 
 bool shows_as_zero(double value, const Units& units) {
   char text[kMostNumberBytes + 1];
-  std::snprintf(text, sizeof text, "%.*f", units.decimals, std::fabs(value));
+  std::snprintf(text, sizeof text, "%.*f", units.decimals(), std::fabs(value));
   return zero_digits(text);
 }
 
@@ -150,18 +150,18 @@ std::size_t figure_words(const Figure& figure, char* text, std::size_t size) {
   std::size_t used = 0;
   for (int i = 0; figure.terms.size() > 1 && i < figure.terms.size(); ++i) {
     used += whole_length(std::snprintf(terms + used, sizeof terms - used, "%s%s", i == 0 ? " = " : " + ",
-                                       Number(figure.terms[i], figure.units.decimals).text));
+                                       Number(figure.terms[i], figure.units.decimals()).text));
   }
   return whole_length(std::snprintf(text, size, "%s%s", figure.label, terms));
 }
 
 std::size_t figure_value(const Figure& figure, char* text, std::size_t size) {
-  return whole_length(std::snprintf(text, size, "%s", Number(figure.value, figure.units.decimals).text));
+  return whole_length(std::snprintf(text, size, "%s", Number(figure.value, figure.units.decimals()).text));
 }
 
 std::size_t figure_unit(const Figure& figure, char* text, std::size_t size) {
   const double apart = figure.asked.has_value() ? figure.value - *figure.asked : 0.0;
-  if (shows_as_zero(apart, figure.units)) return whole_length(std::snprintf(text, size, "%s", figure.units.name));
+  if (shows_as_zero(apart, figure.units)) return whole_length(std::snprintf(text, size, "%s", figure.units.name()));
   // TRANSLATORS: after the offset the stack gives, in brackets: how much
   // less it is than the offset asked; %s %s is the length and its unit.
   const char* pattern = apart < 0.0 ? _("(%s %s short)")
@@ -172,10 +172,10 @@ std::size_t figure_unit(const Figure& figure, char* text, std::size_t size) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
   const std::size_t length = whole_length(std::snprintf(
-      words, sizeof words, pattern, Number(std::fabs(apart), figure.units.decimals).text, figure.units.name));
+      words, sizeof words, pattern, Number(std::fabs(apart), figure.units.decimals()).text, figure.units.name()));
 #pragma GCC diagnostic pop
   if (length >= sizeof words) std::abort();
-  return whole_length(std::snprintf(text, size, "%s %s", figure.units.name, words));
+  return whole_length(std::snprintf(text, size, "%s %s", figure.units.name(), words));
 }
 
 std::size_t render_line(const Line& line, char* text, std::size_t size) {

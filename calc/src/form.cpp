@@ -15,8 +15,6 @@ constexpr std::size_t kDefaultShownBytes = 64;
 
 }  // namespace
 
-Units units_of(bool millimetres) { return millimetres ? Units{"mm", 3, true} : Units{"in", 4, false}; }
-
 Range range_of(const Lengths& answers) {
   return {answers[Quantity::first_offset], answers[Quantity::last_offset], answers[Quantity::step]};
 }
@@ -49,7 +47,7 @@ int add_refusals(const Form& form, const Lengths& answers, Answer* out, bool pla
   // a question and the sentence around it, each a message of one line, and
   // the default as the question shows it
   char line[2 * kMostLabelBytes + kDefaultShownBytes + 1];
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const Question& q = form.questions[i];
     if (!answers.read(q.quantity)) {
       if (q.angle_unit != nullptr) {
@@ -100,7 +98,7 @@ namespace {
 
 // Whether an answer read is below zero where it cannot be.
 bool any_below_zero(const Form& form, const Lengths& answers) {
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const Quantity q = form.questions[i].quantity;
     if (answers.read(q) && answers[q] < 0.0 && never_below_zero(q)) return true;
   }
@@ -141,13 +139,13 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
   for (int i = 0; i < count.rows; ++i) {
     Drawing drawing;
     const Cell cell = table.cell(answers, row_offset(range, i, count), &drawing);
-    if (cell.kind == Cell::Kind::cannot) {
-      add_line(out, _(cell.refusal.text));
-      out->cannot = cell.refusal;
+    if (const Refusal* refusal = std::get_if<Refusal>(&cell)) {
+      add_line(out, _(refusal->text));
+      out->cannot = *refusal;
       out->drawing = drawing;
       return true;
     }
-    words = words || cell.kind == Cell::Kind::words;
+    words = words || std::holds_alternative<CellWords>(cell);
   }
   if (words && table.note != nullptr) {
     table.note(answers, units, out);
@@ -158,7 +156,7 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
 }
 
 const Form& form_of(const Program& program, Mode mode) {
-  for (int i = 0; i < program.form_count; ++i) {
+  for (int i = 0; i < program.forms.size(); ++i) {
     if (program.forms[i].mode == mode) return program.forms[i];
   }
   return program.forms[0];

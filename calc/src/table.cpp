@@ -1,8 +1,6 @@
 // A chart over a range of offsets.
 #include "calc/table.h"
 
-#include "calc/answer.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -11,6 +9,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "calc/answer.h"
+#include "calc/form.h"
 #include "calc/language.h"
 
 namespace calc {
@@ -66,23 +66,46 @@ void widen(const Row& row, Layout* layout) {
 
 RowCount count_rows(const Range& range) {
   using Fault = RowCount::Fault;
-  // TRANSLATORS: (console only) why a table has no rows, after the
-  // program's name and a colon; the step is the one between the offsets of
-  // its rows.
-  if (!(range.step > 0.0)) return {0, false, N_("the step must be greater than zero"), Fault::step};
-  // TRANSLATORS: (console only) as "the step must be greater than zero".
-  if (range.last < range.first) return {0, false, N_("the last offset is below the first"), Fault::last_offset};
+  if (!(range.step > 0.0)) return {0, false, Fault::step_not_positive};
+  if (range.last < range.first) return {0, false, Fault::last_below_first};
   const double steps = steps_of(range);
   const double nearest = std::round(steps);
   const bool whole = std::fabs(steps - nearest) <= kWholeSteps;
   const double rows = (whole ? nearest : std::floor(steps)) + 1.0;
-  // the message names the most rows in figures, whole for the catalogs
-  static_assert(kMostRows == 1000, "the table's message names its most rows");
-  // TRANSLATORS: (console only) as "the step must be greater than zero".
-  if (!(rows <= kMostRows)) return {0, false, N_("the table would have more than 1000 rows"), Fault::step};
+  if (!(rows <= kMostRows)) return {0, false, Fault::too_many_rows};
   // A step far beyond the range reaches no later row: the one row is the
   // first offset, whatever the last.
-  return {static_cast<int>(rows), whole && rows > 1.0, "", Fault::none};
+  return {static_cast<int>(rows), whole && rows > 1.0, Fault::none};
+}
+
+NoRows no_rows(RowCount::Fault fault) {
+  // the messages name the most rows in figures, whole for the catalogs
+  static_assert(kMostRows == 1000, "the table's messages name its most rows");
+  switch (fault) {
+    case RowCount::Fault::none: break;
+    case RowCount::Fault::step_not_positive:
+      return {Quantity::step,
+              // TRANSLATORS: (console only) why a table has no rows, after the
+              // program's name and a colon; the step is the one between the offsets of
+              // its rows.
+              N_("the step must be greater than zero"),
+              // TRANSLATORS: the page's message under a table's field, the step
+              // or the last offset, whose range gives no rows, and in its alert.
+              N_("The step must be greater than zero.")};
+    case RowCount::Fault::last_below_first:
+      return {Quantity::last_offset,
+              // TRANSLATORS: (console only) as "the step must be greater than zero".
+              N_("the last offset is below the first"),
+              // TRANSLATORS: as "The step must be greater than zero.".
+              N_("The last offset is below the first.")};
+    case RowCount::Fault::too_many_rows:
+      return {Quantity::step,
+              // TRANSLATORS: (console only) as "the step must be greater than zero".
+              N_("the table would have more than 1000 rows"),
+              // TRANSLATORS: as "The step must be greater than zero.".
+              N_("Too small a step: the table would have more than 1000 rows.")};
+  }
+  return {Quantity::step, "", ""};
 }
 
 double row_offset(const Range& range, int i, const RowCount& count) {
@@ -96,7 +119,7 @@ double row_offset(const Range& range, int i, const RowCount& count) {
 
 int offset_decimals(const Range& range, const RowCount& count, const Units& units) {
   char cell[kCellSize];
-  for (int decimals = units.decimals; decimals < kMostDecimals; ++decimals) {
+  for (int decimals = units.decimals(); decimals < kMostDecimals; ++decimals) {
     bool exact = true;
     for (int i = 0; i < count.rows && exact; ++i) {
       const double offset = row_offset(range, i, count);
@@ -110,22 +133,19 @@ int offset_decimals(const Range& range, const RowCount& count, const Units& unit
 
 bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row) {
   compose_length(row->offset, offset, layout->offset_decimals);
-  switch (cell.kind) {
-    case Cell::Kind::overflow: return false;
-    case Cell::Kind::words:
-    case Cell::Kind::cannot:
-      // no reading exists for a set-up that cannot be held
-      std::snprintf(row->middle, kCellSize, "%s", _(cell.text));
-      row->indicator[0] = '\0';
-      break;
-    case Cell::Kind::length: {
-      // the swing the dial shows: twice the offset's size
-      const double indicator = 2.0 * std::fabs(offset);
-      if (!std::isfinite(indicator)) return false;
-      compose_length(row->middle, cell.value, layout->units.decimals);
-      compose_length(row->indicator, indicator, layout->offset_decimals);
-      break;
-    }
+  if (std::holds_alternative<CellOverflow>(cell)) return false;
+  if (const CellLength* length = std::get_if<CellLength>(&cell)) {
+    // the swing the dial shows: twice the offset's size
+    const double indicator = 2.0 * std::fabs(offset);
+    if (!std::isfinite(indicator)) return false;
+    compose_length(row->middle, length->value, layout->units.decimals());
+    compose_length(row->indicator, indicator, layout->offset_decimals);
+  } else {
+    // no reading exists for a set-up that cannot be held
+    const CellWords* words = std::get_if<CellWords>(&cell);
+    const char* text = words != nullptr ? words->text : std::get<Refusal>(cell).text;
+    std::snprintf(row->middle, kCellSize, "%s", _(text));
+    row->indicator[0] = '\0';
   }
   widen(*row, layout);
   return true;
@@ -137,11 +157,11 @@ Layout start_layout(const Range& range, const RowCount& count, const Units& unit
   layout.offset_decimals = offset_decimals(range, count, units);
   // TRANSLATORS: a column's header, over the offsets; %s is the unit, in
   // or mm. Keep it short: the column is as wide as it.
-  std::snprintf(layout.header.offset, kCellSize, _("Offset (%s)"), units.name);
-  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", _(middle), units.name);
+  std::snprintf(layout.header.offset, kCellSize, _("Offset (%s)"), units.name());
+  std::snprintf(layout.header.middle, kCellSize, "%s (%s)", _(middle), units.name());
   // TRANSLATORS: a column's header, over the dial indicator readings; %s
   // is the unit. Keep it short: the column is as wide as it.
-  std::snprintf(layout.header.indicator, kCellSize, _("Indicator (%s)"), units.name);
+  std::snprintf(layout.header.indicator, kCellSize, _("Indicator (%s)"), units.name());
   widen(layout.header, &layout);
   return layout;
 }

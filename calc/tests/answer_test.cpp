@@ -15,8 +15,8 @@
 
 namespace {
 
-const calc::Units kInches{"in", 4, false};
-const calc::Units kMillimetres{"mm", 3, true};
+const calc::Units kInches = calc::units_of(false);
+const calc::Units kMillimetres = calc::units_of(true);
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 std::string text_of(const calc::Answer& answer) {

@@ -1,11 +1,13 @@
 // The rows of a table's range and the decimals its offsets show.
+#include "calc/table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "calc/answer.h"
-#include "calc/table.h"
+#include "calc/form.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ using calc::count_rows;
 using calc::Range;
 using calc::RowCount;
 
-const calc::Units kInches = {"in", 4, false};
-const calc::Units kMillimetres = {"mm", 3, true};
+const calc::Units kInches = calc::units_of(false);
+const calc::Units kMillimetres = calc::units_of(true);
 
 TEST(Rows, CountAndEnd) {
   const double step = 0.1;
@@ -41,25 +43,60 @@ TEST(Rows, CountAndEnd) {
     const RowCount count = count_rows(c.range);
     EXPECT_EQ(count.rows, c.rows) << c.what;
     EXPECT_EQ(count.ends_on_last, c.ends_on_last) << c.what;
-    EXPECT_STREQ(count.why, "") << c.what;
+    EXPECT_EQ(count.fault, RowCount::Fault::none) << c.what;
   }
 }
 
+// A range with no rows says why once, by its fault: the answer at fault,
+// the console's reason and the page's sentence all follow from it.
 TEST(Rows, RangesWithNone) {
+  using Fault = RowCount::Fault;
   const struct {
     Range range;
-    const char* why;
+    Fault fault;
+    calc::Quantity quantity;
+    const char* reason;
+    const char* sentence;
   } cases[] = {
-      {{0, 1, 0}, "the step must be greater than zero"},
-      {{0, 1, -0.1}, "the step must be greater than zero"},
-      {{1, 0, 0.1}, "the last offset is below the first"},
-      {{0, 0.1, 0.0001}, "the table would have more than 1000 rows"},
-      {{-1.7e308, 1.7e308, 1e-300}, "the table would have more than 1000 rows"},
+      {{0, 1, 0},
+       Fault::step_not_positive,
+       calc::Quantity::step,
+       "the step must be greater than zero",
+       "The step must be greater than zero."},
+      {{0, 1, -0.1},
+       Fault::step_not_positive,
+       calc::Quantity::step,
+       "the step must be greater than zero",
+       "The step must be greater than zero."},
+      {{0, 1, NAN},
+       Fault::step_not_positive,
+       calc::Quantity::step,
+       "the step must be greater than zero",
+       "The step must be greater than zero."},
+      {{1, 0, 0.1},
+       Fault::last_below_first,
+       calc::Quantity::last_offset,
+       "the last offset is below the first",
+       "The last offset is below the first."},
+      {{0, 0.1, 0.0001},
+       Fault::too_many_rows,
+       calc::Quantity::step,
+       "the table would have more than 1000 rows",
+       "Too small a step: the table would have more than 1000 rows."},
+      {{-1.7e308, 1.7e308, 1e-300},
+       Fault::too_many_rows,
+       calc::Quantity::step,
+       "the table would have more than 1000 rows",
+       "Too small a step: the table would have more than 1000 rows."},
   };
   for (const auto& c : cases) {
     const RowCount count = count_rows(c.range);
-    EXPECT_EQ(count.rows, 0) << c.why;
-    EXPECT_STREQ(count.why, c.why);
+    EXPECT_EQ(count.rows, 0) << c.reason;
+    EXPECT_EQ(count.fault, c.fault) << c.reason;
+    const calc::NoRows why = calc::no_rows(count.fault);
+    EXPECT_EQ(why.quantity, c.quantity) << c.reason;
+    EXPECT_STREQ(why.reason, c.reason);
+    EXPECT_STREQ(why.sentence, c.sentence);
   }
 }
 
@@ -117,12 +154,42 @@ TEST(Reading, IsTheSwing) {
     const Range range{c.offset, c.offset, 1};
     calc::Layout layout = calc::start_layout(range, count_rows(range), kInches, "Packing");
     calc::Row row;
-    ASSERT_TRUE(calc::compose_row(c.offset, {calc::Cell::Kind::length, 1.0, nullptr}, &layout, &row));
+    ASSERT_TRUE(calc::compose_row(c.offset, calc::CellLength{1.0}, &layout, &row));
     EXPECT_STREQ(row.indicator, c.row) << c.offset;
     calc::Answer answer;
     calc::add_offset(&answer, "Offset", c.offset, kInches);
     char text[calc::kAnswerTextSize];
     EXPECT_EQ(std::string(text, calc::render_lines(answer, text, sizeof text)), c.answer) << c.offset;
+  }
+}
+
+// Each case of a middle cell composes its row: a length with the reading
+// beside it, words or a refusal's text with none, and a value beyond the
+// double range no row at all.
+TEST(Row, ComposesEachCaseOfItsCell) {
+  const calc::Refusal refusal = {"cannot close", calc::Quantity{}};
+  const struct {
+    double offset;
+    calc::Cell cell;
+    bool composed;
+    const char* middle;
+    const char* indicator;
+  } cases[] = {
+      {0.25, calc::CellLength{0.4006}, true, "0.4006", "0.5000"},
+      {0.25, calc::CellWords{"falls through"}, true, "falls through", ""},
+      {0.25, refusal, true, "cannot close", ""},
+      {0.25, calc::CellOverflow{}, false, "", ""},
+      // a reading twice an offset near the top of the double range is past it
+      {1e308, calc::CellLength{1.0}, false, "", ""},
+  };
+  for (const auto& c : cases) {
+    const Range range{0.25, 0.25, 1};
+    calc::Layout layout = calc::start_layout(range, count_rows(range), kInches, "Packing");
+    calc::Row row{};
+    ASSERT_EQ(calc::compose_row(c.offset, c.cell, &layout, &row), c.composed) << c.middle;
+    if (!c.composed) continue;
+    EXPECT_STREQ(row.middle, c.middle);
+    EXPECT_STREQ(row.indicator, c.indicator) << c.middle;
   }
 }
 

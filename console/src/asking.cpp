@@ -61,20 +61,20 @@ bool read_list_answer(const valio::AnswerLine& line, void* context, double* valu
 constexpr std::size_t kListShownSize = 256;
 
 Stop ask_list(const char* program, const calc::Question& question, const calc::Units& units, calc::Lengths* answers) {
-  const char* typed = units.millimetres ? question.list->millimetres : question.list->inches;
+  const char* typed = units.millimetres() ? question.list->millimetres : question.list->inches;
   char shown[kListShownSize];
-  const int n = std::snprintf(shown, sizeof shown, "%s %s", typed, units.name);
+  const int n = std::snprintf(shown, sizeof shown, "%s %s", typed, units.name());
   if (n < 0 || static_cast<std::size_t>(n) >= sizeof shown) std::abort();  // a default of the program's own
   valio::show_number_signs(shown, sizeof shown);
   int count = 0;
-  if (calc::read_length_list(typed, std::strlen(typed), units.millimetres, answers->listed, calc::kMostListed,
+  if (calc::read_length_list(typed, std::strlen(typed), units.millimetres(), answers->listed, calc::kMostListed,
                              &count) != Reading::length) {
     std::abort();
   }
   answers->listed_count = count;
   if (question.before != nullptr) std::puts(_(question.before));
-  const Reading read =
-      ask_for_list(_(question.text), shown, units.millimetres, answers->listed, calc::kMostListed, &answers->listed_count);
+  const Reading read = ask_for_list(_(question.text), shown, units.millimetres(), answers->listed, calc::kMostListed,
+                                    &answers->listed_count);
   const int kept = answers->listed_count < calc::kMostListed ? answers->listed_count : calc::kMostListed;
   double thinnest = answers->listed[0];
   for (int i = 0; i < kept; ++i) {
@@ -114,12 +114,12 @@ Reading ask_for_angle(const char* name, double* dest, double dflt, const char* u
 
 Stop ask_length(const char* program, const calc::Question& question, const calc::Units& units, calc::Lengths* answers) {
   if (question.list != nullptr) return ask_list(program, question, units, answers);
-  const double dflt = units.millimetres ? question.millimetres : question.inches;
+  const double dflt = units.millimetres() ? question.millimetres : question.inches;
   if (question.before != nullptr) std::puts(_(question.before));
   double value = dflt;
   const Reading read = question.angle_unit != nullptr
                            ? ask_for_angle(_(question.text), &value, dflt, question.angle_unit)
-                           : ask_for_length(_(question.text), &value, dflt, units.name, units.millimetres);
+                           : ask_for_length(_(question.text), &value, dflt, units.name(), units.millimetres());
   if (!std::isfinite(value)) return overflow_stop(program);
   (*answers)[question.quantity] = value;
   answers->not_read[static_cast<int>(question.quantity)] = read == Reading::not_a_length;

@@ -19,6 +19,7 @@ using calc::Program;
 // --mm, --help and --version, and room for every mode a program may offer.
 constexpr int kCommonOptions = 3;
 constexpr int kMostModes = 8;
+static_assert(kMostModes >= static_cast<int>(calc::kMostForms) - 1, "an option for every form but the dialogue");
 
 // One of the program's options as a usage error names it: "-x", or "--"
 // and a long option's name, none longer than 20 letters.
@@ -105,7 +106,7 @@ void print_dial(const Program& program, int first) {
   const char* dial = program.forms[first].dial;
   const char* options[kMostModes] = {};
   int sharing = 0;
-  for (int j = first; j < program.form_count && sharing < kMostModes; ++j) {
+  for (int j = first; j < program.forms.size() && sharing < kMostModes; ++j) {
     if (program.forms[j].dial == dial) options[sharing++] = program.forms[j].option;
   }
   std::putchar('\n');
@@ -137,7 +138,7 @@ int help(const Program& program) {
              stdout);
   std::putchar('\n');
   print_option('m', "mm", _("every length in millimetres instead of inches"));
-  for (int i = 1; i < program.form_count; ++i) {
+  for (int i = 1; i < program.forms.size(); ++i) {
     const Form& f = program.forms[i];
     print_option(f.letter, f.option, _(f.help));
   }
@@ -146,13 +147,13 @@ int help(const Program& program) {
   std::putchar('\n');
   std::fputs(_("Of the options that choose what is asked, one may be given at a time.\n"), stdout);
   // Each text of where the dial goes once, after the options it is for.
-  for (int i = 1; i < program.form_count; ++i) {
+  for (int i = 1; i < program.forms.size(); ++i) {
     const char* dial = program.forms[i].dial;
     bool told = dial == nullptr;
     for (int j = 1; j < i && !told; ++j) told = program.forms[j].dial == dial;
     if (!told) print_dial(program, i);
   }
-  for (int i = 1; i < program.form_count; ++i) {
+  for (int i = 1; i < program.forms.size(); ++i) {
     if (program.forms[i].explained == nullptr) continue;
     std::putchar('\n');
     // TRANSLATORS: the heading of a text on what an option's lines say,
@@ -183,8 +184,8 @@ Stop parse_options(int argc, char** argv, const Program& program, Options* optio
   // led by ':', so that a missing value is told from an unknown option
   char short_options[1 + kCommonOptions + kMostModes + 1] = ":mhV";
   // every form but the dialogue has an option
-  const Form* modes = program.forms + 1;
-  const int mode_count = program.form_count - 1 < kMostModes ? program.form_count - 1 : kMostModes;
+  const Form* modes = program.forms.begin() + 1;
+  const int mode_count = program.forms.size() - 1 < kMostModes ? program.forms.size() - 1 : kMostModes;
   for (int i = 0; i < mode_count; ++i) {
     long_options[kCommonOptions + i] = {modes[i].option, no_argument, nullptr, modes[i].letter};
     short_options[1 + kCommonOptions + i] = modes[i].letter;

@@ -52,7 +52,7 @@ Stop print_table(const char* program, const Form& form, const TableColumn& table
   if (count.rows == 0) {
     std::fflush(stdout);
     // TRANSLATORS: the program's name, then why its table has no rows.
-    std::fprintf(stderr, _("%s: %s\n"), program, _(count.why));
+    std::fprintf(stderr, _("%s: %s\n"), program, _(calc::no_rows(count.fault).reason));
     return 2;
   }
   Answer said;
@@ -84,7 +84,7 @@ int run(int argc, char** argv, const Program& program) {
   std::putchar('\n');
   const Form& form = form_of(program, options.mode);
   Lengths answers;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     if (const Stop stop = ask_length(program.name, form.questions[i], units, &answers)) return *stop;
   }
   if (const ResultLines* lines = std::get_if<ResultLines>(&form.gives)) {

@@ -1,6 +1,8 @@
 // The packing formula and its reverse, the offset a packing gives, against
 // worked figures, against each other, and against the geometry of the chuck
 // itself.
+#include "packing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,14 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "packing.h"
 #include "reference_values.h"
+#include "results.h"
 #include "ulps.h"
 
 namespace {
 
 using jawpack::Outcome;
 using jawpack::packing_size;
+using jawpack::packings_of;
+using jawpack::trued_of;
 
 std::string four_decimals(double v) {
   char text[64];
@@ -48,9 +52,9 @@ TEST(Packing, WorkedFigures) {
   };
   for (const auto& c : cases) {
     const jawpack::Packing p = packing_size(c.w, c.d, c.e);
-    EXPECT_EQ(p.outcome, c.outcome) << c.w << " " << c.d << " " << c.e;
+    EXPECT_EQ(outcome_of(p), c.outcome) << c.w << " " << c.d << " " << c.e;
     if (c.outcome == Outcome::packed) {
-      EXPECT_EQ(four_decimals(p.size), c.size);
+      EXPECT_EQ(four_decimals(size_of(p)), c.size);
     }
   }
 }
@@ -60,8 +64,8 @@ using testing_support::ulps_from;
 TEST(Packing, WithinFourUnitsInTheLastPlaceAtEveryScale) {
   for (const auto& c : reference::kPackings) {
     const jawpack::Packing p = packing_size(c.w, c.d, c.e);
-    ASSERT_EQ(p.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.e;
-    EXPECT_LE(ulps_from(p.size, c.exact), 4) << c.w << " " << c.d << " " << c.e << " gives " << p.size;
+    ASSERT_EQ(outcome_of(p), Outcome::packed) << c.w << " " << c.d << " " << c.e;
+    EXPECT_LE(ulps_from(size_of(p), c.exact), 4) << c.w << " " << c.d << " " << c.e << " gives " << size_of(p);
   }
 }
 
@@ -72,9 +76,9 @@ TEST(Packing, WithinFourUnitsInTheLastPlaceAtEveryScale) {
 TEST(OffsetForPacking, TheDoubleNearestTheExactOffsetAtEveryScale) {
   for (const auto& c : reference::kOffsets) {
     const jawpack::Offset o = jawpack::offset_for_packing(c.w, c.d, c.p);
-    ASSERT_EQ(o.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.p;
-    EXPECT_LE(ulps_from(o.offset, c.exact), 0.5L + 0x1p-11L)
-        << c.w << " " << c.d << " " << c.p << " gives " << o.offset;
+    ASSERT_EQ(outcome_of(o), Outcome::packed) << c.w << " " << c.d << " " << c.p;
+    EXPECT_LE(ulps_from(offset_of(o), c.exact), 0.5L + 0x1p-11L)
+        << c.w << " " << c.d << " " << c.p << " gives " << offset_of(o);
   }
 }
 
@@ -82,33 +86,33 @@ TEST(Packing, OnlyAValueHeldBeyondTheDoubleRangeStopsTheRun) {
   // 3 E E passes the double range, but the root's argument (about 3.9e306)
   // and the packing do not
   const jawpack::Packing big = packing_size(1.7e154, 2e153, 1e154);
-  ASSERT_EQ(big.outcome, Outcome::packed);
-  EXPECT_NEAR(big.size, 1.4987e154, 1e150);
+  ASSERT_EQ(outcome_of(big), Outcome::packed);
+  EXPECT_NEAR(size_of(big), 1.4987e154, 1e150);
   // R + W passes the range, but the limit (R + W) / s3 does not
-  EXPECT_EQ(packing_size(1.7e308, 1.7e308, 1.5e308).outcome, Outcome::falls_through);
-  EXPECT_EQ(packing_size(1.7e308, 1.7e308, 0.9e308).outcome, Outcome::packed);
+  EXPECT_EQ(outcome_of(packing_size(1.7e308, 1.7e308, 1.5e308)), Outcome::falls_through);
+  EXPECT_EQ(outcome_of(packing_size(1.7e308, 1.7e308, 0.9e308)), Outcome::packed);
   // a jaw width far below the work diameter still decides the branch
   const jawpack::Packing flat = packing_size(4e-323, 2.8e266, 0.0);
-  EXPECT_EQ(flat.outcome, Outcome::packed);
-  EXPECT_EQ(flat.size, 0.0);
+  EXPECT_EQ(outcome_of(flat), Outcome::packed);
+  EXPECT_EQ(size_of(flat), 0.0);
   // the argument itself beyond the range, for the work diameter alone
-  EXPECT_EQ(packing_size(0.125, 1.34e154, 0.28125).outcome, Outcome::packed);
-  EXPECT_EQ(packing_size(0.125, 1.35e154, 0.28125).outcome, Outcome::overflow);
+  EXPECT_EQ(outcome_of(packing_size(0.125, 1.34e154, 0.28125)), Outcome::packed);
+  EXPECT_EQ(outcome_of(packing_size(0.125, 1.35e154, 0.28125)), Outcome::overflow);
 }
 
 TEST(Packing, JawsFarWiderThanTheWorkDoNotCancelTheRoot) {
   // exact: 26551.97106
   const jawpack::Packing wide = packing_size(30659.575278982866, 2.8523170470499405e-07, 17701.314040561305);
-  ASSERT_EQ(wide.outcome, Outcome::packed);
-  EXPECT_EQ(four_decimals(wide.size), "26551.9711");
+  ASSERT_EQ(outcome_of(wide), Outcome::packed);
+  EXPECT_EQ(four_decimals(size_of(wide)), "26551.9711");
   // at the fall-through limit the packing is the exact one at the limit,
   // 1.91654550338497566, not one past it, so the reverse holds the work
   const double w = 2.212968248381282, d = 0.0001605968269589986;
   const double limit = (d * 0.5 + w) / std::sqrt(3.0);
   const jawpack::Packing at_limit = packing_size(w, d, limit);
-  ASSERT_EQ(at_limit.outcome, Outcome::packed);
-  EXPECT_NEAR(at_limit.size, 1.91654550338497566, 4e-16);
-  EXPECT_EQ(jawpack::offset_for_packing(w, d, at_limit.size).outcome, Outcome::packed);
+  ASSERT_EQ(outcome_of(at_limit), Outcome::packed);
+  EXPECT_NEAR(size_of(at_limit), 1.91654550338497566, 4e-16);
+  EXPECT_EQ(outcome_of(jawpack::offset_for_packing(w, d, size_of(at_limit))), Outcome::packed);
 }
 
 TEST(Packing, EveryDoubleHasAnOutcomeInfinitiesAndNanOverflow) {
@@ -116,9 +120,9 @@ TEST(Packing, EveryDoubleHasAnOutcomeInfinitiesAndNanOverflow) {
   const double odd[][3] = {{1, inf, 0.1}, {inf, 1, 0.1}, {1, 1, inf}, {-inf, 1, 0.1}, {1, 1, -inf},
                            {nan, 1, 0.1}, {1, nan, 0.1}, {1, 1, nan}};
   for (const auto& a : odd) {
-    EXPECT_EQ(packing_size(a[0], a[1], a[2]).outcome, Outcome::overflow) << a[0] << " " << a[1] << " " << a[2];
+    EXPECT_EQ(outcome_of(packing_size(a[0], a[1], a[2])), Outcome::overflow) << a[0] << " " << a[1] << " " << a[2];
     const jawpack::Offset back = jawpack::offset_for_packing(a[0], a[1], a[2]);
-    EXPECT_EQ(back.outcome, Outcome::overflow) << a[0] << " " << a[1] << " " << a[2];
+    EXPECT_EQ(outcome_of(back), Outcome::overflow) << a[0] << " " << a[1] << " " << a[2];
   }
 }
 
@@ -126,11 +130,11 @@ TEST(Packing, BoundariesBelongToTheSideTheStrictTestsGive) {
   const double root3 = std::sqrt(3.0);
   const double w = 0.125, r = 0.5;
   // an offset of exactly (R + W) / s3 is still held
-  EXPECT_EQ(packing_size(w, 2 * r, (r + w) / root3).outcome, Outcome::packed);
-  EXPECT_EQ(packing_size(w, 2 * r, std::nextafter((r + w) / root3, 1.0)).outcome, Outcome::falls_through);
+  EXPECT_EQ(outcome_of(packing_size(w, 2 * r, (r + w) / root3)), Outcome::packed);
+  EXPECT_EQ(outcome_of(packing_size(w, 2 * r, std::nextafter((r + w) / root3, 1.0))), Outcome::falls_through);
   // at W = s3 E both formulas give 1.5 E
   const double e = 0.2;
-  EXPECT_NEAR(packing_size(root3 * e, 2 * r, e).size, 1.5 * e, 1e-12);
+  EXPECT_NEAR(size_of(packing_size(root3 * e, 2 * r, e)), 1.5 * e, 1e-12);
 }
 
 // --- the geometry, worked another way ---
@@ -199,9 +203,9 @@ TEST(Packing, AgreesWithTheGeometryOfTheJaws) {
         const Hold geometry = hold_by_geometry(w, d, e);
         const jawpack::Packing p = packing_size(w, d, e);
         const std::string where = std::to_string(w) + " " + std::to_string(d) + " " + std::to_string(e);
-        ASSERT_EQ(p.outcome == Outcome::packed, geometry.held) << where;
+        ASSERT_EQ(outcome_of(p) == Outcome::packed, geometry.held) << where;
         if (geometry.held) {
-          EXPECT_NEAR(p.size, geometry.size, 1e-9) << where;
+          EXPECT_NEAR(size_of(p), geometry.size, 1e-9) << where;
           ++compared;
         }
       }
@@ -229,8 +233,8 @@ TEST(FacesMeet, WorkedFigures) {
       // on the faces 2b + a is 3R whatever the offset; on the edges it falls to
       // (1 + sqrt 3) R at the limit, so 1.65 in jaws on 1 in work meet there
       {"on the faces, below sqrt 3 D", 1.65, 1, 0.5, 0.75, false},
-      {"on the edges near the limit", 1.65, 1, 1.2, packing_size(1.65, 1, 1.2).size, true},
-      {"on the edges, narrower jaws", 1.5, 1, 1.1, packing_size(1.5, 1, 1.1).size, false},
+      {"on the edges near the limit", 1.65, 1, 1.2, size_of(packing_size(1.65, 1, 1.2)), true},
+      {"on the edges, narrower jaws", 1.5, 1, 1.1, size_of(packing_size(1.5, 1, 1.1)), false},
       // jaws 2 and 3 at the packing's distance from the axis: jaw 1's packing
       // no thicker than nothing, jaws 2 and 3 pushed out by a thick one
       {"a thick packing opens jaws 2 and 3", 1.8, 1, 0, 0.5, false},
@@ -294,9 +298,9 @@ TEST(FacesMeet, AgreesWithTheJawsDrawnAsRectangles) {
       for (double part = 0.0; part <= 1.0; part += 0.05) {
         const double e = part * limit;
         const jawpack::Packing held = packing_size(w, d, e);
-        ASSERT_EQ(held.outcome, Outcome::packed);
+        ASSERT_EQ(outcome_of(held), Outcome::packed);
         // the packing the formula gives, and others, as a correction puts in
-        for (double p : {held.size, 0.0, 0.5 * held.size, 2.0 * held.size + 0.1 * d}) {
+        for (double p : {size_of(held), 0.0, 0.5 * size_of(held), 2.0 * size_of(held) + 0.1 * d}) {
           const double a = 0.5 * d - e;
           const Jaw jaws[3] = {jaw_at(0, w, a), jaw_at(1, w, a + p), jaw_at(2, w, a + p)};
           const double deepest =
@@ -334,15 +338,15 @@ TEST(OffsetForPacking, GivesBackTheOffsetOnBothBranchesUpToTheLimit) {
       for (int i = -2; i <= 40; ++i) {
         const double e = limit * i / 40;  // up to the limit itself
         const jawpack::Packing p = packing_size(w, d, e);
-        ASSERT_EQ(p.outcome, Outcome::packed) << w << " " << d << " " << e;
-        const jawpack::Offset back = jawpack::offset_for_packing(w, d, p.size);
-        ASSERT_EQ(back.outcome, Outcome::packed) << w << " " << d << " " << e;
-        EXPECT_NEAR(back.offset, e, 1e-12) << w << " " << d << " " << e;
+        ASSERT_EQ(outcome_of(p), Outcome::packed) << w << " " << d << " " << e;
+        const jawpack::Offset back = jawpack::offset_for_packing(w, d, size_of(p));
+        ASSERT_EQ(outcome_of(back), Outcome::packed) << w << " " << d << " " << e;
+        EXPECT_NEAR(offset_of(back), e, 1e-12) << w << " " << d << " " << e;
         ++(w > root3 * e ? on_faces : on_edges);
       }
       // a packing past the one at the limit
-      const double most = packing_size(w, d, limit).size;
-      EXPECT_EQ(jawpack::offset_for_packing(w, d, most * (1 + 1e-9)).outcome, Outcome::falls_through);
+      const double most = size_of(packing_size(w, d, limit));
+      EXPECT_EQ(outcome_of(jawpack::offset_for_packing(w, d, most * (1 + 1e-9))), Outcome::falls_through);
     }
   }
   EXPECT_GT(on_faces, 50);
@@ -354,9 +358,9 @@ TEST(OffsetForPacking, AnOffsetRoundedPastTheLimitIsTheLimit) {
   // though the packing is not past the one there
   const double limit = (0.25 + 0.05) / std::sqrt(3.0);
   const jawpack::Offset back = jawpack::offset_for_packing(0.05, 0.5, 0.22631397208144127);
-  ASSERT_EQ(back.outcome, Outcome::packed);
-  EXPECT_EQ(back.offset, limit);
-  EXPECT_EQ(packing_size(0.05, 0.5, back.offset).outcome, Outcome::packed);
+  ASSERT_EQ(outcome_of(back), Outcome::packed);
+  EXPECT_EQ(offset_of(back), limit);
+  EXPECT_EQ(outcome_of(packing_size(0.05, 0.5, offset_of(back))), Outcome::packed);
   // the packing of an offset a few units in the last place inside the
   // limit, of shop sizes and of subnormal ones, is held
   const double least = std::nextafter(0.0, 1.0);
@@ -365,9 +369,9 @@ TEST(OffsetForPacking, AnOffsetRoundedPastTheLimitIsTheLimit) {
     const double inside = (size.second / 2 + size.first) / std::sqrt(3.0);
     for (double e = inside, i = 0; i < 4; ++i, e = std::nextafter(e, 0.0)) {
       const jawpack::Packing p = packing_size(size.first, size.second, e);
-      ASSERT_EQ(p.outcome, Outcome::packed) << size.first << " " << e;
-      const jawpack::Offset o = jawpack::offset_for_packing(size.first, size.second, p.size);
-      EXPECT_EQ(o.outcome, Outcome::packed) << size.first << " " << size.second << " " << e;
+      ASSERT_EQ(outcome_of(p), Outcome::packed) << size.first << " " << e;
+      const jawpack::Offset o = jawpack::offset_for_packing(size.first, size.second, size_of(p));
+      EXPECT_EQ(outcome_of(o), Outcome::packed) << size.first << " " << size.second << " " << e;
     }
   }
 }
@@ -378,8 +382,8 @@ TEST(OffsetForPacking, AgreesWithTheGeometryOfTheJaws) {
     for (double d : {0.5, 1.5625, 3.0}) {
       for (double packing : {0.01, 0.1, 0.3, 0.6, 1.0}) {
         const jawpack::Offset offset = jawpack::offset_for_packing(w, d, packing);
-        if (offset.outcome != Outcome::packed) continue;
-        const Hold geometry = hold_by_geometry(w, d, offset.offset);
+        if (outcome_of(offset) != Outcome::packed) continue;
+        const Hold geometry = hold_by_geometry(w, d, offset_of(offset));
         ASSERT_TRUE(geometry.held) << w << " " << d << " " << packing;
         EXPECT_NEAR(geometry.size, packing, 1e-9) << w << " " << d << " " << packing;
         ++compared;
@@ -411,16 +415,16 @@ TEST(OffsetForPacking, OddDimensionsGiveAnOffsetOrTheWarningNeverNan) {
   };
   for (const auto& c : cases) {
     const jawpack::Offset got = jawpack::offset_for_packing(c.w, c.d, c.p);
-    EXPECT_EQ(got.outcome, c.outcome) << c.w << " " << c.d << " " << c.p;
-    EXPECT_FALSE(std::isnan(got.offset)) << c.w << " " << c.d << " " << c.p;
-    if (got.outcome != Outcome::packed) continue;
+    EXPECT_EQ(outcome_of(got), c.outcome) << c.w << " " << c.d << " " << c.p;
+    if (outcome_of(got) != Outcome::packed) continue;
+    EXPECT_FALSE(std::isnan(offset_of(got))) << c.w << " " << c.d << " " << c.p;
     if (!std::isnan(c.offset)) {
-      EXPECT_NEAR(got.offset, c.offset, 1e-15) << c.w << " " << c.d << " " << c.p;
+      EXPECT_NEAR(offset_of(got), c.offset, 1e-15) << c.w << " " << c.d << " " << c.p;
     }
     // whatever the offset, the forward formula gives back the packing
-    const jawpack::Packing forward = packing_size(c.w, c.d, got.offset);
-    ASSERT_EQ(forward.outcome, Outcome::packed) << c.w << " " << c.d << " " << c.p;
-    EXPECT_NEAR(forward.size, c.p, 1e-12 * (1 + std::fabs(c.p))) << c.w << " " << c.d << " " << c.p;
+    const jawpack::Packing forward = packing_size(c.w, c.d, offset_of(got));
+    ASSERT_EQ(outcome_of(forward), Outcome::packed) << c.w << " " << c.d << " " << c.p;
+    EXPECT_NEAR(size_of(forward), c.p, 1e-12 * (1 + std::fabs(c.p))) << c.w << " " << c.d << " " << c.p;
   }
 }
 
@@ -432,8 +436,8 @@ TEST(CorrectedPacking, OnTheFlatFacesAddsOneAndAHalfTimesTheOffsetStillMissing) 
   for (double e : {0.05, 0.1, 0.12}) {
     for (double held : {0.04, 0.09, 0.11}) {
       const jawpack::Correction c = jawpack::corrected_packing(0.5, 1.0, e, 0.15, 2 * held);
-      ASSERT_EQ(c.outcome, jawpack::CorrectionOutcome::corrected) << e << " " << held;
-      EXPECT_NEAR(c.size, 0.15 + 1.5 * (e - held), 1e-15) << e << " " << held;
+      ASSERT_EQ(outcome_of(c), jawpack::CorrectionOutcome::corrected) << e << " " << held;
+      EXPECT_NEAR(size_of(c), 0.15 + 1.5 * (e - held), 1e-15) << e << " " << held;
     }
   }
 }
@@ -449,15 +453,15 @@ TEST(CorrectedPacking, MakesGoodAPackingThatGivesUnderTheJaw) {
       for (double e : {0.02, 0.1, 0.2, 0.28125}) {
         for (double gives : {0.002, 0.01}) {
           const jawpack::Packing wanted = packing_size(w, d, e);
-          if (wanted.outcome != Outcome::packed) continue;
-          const double used = wanted.size;  // the formula's packing, which then gives
+          if (outcome_of(wanted) != Outcome::packed) continue;
+          const double used = size_of(wanted);  // the formula's packing, which then gives
           const jawpack::Offset held = jawpack::offset_for_packing(w, d, used - gives);
-          ASSERT_EQ(held.outcome, Outcome::packed);
-          const jawpack::Correction c = jawpack::corrected_packing(w, d, e, used, 2 * held.offset);
-          ASSERT_EQ(c.outcome, jawpack::CorrectionOutcome::corrected) << w << " " << d << " " << e;
-          const jawpack::Offset now = jawpack::offset_for_packing(w, d, c.size - gives);
-          ASSERT_EQ(now.outcome, Outcome::packed);
-          EXPECT_NEAR(now.offset, e, 1e-12) << w << " " << d << " " << e << " " << gives;
+          ASSERT_EQ(outcome_of(held), Outcome::packed);
+          const jawpack::Correction c = jawpack::corrected_packing(w, d, e, used, 2 * offset_of(held));
+          ASSERT_EQ(outcome_of(c), jawpack::CorrectionOutcome::corrected) << w << " " << d << " " << e;
+          const jawpack::Offset now = jawpack::offset_for_packing(w, d, size_of(c) - gives);
+          ASSERT_EQ(outcome_of(now), Outcome::packed);
+          EXPECT_NEAR(offset_of(now), e, 1e-12) << w << " " << d << " " << e << " " << gives;
           ++compared;
         }
       }
@@ -491,8 +495,11 @@ TEST(CorrectedPacking, OutcomesOtherThanAPacking) {
   };
   for (const auto& c : cases) {
     const jawpack::Correction got = jawpack::corrected_packing(c.w, c.d, c.e, c.used, c.reading);
-    EXPECT_EQ(got.outcome, c.outcome) << c.w << " " << c.d << " " << c.e << " " << c.used << " " << c.reading;
-    EXPECT_NEAR(got.size, c.size, 1e-15);
+    EXPECT_EQ(outcome_of(got), c.outcome) << c.w << " " << c.d << " " << c.e << " " << c.used << " " << c.reading;
+    // only the packing for the other jaws has a size
+    if (c.outcome == jawpack::CorrectionOutcome::other_jaws) {
+      EXPECT_NEAR(size_of(got), c.size, 1e-15);
+    }
   }
 }
 
@@ -559,11 +566,12 @@ TEST(TrueUp, ThePackingsFoundBringTheCentreOntoTheAxis) {
     const double zero = zero_of(random);
     const jawpack::TrueUp t =
         jawpack::true_up(reading_at(0, c, r, zero), reading_at(1, c, r, zero), reading_at(2, c, r, zero));
-    ASSERT_EQ(t.outcome, jawpack::TrueUpOutcome::packed);
-    EXPECT_EQ(std::fmin(t.packing[0], std::fmin(t.packing[1], t.packing[2])), 0.0);  // the thinnest set
+    ASSERT_EQ(outcome_of(t), jawpack::TrueUpOutcome::packed);
+    EXPECT_EQ(std::fmin(trued_of(t).packing[0], std::fmin(trued_of(t).packing[1], trued_of(t).packing[2])),
+              0.0);  // the thinnest set
     const double off = std::hypot(c.x, c.y);
-    EXPECT_NEAR(t.runout, 2 * off, 2 * off * off / r + 1e-15);
-    for (int j = 0; j < 3; ++j) error[j] -= t.packing[j];
+    EXPECT_NEAR(trued_of(t).runout, 2 * off, 2 * off * off / r + 1e-15);
+    for (int j = 0; j < 3; ++j) error[j] -= trued_of(t).packing[j];
     const Vec after = centre_held(error, r);
     // the readings are first order in the offset, so what is left is second order
     EXPECT_LE(std::hypot(after.x, after.y), 2 * off * off / r + 1e-15) << trial;
@@ -571,13 +579,13 @@ TEST(TrueUp, ThePackingsFoundBringTheCentreOntoTheAxis) {
 }
 
 TEST(TrueUp, ReadingsBeyondTheRangeOverflow) {
-  EXPECT_EQ(jawpack::true_up(-1.7e308, 1.7e308, 0).outcome, jawpack::TrueUpOutcome::overflow);
-  EXPECT_EQ(jawpack::true_up(HUGE_VAL, 0, 0).outcome, jawpack::TrueUpOutcome::overflow);
-  EXPECT_EQ(jawpack::true_up(0, std::nan(""), 0).outcome, jawpack::TrueUpOutcome::overflow);
+  EXPECT_EQ(outcome_of(jawpack::true_up(-1.7e308, 1.7e308, 0)), jawpack::TrueUpOutcome::overflow);
+  EXPECT_EQ(outcome_of(jawpack::true_up(HUGE_VAL, 0, 0)), jawpack::TrueUpOutcome::overflow);
+  EXPECT_EQ(outcome_of(jawpack::true_up(0, std::nan(""), 0)), jawpack::TrueUpOutcome::overflow);
   // huge but in range: the squares are scaled
   const jawpack::TrueUp t = jawpack::true_up(1e200, 0, 0);
-  ASSERT_EQ(t.outcome, jawpack::TrueUpOutcome::packed);
-  EXPECT_NEAR(t.runout, 4.0 / 3.0 * 1e200, 1e186);
+  ASSERT_EQ(outcome_of(t), jawpack::TrueUpOutcome::packed);
+  EXPECT_NEAR(trued_of(t).runout, 4.0 / 3.0 * 1e200, 1e186);
 }
 
 }  // namespace centring
@@ -688,7 +696,7 @@ TEST(PackingAtAngle, AgreesWithTheContactsSolvedAnotherWay) {
       const double e = part * jawpack::fall_through_limit(s.w, s.d);
       for (double angle : angles_for(s.w, e)) {
         const jawpack::AngledPacking got = jawpack::packing_at_angle(s.w, s.d, e, angle);
-        ASSERT_EQ(got.outcome, Outcome::packed) << s.w << " " << s.d << " " << e << " " << angle;
+        ASSERT_EQ(outcome_of(got), Outcome::packed) << s.w << " " << s.d << " " << e << " " << angle;
         const Solved want = solve(s.w, s.d, e, angle);
         ASSERT_TRUE(want.reaches);
         EXPECT_LT(want.widest, 180) << s.w << " " << s.d << " " << e << " " << angle;
@@ -700,10 +708,10 @@ TEST(PackingAtAngle, AgreesWithTheContactsSolvedAnotherWay) {
           // packing's ulps to a tenth of one only down to a hundredth of
           // the work's radius; below that the two agree to its rounding.
           if (want.size[j] < 0.01L * s.d / 2) {
-            EXPECT_NEAR(got.size[j], want.size[j], 1e-15L * s.d) << where;
+            EXPECT_NEAR(packings_of(got).size[j], want.size[j], 1e-15L * s.d) << where;
             continue;
           }
-          const Real u = ulps(got.size[j], want.size[j]);
+          const Real u = ulps(packings_of(got).size[j], want.size[j]);
           EXPECT_LE(u, 4) << where;
           worst = std::fmax(worst, u);
           ++compared;
@@ -728,8 +736,9 @@ TEST(PackingAtAngle, WorkedFigures) {
   };
   for (const auto& c : faces) {
     const jawpack::AngledPacking got = jawpack::packing_at_angle(1.0, 3.0, 0.1, c.angle);
-    ASSERT_EQ(got.outcome, Outcome::packed);
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(four_decimals(got.size[j]), c.jaw[j]) << c.angle << " jaw " << j + 1;
+    ASSERT_EQ(outcome_of(got), Outcome::packed);
+    for (int j = 0; j < 3; ++j)
+      EXPECT_EQ(four_decimals(packings_of(got).size[j]), c.jaw[j]) << c.angle << " jaw " << j + 1;
   }
   // the limit for the default jaws and work
   const struct {
@@ -752,10 +761,12 @@ TEST(PackingAtAngle, StraightAtAJawIsThePlainPackingToTheLastDigit) {
           const double angle = 120.0 * jaw + 360.0 * turns;
           EXPECT_EQ(jawpack::fall_through_limit_at(s.w, s.d, angle), limit);
           const jawpack::AngledPacking got = jawpack::packing_at_angle(s.w, s.d, e, angle);
-          ASSERT_EQ(got.outcome, plain.outcome) << angle;
-          if (plain.outcome != Outcome::packed) continue;
-          for (int j = 0; j < 3; ++j) EXPECT_EQ(got.size[j], j == jaw ? plain.size : 0.0) << angle << " " << j;
-          EXPECT_EQ(jawpack::faces_meet_at(s.w, got.face), jawpack::faces_meet(s.w, s.d, e, plain.size));
+          ASSERT_EQ(outcome_of(got), outcome_of(plain)) << angle;
+          if (outcome_of(plain) != Outcome::packed) continue;
+          for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(packings_of(got).size[j], j == jaw ? size_of(plain) : 0.0) << angle << " " << j;
+          EXPECT_EQ(jawpack::faces_meet_at(s.w, packings_of(got).face),
+                    jawpack::faces_meet(s.w, s.d, e, size_of(plain)));
         }
       }
     }
@@ -769,14 +780,17 @@ TEST(PackingAtAngle, ATurnOfAThirdRenumbersTheJawsAndAMirrorSwapsThem) {
       const jawpack::AngledPacking got = jawpack::packing_at_angle(s.w, s.d, e, angle);
       const jawpack::AngledPacking turned = jawpack::packing_at_angle(s.w, s.d, e, angle + 120.0);
       const jawpack::AngledPacking mirrored = jawpack::packing_at_angle(s.w, s.d, e, -angle);
-      ASSERT_EQ(got.outcome, Outcome::packed);
-      for (int j = 0; j < 3; ++j) EXPECT_EQ(turned.size[(j + 1) % 3], got.size[j]) << angle << " " << j;
+      ASSERT_EQ(outcome_of(got), Outcome::packed);
+      for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(packings_of(turned).size[(j + 1) % 3], packings_of(got).size[j]) << angle << " " << j;
       // the mirror in jaw 1's line keeps jaw 1 and swaps jaws 2 and 3,
       // to the rounding of the two sides' sums
       for (int j = 0; j < 3; ++j) {
-        EXPECT_NEAR(mirrored.size[(3 - j) % 3], got.size[j], 4e-16 * s.d) << angle << " " << j;
+        EXPECT_NEAR(packings_of(mirrored).size[(3 - j) % 3], packings_of(got).size[j], 4e-16 * s.d)
+            << angle << " " << j;
       }
-      EXPECT_EQ(std::fmin(got.size[0], std::fmin(got.size[1], got.size[2])), 0.0);
+      EXPECT_EQ(std::fmin(packings_of(got).size[0], std::fmin(packings_of(got).size[1], packings_of(got).size[2])),
+                0.0);
     }
   }
 }
@@ -790,11 +804,11 @@ TEST(PackingAtAngle, OnTheFacesThePackingsPutTheCentreBack) {
       for (double angle = -180.0; angle <= 540.0; angle += 1.0) {
         ASSERT_LE(e, w / 2);  // on every face at every angle
         const jawpack::AngledPacking got = jawpack::packing_at_angle(w, 2.0, e, angle);
-        ASSERT_EQ(got.outcome, Outcome::packed);
+        ASSERT_EQ(outcome_of(got), Outcome::packed);
         for (double extra : {0.0, 0.05}) {
           double cx = 0, cy = 0;
           for (int j = 0; j < 3; ++j) {
-            const double t = got.size[j] + extra, at = 2.0 * pi / 3.0 * j;
+            const double t = packings_of(got).size[j] + extra, at = 2.0 * pi / 3.0 * j;
             cx -= 2.0 / 3.0 * t * std::cos(at);
             cy -= 2.0 / 3.0 * t * std::sin(at);
           }
@@ -825,8 +839,8 @@ TEST(PackingAtAngle, FallsThroughAtItsLimitFromBothSides) {
       const double limit = jawpack::fall_through_limit_at(s.w, s.d, angle);
       const std::string where = std::to_string(s.w) + " " + std::to_string(s.d) + " " + std::to_string(angle);
       const double inside = limit * (1 - 1e-9), outside = limit * (1 + 1e-9);
-      EXPECT_EQ(jawpack::packing_at_angle(s.w, s.d, limit, angle).outcome, Outcome::packed) << where;
-      EXPECT_EQ(jawpack::packing_at_angle(s.w, s.d, std::nextafter(limit, 2 * limit), angle).outcome,
+      EXPECT_EQ(outcome_of(jawpack::packing_at_angle(s.w, s.d, limit, angle)), Outcome::packed) << where;
+      EXPECT_EQ(outcome_of(jawpack::packing_at_angle(s.w, s.d, std::nextafter(limit, 2 * limit), angle)),
                 Outcome::falls_through)
           << where;
       // the pushes of the contacts solved another way: less than half a
@@ -851,14 +865,16 @@ TEST(PackingAtAngle, FacesMeetAsTheJawsDrawnAsRectanglesDo) {
         const double limit = jawpack::fall_through_limit_at(w, d, angle);
         for (double part = 0.0; part <= 1.0; part += 0.1) {
           const jawpack::AngledPacking got = jawpack::packing_at_angle(w, d, part * limit, angle);
-          ASSERT_EQ(got.outcome, Outcome::packed);
+          ASSERT_EQ(outcome_of(got), Outcome::packed);
           // the rectangles are numbered the other way round, which mirrors
           // the set-up and changes no overlap
-          const Jaw jaws[3] = {jaw_at(0, w, got.face[0]), jaw_at(1, w, got.face[1]), jaw_at(2, w, got.face[2])};
+          const Jaw jaws[3] = {jaw_at(0, w, packings_of(got).face[0]), jaw_at(1, w, packings_of(got).face[1]),
+                               jaw_at(2, w, packings_of(got).face[2])};
           const double deepest =
               std::fmax(std::fmax(overlap(jaws[0], jaws[1]), overlap(jaws[0], jaws[2])), overlap(jaws[1], jaws[2]));
           if (std::fabs(deepest) < 1e-9 * d) continue;  // faces touching: too close to call
-          EXPECT_EQ(jawpack::faces_meet_at(w, got.face), deepest > 0.0) << w << " " << d << " " << angle << " " << part;
+          EXPECT_EQ(jawpack::faces_meet_at(w, packings_of(got).face), deepest > 0.0)
+              << w << " " << d << " " << angle << " " << part;
           ++(deepest > 0.0 ? met : closed);
         }
       }
@@ -874,7 +890,7 @@ TEST(PackingAtAngle, TheDefaultJawsMeetBeforeTheLimitHalfwayBetweenTwoJaws) {
   // never do.
   const auto meet = [](double e, double angle) {
     const jawpack::AngledPacking got = jawpack::packing_at_angle(0.125, 1.5625, e, angle);
-    return got.outcome == Outcome::packed && jawpack::faces_meet_at(0.125, got.face);
+    return outcome_of(got) == Outcome::packed && jawpack::faces_meet_at(0.125, packings_of(got).face);
   };
   EXPECT_NEAR(jawpack::fall_through_limit_at(0.125, 1.5625, 60), 0.853419, 5e-7);
   for (double angle : {60.0, 180.0, 300.0, -60.0}) {

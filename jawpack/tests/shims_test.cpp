@@ -1,6 +1,8 @@
 // The stack of shims nearest a packing against a search of every stack,
 // and the share of a change in the packing that reaches the offset against
 // the slope of the reverse formula.
+#include "shims.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 #include <vector>
 
 #include "packing.h"
-#include "shims.h"
+#include "results.h"
 
 namespace {
 
@@ -150,7 +152,7 @@ double slope_of_reverse(double w, double d, double p) {
   const double h = 1e-6 * std::fmax(1.0, p);
   const jawpack::Offset above = jawpack::offset_for_packing(w, d, p + h);
   const jawpack::Offset below = jawpack::offset_for_packing(w, d, p - h);
-  return (above.offset - below.offset) / (2.0 * h);
+  return (jawpack::offset_of(above) - jawpack::offset_of(below)) / (2.0 * h);
 }
 
 TEST(OffsetPerPacking, TheSlopeOfTheReverseOnTheFacesAndTheEdges) {
@@ -172,9 +174,9 @@ TEST(OffsetPerPacking, TheSlopeOfTheReverseOnTheFacesAndTheEdges) {
       for (double f = 0.02; f < 0.99; f += 0.07) {
         const double e = f * limit;
         const jawpack::Packing p = jawpack::packing_size(w, d, e);
-        ASSERT_EQ(p.outcome, jawpack::Outcome::packed);
+        ASSERT_EQ(outcome_of(p), jawpack::Outcome::packed);
         if (std::fabs(w - root3 * e) < 1e-4) continue;  // the slope's corner, below
-        EXPECT_NEAR(jawpack::offset_per_packing(w, d, e), slope_of_reverse(w, d, p.size), 1e-5)
+        EXPECT_NEAR(jawpack::offset_per_packing(w, d, e), slope_of_reverse(w, d, jawpack::size_of(p)), 1e-5)
             << w << " " << d << " " << e;
       }
     }
@@ -188,12 +190,14 @@ TEST(OffsetPerPacking, TwoThirdsAtTheFacesEdgeFromBothSides) {
     EXPECT_NEAR(jawpack::offset_per_packing(w, d, e), 2.0 / 3.0, 1e-5) << e;
   }
   // the reverse's slope on each side of the corner
-  const double p = jawpack::packing_size(w, d, edge).size;
+  const double p = jawpack::size_of(jawpack::packing_size(w, d, edge));
   const double h = 1e-7;
-  const double below =
-      (jawpack::offset_for_packing(w, d, p).offset - jawpack::offset_for_packing(w, d, p - h).offset) / h;
-  const double above =
-      (jawpack::offset_for_packing(w, d, p + h).offset - jawpack::offset_for_packing(w, d, p).offset) / h;
+  const double below = (jawpack::offset_of(jawpack::offset_for_packing(w, d, p)) -
+                        jawpack::offset_of(jawpack::offset_for_packing(w, d, p - h))) /
+                       h;
+  const double above = (jawpack::offset_of(jawpack::offset_for_packing(w, d, p + h)) -
+                        jawpack::offset_of(jawpack::offset_for_packing(w, d, p))) /
+                       h;
   EXPECT_NEAR(below, 2.0 / 3.0, 1e-5);
   EXPECT_NEAR(above, 2.0 / 3.0, 1e-5);
 }

@@ -125,8 +125,8 @@ double to_segment(double x, double y, double ax, double ay, double bx, double by
 
 std::string digits(double value, const calc::Units& units) {
   char text[400];
-  calc::format_length(text, sizeof text, value, units.decimals);
-  return std::string(text) + " " + units.name;
+  calc::format_length(text, sizeof text, value, units.decimals());
+  return std::string(text) + " " + units.name();
 }
 
 bool ends_with(const std::string& s, const std::string& end) {
@@ -249,7 +249,7 @@ void check(const Question& q) {
   // a size or a dial reading below zero is refused, and nothing drawn
   const calc::Form& form = calc::form_of(q.program(), q.mode);
   bool refused = false;
-  for (int i = 0; i < form.question_count; ++i) {
+  for (int i = 0; i < form.questions.size(); ++i) {
     const calc::Quantity quantity = form.questions[i].quantity;
     refused = refused || (calc::never_below_zero(quantity) && q.fields[i] < 0.0);
   }
@@ -343,7 +343,7 @@ void check(const Question& q) {
     const std::string text = words->text;
     // the length's digits with the answer's decimals; past 1e15 or so the
     // double's own digits, of which the last few are noise
-    const std::size_t number = text.find_last_of(' ', text.size() - std::strlen(units.name) - 2);
+    const std::size_t number = text.find_last_of(' ', text.size() - std::strlen(units.name()) - 2);
     const double shown = std::strtod(text.c_str() + (number == std::string::npos ? 0 : number + 1), nullptr);
     EXPECT_TRUE(ends_with(text, digits(length, units)) || ends_with(text, digits(length * (1 - 1e-12), units)) ||
                 ends_with(text, digits(length * (1 + 1e-12), units)) ||

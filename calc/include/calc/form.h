@@ -3,6 +3,7 @@
 #ifndef CALC_FORM_H
 #define CALC_FORM_H
 
+#include <cstddef>
 #include <variant>
 
 #include "calc/answer.h"
@@ -47,15 +48,17 @@ struct ListDefault {
   const char* millimetres;
 };
 
-// A question for a length, with its default in each unit, and the line
-// printed before it is asked, when it has one: how to take a reading. A
-// question for an angle has its own unit, the same in inches and in
-// millimetres, and reads the answer as an angle. One with a list default
-// asks for a list of lengths instead (see read_length_list); a form has
-// one such question at most.
+// A question for a length, with the heading of the box a page shows its
+// field in (questions of one group in a row share the box), its default in
+// each unit, and the line printed before it is asked, when it has one: how
+// to take a reading. A question for an angle has its own unit, the same in
+// inches and in millimetres, and reads the answer as an angle. One with a
+// list default asks for a list of lengths instead (see read_length_list);
+// a form has one such question at most.
 struct Question {
   Quantity quantity;
   const char* text;
+  const char* group;  // a message of the catalogs: "The chuck"
   double inches;
   double millimetres;
   const char* before = nullptr;
@@ -63,7 +66,32 @@ struct Question {
   const ListDefault* list = nullptr;
 };
 
+// The most questions a form asks: a front end keeps room for as many.
 constexpr int kMostQuestions = 5;
+
+// A whole array of one to kMost things, T, as a view made only from the
+// array itself, so that its count is the array's own and none is more than
+// a front end keeps room for.
+template <class T, std::size_t kMost>
+class ArrayOf {
+ public:
+  template <std::size_t N>
+  constexpr ArrayOf(const T (&items)[N]) : first_(items), count_(static_cast<int>(N)) {
+    static_assert(N >= 1 && N <= kMost, "an array of one to the most a front end keeps room for");
+  }
+  constexpr int size() const { return count_; }
+  // item i, for 0 <= i < size()
+  constexpr const T& operator[](int i) const { return first_[i]; }
+  constexpr const T* begin() const { return first_; }
+  constexpr const T* end() const { return first_ + count_; }
+
+ private:
+  const T* first_;
+  int count_;
+};
+
+// The questions of a form, in the order asked.
+using Questions = ArrayOf<Question, kMostQuestions>;
 
 // What a question gives: result lines for the answers, with the set-up
 // they describe.
@@ -75,10 +103,29 @@ struct ResultLines {
 // the answers before the range, with the set-up of that row when drawing
 // is not null; and, when a cell of words would leave the rows unexplained,
 // the note that follows them where one shows words (see table_lines).
+// For a front end that names the table and draws one of its rows, its
+// caption, and the words that start the name of the drawing of the last
+// row with a length, which is drawn when no row is chosen: one for a row
+// before the table's last, and one for the table's last. The caption is a
+// format that takes, as texts, the length and then the unit of each
+// question before the range, then the first offset, the last and the
+// unit; each of the words takes the row's offset and the unit. All are
+// messages of the catalogs.
 struct TableColumn {
   const char* middle;
+  const char* caption;
+  const char* last_drawn;
+  const char* last_of_table;
   Cell (*cell)(const Lengths& answers, double offset, Drawing* drawing);
   void (*note)(const Lengths& answers, const Units& units, Answer* out) = nullptr;
+};
+
+// How a page offers a program or one of its forms: its key in a link
+// (calc=packing, question=offset) and its name on its choice, a message of
+// the catalogs.
+struct PageChoice {
+  const char* key;
+  const char* name;
 };
 
 // One question of a calculator: the lengths it asks for, in order, and
@@ -86,12 +133,12 @@ struct TableColumn {
 // the last and the step after the others.
 struct Form {
   Mode mode;
+  PageChoice page;
   const char* option;  // the long option that chooses it, "reverse"; none for
                        // the dialogue
   char letter;         // the short one, 'r'
   const char* help;    // what it gives, for --help: lines of at most 63 columns
-  Question questions[kMostQuestions];
-  int question_count;
+  Questions questions;
   std::variant<ResultLines, TableColumn> gives;
   // Where the dial indicator goes for the readings it asks for or gives,
   // in lines of at most 79 columns that name no option, so that --help and
@@ -103,12 +150,16 @@ struct Form {
   const char* explained = nullptr;
 };
 
+// The most forms a program has: the dialogue and at most eight others,
+// each with an option.
+constexpr std::size_t kMostForms = 9;
+
 struct Program {
   const char* name;     // as in its messages: "jawpack"
+  PageChoice page;      // a page offers its forms in their order
   const char* title;    // printed first by every question
   const char* purpose;  // what it does, in lines of at most 79 columns
-  const Form* forms;    // the first is the dialogue, asked with no option
-  int form_count;
+  ArrayOf<Form, kMostForms> forms;  // the first is the dialogue, asked with no option
 };
 
 // The range of a table: its first offset, last offset and step.

@@ -12,15 +12,25 @@ namespace calc {
 enum class Mode { CALC_MODES(CALC_ENUMERATOR) };
 #undef CALC_ENUMERATOR
 
-// The unit of every length of a run, and how a result shows it.
-struct Units {
-  const char* name;  // "in" or "mm"
-  int decimals;      // of a result: 4 in inches, 3 in millimetres
-  bool millimetres;
+// The unit of every length of a run, inches or millimetres, and what
+// follows from it: its name and the decimals a result shows. Inches unless
+// made otherwise.
+class Units {
+ public:
+  constexpr Units() = default;
+  // the units of lengths in millimetres, or else in inches
+  constexpr explicit Units(bool millimetres) : millimetres_(millimetres) {}
+  constexpr bool millimetres() const { return millimetres_; }
+  constexpr const char* name() const { return millimetres_ ? "mm" : "in"; }
+  // of a result: 4 in inches, 3 in millimetres
+  constexpr int decimals() const { return millimetres_ ? 3 : 4; }
+
+ private:
+  bool millimetres_ = false;
 };
 
 // The units of lengths in millimetres, or else in inches.
-Units units_of(bool millimetres);
+constexpr Units units_of(bool millimetres) { return Units(millimetres); }
 
 }  // namespace calc
 

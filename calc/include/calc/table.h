@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cstddef>
+#include <variant>
 
 #include "calc/answer.h"
 #include "calc/mode.h"
@@ -19,22 +20,31 @@ struct Range {
 // The most rows a table may have.
 constexpr int kMostRows = 1000;
 
-// The rows of a range: none, with why saying so, for a step of zero or
-// less, a last offset below the first, or more than kMostRows rows. The
+// The rows of a range: none, with the fault saying why, for a step of zero
+// or less, a last offset below the first, or more than kMostRows rows. The
 // first row is the first offset; a later row is the last offset itself
 // when a whole number of steps, within a relative 1e-9 of the step,
 // reaches it.
 struct RowCount {
   int rows;
   bool ends_on_last;
-  const char* why;  // empty when there are rows
-  // which answer makes a range with no rows: the step, for one of zero or
-  // less or one too small for kMostRows; the last offset, for one below
-  // the first
-  enum class Fault { none, step, last_offset } fault;
+  enum class Fault { none, step_not_positive, last_below_first, too_many_rows } fault;
 };
 
 RowCount count_rows(const Range& range);
+
+// Why a range has no rows, for a fault other than none: the answer that
+// makes it so (the step, or the last offset), the reason as the console
+// gives it after the program's name ("the step must be greater than
+// zero"), and the sentence the page shows under that answer's field ("The
+// step must be greater than zero."), both messages of the catalogs,
+// untranslated.
+struct NoRows {
+  Quantity quantity;
+  const char* reason;
+  const char* sentence;
+};
+NoRows no_rows(RowCount::Fault fault);
 
 // Offset number i: first + i * step, or the last offset itself on the last
 // row of a count that ends there.
@@ -51,14 +61,16 @@ int offset_decimals(const Range& range, const RowCount& count, const Units& unit
 // What the middle column shows for one offset: a length; words, for a
 // set-up that cannot be held and so has no indicator reading; nothing at
 // all because a value is beyond the double range; or nothing because the
-// set-up cannot be, as refusal says, which the whole table then says in
+// set-up cannot be, as its refusal says, which the whole table then says in
 // place of its rows.
-struct Cell {
-  enum class Kind { length, words, overflow, cannot } kind;
+struct CellLength {
   double value;
-  const char* text;
-  Refusal refusal = {};
 };
+struct CellWords {
+  const char* text;  // a message of the catalogs, untranslated
+};
+struct CellOverflow {};
+using Cell = std::variant<CellLength, CellWords, CellOverflow, Refusal>;
 
 // A cell: a length in fixed notation as wide as the double range allows,
 // or a cell's words.

@@ -1,0 +1,80 @@
+// What a front end that offers every calculator reads of their forms: a
+// key and a name for each program and form, a group for each question, and
+// a table's caption and drawing's words that take the texts the page hands
+// them.
+#include "programs/programs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+// How many conversions a message of the catalogs takes: each one a %s.
+int conversions(const char* format) {
+  int n = 0;
+  for (const char* p = std::strchr(format, '%'); p != nullptr; p = std::strchr(p + 2, '%')) {
+    EXPECT_EQ(p[1], 's') << format;
+    ++n;
+  }
+  return n;
+}
+
+// Each program and each of its forms has a key of its own for a link and
+// a name for its choice, and each question a box to be shown in.
+TEST(Programs, EveryFormIsOfferedUnderAKeyOfItsOwn) {
+  std::set<std::string> programs;
+  for (const calc::Program* program : programs::all()) {
+    ASSERT_NE(program->page.key, nullptr) << program->name;
+    ASSERT_NE(program->page.name, nullptr) << program->name;
+    EXPECT_TRUE(programs.insert(program->page.key).second) << program->page.key;
+    std::set<std::string> forms;
+    for (const calc::Form& form : program->forms) {
+      ASSERT_NE(form.page.key, nullptr) << program->name;
+      ASSERT_NE(form.page.name, nullptr) << program->name << " " << form.page.key;
+      EXPECT_TRUE(forms.insert(form.page.key).second) << program->name << " " << form.page.key;
+      for (const calc::Question& q : form.questions) EXPECT_NE(q.group, nullptr) << q.text;
+    }
+  }
+  EXPECT_EQ(programs, (std::set<std::string>{"packing", "tube"}));
+}
+
+// A page shares a quantity's box among a program's forms: each question
+// for one quantity names the same group.
+TEST(Programs, AQuantityHasOneGroupInAProgram) {
+  for (const calc::Program* program : programs::all()) {
+    const char* group[static_cast<int>(calc::Quantity::count)] = {};
+    for (const calc::Form& form : program->forms) {
+      for (const calc::Question& q : form.questions) {
+        const char*& known = group[static_cast<int>(q.quantity)];
+        if (known == nullptr) known = q.group;
+        EXPECT_STREQ(q.group, known) << program->name << ": " << q.text;
+      }
+    }
+  }
+}
+
+// A table's caption takes a length and a unit for each question before
+// the range, then the first offset, the last and the unit; the words of its
+// drawing, the row's offset and the unit.
+TEST(Programs, ATablesWordsTakeTheTextsTheyAreHanded) {
+  int tables = 0;
+  for (const calc::Program* program : programs::all()) {
+    for (const calc::Form& form : program->forms) {
+      const calc::TableColumn* table = std::get_if<calc::TableColumn>(&form.gives);
+      if (table == nullptr) continue;
+      ++tables;
+      const int before_range = form.questions.size() - 3;
+      EXPECT_EQ(conversions(table->caption), 2 * before_range + 3) << table->caption;
+      EXPECT_EQ(conversions(table->last_drawn), 2) << table->last_drawn;
+      EXPECT_EQ(conversions(table->last_of_table), 2) << table->last_of_table;
+      const calc::Quantity range[] = {calc::Quantity::first_offset, calc::Quantity::last_offset, calc::Quantity::step};
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(form.questions[before_range + i].quantity, range[i]) << table->caption;
+    }
+  }
+  EXPECT_EQ(tables, 2);
+}
+
+}  // namespace
