@@ -120,7 +120,7 @@ void set_field(Field* field, const char* text, int bytes);
 // which the answer's refusal of the set-up says.
 const char* message_of(FieldState state);
 
-// --- laying out the drawing (drawing.cpp) ---
+// --- laying out the drawing (web/drawing/: lay_out.cpp, json.cpp) ---
 
 // In place of the drawing, and as its name, where there is no set-up: no
 // answer, or one with nothing to draw.
