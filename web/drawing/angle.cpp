@@ -1,7 +1,7 @@
 // What the questions of an offset at an angle and of a stack of shims add
 // to the chuck's drawing: the angle marked about the axis from jaw 1 and
 // each packing dimensioned on its jaw; the stack as a band for each piece
-// across jaw 1's packing.
+// across jaw 1's packing, its thinnest piece what a detail enlarges.
 #include <cmath>
 #include <cstring>
 
@@ -51,6 +51,18 @@ void draw_bands(Layout* l, const Jaws& c) {
     outline(l, block(l, b % 2 == 0 ? Role::band : Role::band_other, kBandParts[b], 0, c.w, from, from + c.bands[b]));
     from += c.bands[b];
   }
+}
+
+Thin thinnest_band(const Jaws& c) {
+  Thin thin{};
+  double from = c.face[0] - c.packing[0];
+  for (int b = 0; b < c.band_count; ++b) {
+    if (thin.part == ThinPart::none || c.bands[b] < thin.length) {
+      thin = {ThinPart::shim, c.bands[b], on_jaw(0, 0.0, from + 0.5 * c.bands[b])};
+    }
+    from += c.bands[b];
+  }
+  return thin;
 }
 
 void degrees_text(double degrees, char* out, std::size_t size) {

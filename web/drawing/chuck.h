@@ -49,11 +49,12 @@ void draw_chuck(Layout* l, const Jaws& c);
 void number_jaws(Layout* l, const Jaws& c, Box where[3] = nullptr);
 
 // angle.cpp: a stack of shims over jaw 1's packing, a band for each
-// piece; an angle's degrees with
+// piece; the thinnest piece, for a detail of it; an angle's degrees with
 // its sign; the packings at an angle dimensioned and the angle marked,
 // saying which packing is the thicker; the work's centre named clear of
 // the angle.
 void draw_bands(Layout* l, const Jaws& c);
+Thin thinnest_band(const Jaws& c);
 void degrees_text(double degrees, char* out, std::size_t size);
 Thin mark_packings_at_angle(Layout* l, const Jaws& c);
 void label_centre_at_angle(Layout* l, const Jaws& c);

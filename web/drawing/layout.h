@@ -56,7 +56,7 @@ struct Layout {
 
 // The part a detail view enlarges, if it is drawn too thin to see: which,
 // its thickness, and the point the detail centres on.
-enum class ThinPart { none, packing, offset, stock };
+enum class ThinPart { none, packing, offset, stock, shim };
 struct Thin {
   ThinPart part = ThinPart::none;
   double length = 0.0;

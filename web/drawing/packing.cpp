@@ -113,6 +113,8 @@ Thin lay_out_chuck(Layout* l, const calc::Chuck& d, const char* description) {
     dimension(l, Role::packing_label, "packing", on_jaw(j, 0.5 * c.w, c.face[j] - p), on_jaw(j, 0.5 * c.w, c.face[j]),
               (j == 0 ? g / 6.0 : g / 10.0) * kAcross[j], "", p, {kAcross[j], kAlong[j]});
     thin = {ThinPart::packing, p, on_jaw(j, 0.0, c.face[j] - 0.5 * p)};
+    // a stack of shims: its thinnest piece, no thicker than the packing
+    if (c.band_count > 0) thin = thinnest_band(c);
   }
   mark_correction(l, c);
   label(l, Role::axis_label, "axis", _(kChuckAxis), {-g / 20.0, 0.0}, {{-1.0, 0.0}, {-1.0, -1.0}});

@@ -39,6 +39,7 @@ struct Question {
   calc::Mode mode;
   bool millimetres;
   std::vector<double> fields;
+  const char* list = nullptr;  // the last field's text, where it is a list of lengths
 };
 
 std::string describe(const Question& q) {
@@ -50,6 +51,7 @@ std::string describe(const Question& q) {
     std::snprintf(number, sizeof number, " %.17g", v);
     s += number;
   }
+  if (q.list != nullptr) s += std::string(" [") + q.list + "]";
   return s;
 }
 
@@ -61,7 +63,8 @@ web::Status answer(const Question& q) {
   for (std::size_t i = 0; i < q.fields.size(); ++i) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", q.fields[i]);
-    web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
+    const char* field = q.list != nullptr && i + 1 == q.fields.size() ? q.list : text;
+    web::set_field(&page.fields[i], field, static_cast<int>(std::strlen(field)));
   }
   return web::compute(&page, &form, calc::units_of(q.millimetres));
 }
@@ -347,10 +350,15 @@ void check(const Question& q) {
                 (length > 1e15 && std::fabs(shown - length) <= 1e-12 * length))
         << line.part << ": '" << text << "' for " << length;
   }
-  // the answer's own digits on its dimensions
-  const std::string packing = line_value(page.answer.text, "Packing Size");
+  // the answer's own digits on its dimensions: a stack of shims that holds
+  // the work is drawn as the stack, its sum after its pieces
+  std::string packing = line_value(page.answer.text, "Packing Size");
   const Shape* packing_words = find(list, ShapeKind::text, Role::packing_label, "packing");
   const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+  const std::string stack = line_value(page.answer.text, "Stack of shims");
+  if (!stack.empty() && std::strstr(page.answer.text, "fall through") == nullptr) {
+    packing = stack.substr(stack.rfind(" = ") == std::string::npos ? 0 : stack.rfind(" = ") + 3);
+  }
   if (!packing.empty() && chuck != nullptr && !calc::shows_as_zero(chuck->packing[0], units)) {
     ASSERT_NE(packing_words, nullptr);
     EXPECT_EQ(packing_words->text, packing);
@@ -531,6 +539,20 @@ std::vector<Question> sweep() {
     all.push_back({kEcctube, calc::Mode::reverse, d > 1.0, {d, -1.3 * d}});
     all.push_back({kEcctube, calc::Mode::table, d > 1.0, {d, -0.1 * d, 0.4 * d, 0.1 * d}});
   }
+  // stacks of shims, their thinnest piece thick and thin beside the work
+  for (const char* list : {"1/4 1/8 0.06 0.025 0.01", "0.375 0.025", "0.2 0.002", "0.1 0.05", "1/2 3/8 0.0005"}) {
+    for (double w : {0.125, 1.0}) {
+      for (double d : {0.5, 1.5625, 8.0}) {
+        for (double k : {0.1, 0.5, 0.9}) {
+          const double e = k * (0.5 * d + w) / std::sqrt(3.0);
+          for (bool mm : {false, true}) {
+            const double unit = mm ? 25.4 : 1.0;
+            all.push_back({kJawpack, calc::Mode::shims, mm, {unit * w, unit * d, unit * e, 0.0}, list});
+          }
+        }
+      }
+    }
+  }
   return all;
 }
 
@@ -659,13 +681,14 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
     const char* fields[4];
     bool millimetres;
     int bands;
+    bool detailed;  // the thinnest piece is too thin to see but in a detail
   } cases[] = {
-      {{"0.125", "1.5625", "0.28125", "3/8 in; 1/4\"; 25 thou; 0.5 mm"}, false, 2},
-      {{"0.125", "1.5625", "0.35", "1/4 1/8 0.06 0.025 0.01"}, false, 5},
-      {{"0.5", "1", "0.1", "0.1 0.05"}, false, 2},
-      {{"3.175", "39.6875", "7.14375", ""}, true, 2},
+      {{"0.125", "1.5625", "0.28125", "3/8 in; 1/4\"; 25 thou; 0.5 mm"}, false, 2, true},
+      {{"0.125", "1.5625", "0.35", "1/4 1/8 0.06 0.025 0.01"}, false, 5, true},
+      {{"0.5", "1", "0.1", "0.1 0.05"}, false, 2, true},
+      {{"3.175", "39.6875", "7.14375", ""}, true, 2, true},
       // a stack of one piece is the packing alone
-      {{"0.125", "1.5625", "0.28125", "0.4"}, false, 0},
+      {{"0.125", "1.5625", "0.28125", "0.4"}, false, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields[3]);
@@ -702,6 +725,24 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
     }
     EXPECT_EQ(find(s.shapes, ShapeKind::polygon, c.bands % 2 == 0 ? Role::band : Role::band_other, parts[c.bands]),
               nullptr);
+    // the thinnest piece, too thin to see, in a detail of its own: centred
+    // in the frame and drawn some 24 pixels thick at the drawing's least
+    // size (reckoned before the frame widens the view, 20 at the least);
+    // pieces at jaw 1 run across the view, so their thickness is their
+    // box's height
+    EXPECT_EQ(s.detail > 0.0, c.detailed);
+    if (!c.detailed) continue;
+    int thinnest = 0;
+    for (int b = 1; b < c.bands; ++b) thinnest = chuck->bands[b] < chuck->bands[thinnest] ? b : thinnest;
+    const Shape* enlarged = find(s.detail_shapes, ShapeKind::polygon, thinnest % 2 == 0 ? Role::band : Role::band_other,
+                                 parts[thinnest]);
+    ASSERT_NE(enlarged, nullptr);
+    const web::Box& b = enlarged->box;
+    EXPECT_NEAR(b.bottom - b.top, s.detail * chuck->bands[thinnest] * s.scale, 1e-9 * (s.view.right - s.view.left));
+    EXPECT_GE(b.bottom - b.top, 20.0 * s.pixel);
+    EXPECT_NEAR(0.5 * (b.top + b.bottom), 0.5 * (s.frame.top + s.frame.bottom), s.pixel);
+    EXPECT_NEAR(0.5 * (b.left + b.right), 0.5 * (s.frame.left + s.frame.right), s.pixel);
+    EXPECT_NE(std::strstr(s.words, "The thinnest shim is shown enlarged"), nullptr) << s.words;
   }
 }
 
