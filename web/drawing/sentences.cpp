@@ -115,13 +115,15 @@ void say_centring(Layout* l, const char words[3][kShapeText], const char* descri
 }
 
 void say_detail(Sketch* s, ThinPart part, double f) {
+  // A stack of shims is already said to be a band a piece, and its words
+  // fill the caption under the drawing to the last line a screen at 1280 x
+  // 800 holds in Japanese: its detail is named by the frame's label alone.
+  if (part == ThinPart::shim) return;
   if (f > kMostDetail) {
     // TRANSLATORS: a sentence of the drawing's name, after another, on its
-    // thin part: the packing, the offset, the parent stock, or the thinnest
-    // shim of a stack.
+    // thin part: the packing, the offset or the parent stock.
     say(s, part == ThinPart::packing  ? _(" The packing is too thin to show even enlarged.")
            : part == ThinPart::offset ? _(" The offset is too thin to show even enlarged.")
-           : part == ThinPart::shim   ? _(" The thinnest shim is too thin to show even enlarged.")
                                       : _(" The stock is too thin to show even enlarged."));
     return;
   }
@@ -131,7 +133,6 @@ void say_detail(Sketch* s, ThinPart part, double f) {
   std::snprintf(text, sizeof text,
                 part == ThinPart::packing  ? _(" The packing is shown enlarged %g times in the detail.")
                 : part == ThinPart::offset ? _(" The offset is shown enlarged %g times in the detail.")
-                : part == ThinPart::shim   ? _(" The thinnest shim is shown enlarged %g times in the detail.")
                                            : _(" The stock is shown enlarged %g times in the detail."),
                 f);
   say(s, text);

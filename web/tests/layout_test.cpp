@@ -742,7 +742,6 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
     EXPECT_GE(b.bottom - b.top, 20.0 * s.pixel);
     EXPECT_NEAR(0.5 * (b.top + b.bottom), 0.5 * (s.frame.top + s.frame.bottom), s.pixel);
     EXPECT_NEAR(0.5 * (b.left + b.right), 0.5 * (s.frame.left + s.frame.right), s.pixel);
-    EXPECT_NE(std::strstr(s.words, "The thinnest shim is shown enlarged"), nullptr) << s.words;
   }
 }
 
