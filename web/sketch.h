@@ -29,8 +29,9 @@ enum class ShapeKind { CORE_SHAPE_KINDS(CORE_ENUMERATOR) };
 // below it. The page's style sets the face; the figures hold for the
 // common ones, and a little over.
 constexpr double kAdvance = 0.62;
-// A wide character, of Chinese or Japanese, takes a whole size across in
-// the faces that hold them, and a little over.
+// A wide character, of Chinese or Japanese (calc::is_wide, the table the
+// console's tables count columns by), takes a whole size across in the
+// faces that hold them, and a little over.
 constexpr double kWideAdvance = 1.04;
 constexpr double kAscent = 0.95;
 constexpr double kDescent = 0.27;

@@ -5,19 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/width.h"
 #include "web/sketch.h"
 
 namespace web {
 
 namespace {
-
-// Whether the character of code point c is a wide one: of Chinese,
-// Japanese and Korean, and their full-width signs.
-bool wide(unsigned c) {
-  return (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf && c != 0x303f) || (c >= 0xac00 && c <= 0xd7a3) ||
-         (c >= 0xf900 && c <= 0xfaff) || (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
-         (c >= 0xffe0 && c <= 0xffe6) || (c >= 0x20000 && c <= 0x3fffd);
-}
 
 // A label wider than this many of its sizes is set in lines: one that long
 // in a single line would widen the view until every label is too small to
@@ -76,7 +69,7 @@ double advance(const char* begin, const char* end) {
       }
       code = (code << 6) | (c[i] & 0x3fu);
     }
-    n += wide(code) ? kWideAdvance : kAdvance;
+    n += calc::is_wide(code) ? kWideAdvance : kAdvance;
     c += length;
   }
   return std::fmax(widest, n);
