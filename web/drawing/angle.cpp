@@ -58,7 +58,8 @@ Thin thinnest_band(const Jaws& c) {
   double from = c.face[0] - c.packing[0];
   for (int b = 0; b < c.band_count; ++b) {
     if (thin.part == ThinPart::none || c.bands[b] < thin.length) {
-      thin = {ThinPart::shim, c.bands[b], on_jaw(0, 0.0, from + 0.5 * c.bands[b])};
+      thin = {ThinPart::shim, c.bands[b], on_jaw(0, 0.0, from + 0.5 * c.bands[b]), c.packing[0],
+              on_jaw(0, 0.0, c.face[0] - 0.5 * c.packing[0])};
     }
     from += c.bands[b];
   }

@@ -65,7 +65,7 @@ void scale_box(Box* b, double k) { *b = {k * b->left, k * b->top, k * b->right, 
 
 }  // namespace
 
-void add_detail(Layout* l, const Thin& thin, Box* all) {
+void add_detail(Layout* l, Thin thin, Box* all) {
   if (thin.part == ThinPart::none) return;
   Sketch* s = l->sketch;
   const double margin = 0.03 * l->size;
@@ -73,11 +73,22 @@ void add_detail(Layout* l, const Thin& thin, Box* all) {
   // square
   const double side = 0.45 * l->size;
   const double across = std::fmax(width(*all), height(*all)) + side;
+  // A shim's detail is said to be the packing's where the stack is thin
+  // too, and is not said otherwise; one too thin even for the most a detail
+  // enlarges leaves the detail to the stack.
+  ThinPart said = thin.part;
+  if (thin.part == ThinPart::shim) {
+    const bool stack_thin = thin.stack / across * kLeastPixels < kThinnest;
+    said = stack_thin ? ThinPart::packing : ThinPart::none;
+    if (detail_factor(thin.length / across * kLeastPixels) > kMostDetail) {
+      thin = {ThinPart::packing, thin.stack, thin.stack_at};
+    }
+  }
   const double pixels = thin.length / across * kLeastPixels;
   if (!(pixels < kThinnest)) return;
   const double f = detail_factor(pixels);
   if (f > kMostDetail) {
-    say_detail(s, thin.part, f);
+    say_detail(s, said, f);
     return;
   }
   const bool right = width(*all) <= height(*all);
@@ -95,7 +106,7 @@ void add_detail(Layout* l, const Thin& thin, Box* all) {
   place_labels(l);
   s->detail = f;
   lay_out_detail(l, thin, f);
-  say_detail(s, thin.part, f);
+  say_detail(s, said, f);
   take_in(all, s->frame);
   take_in(all, placed);
   draw_leaders(l, all);

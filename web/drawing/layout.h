@@ -61,6 +61,9 @@ struct Thin {
   ThinPart part = ThinPart::none;
   double length = 0.0;
   Point at{};
+  // for a shim, the packing its stack makes: its thickness and its middle
+  double stack = 0.0;
+  Point stack_at{};
 };
 
 // The sign before a diameter's length, the same in every language.

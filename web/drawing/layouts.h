@@ -22,13 +22,13 @@ void lay_out_centring(Layout* l, const calc::Centring& d, const char* descriptio
 // and its words; the factor the view's length is multiplied by to bring
 // it to its own scale, with every shape's numbers; and whether every
 // number handed on is within a float's range.
-void add_detail(Layout* l, const Thin& thin, Box* all);
+void add_detail(Layout* l, Thin thin, Box* all);
 void to_view_scale(Sketch* s);
 bool drawable(const Sketch& s);
 
 // sentences.cpp: the words of the tube, of work brought to centre, and of
 // a detail view of the thin part at factor f (past the most a detail
-// enlarges: that it cannot be shown).
+// enlarges: that it cannot be shown); nothing for none or a shim.
 void say_tube(Layout* l, const calc::Tube& d, const char* description);
 void say_centring(Layout* l, const char words[3][kShapeText], const char* description);
 void say_detail(Sketch* s, ThinPart part, double f);

@@ -115,10 +115,11 @@ void say_centring(Layout* l, const char words[3][kShapeText], const char* descri
 }
 
 void say_detail(Sketch* s, ThinPart part, double f) {
-  // A stack of shims is already said to be a band a piece, and its words
-  // fill the caption under the drawing to the last line a screen at 1280 x
-  // 800 holds in Japanese: its detail is named by the frame's label alone.
-  if (part == ThinPart::shim) return;
+  // The words of a stack of shims, already said to be a band a piece, fill
+  // the caption under the drawing to the last line a screen at 1280 x 800
+  // holds in Japanese: the detail of its thinnest piece is named by the
+  // frame's label alone (see add_detail).
+  if (part == ThinPart::none || part == ThinPart::shim) return;
   if (f > kMostDetail) {
     // TRANSLATORS: a sentence of the drawing's name, after another, on its
     // thin part: the packing, the offset or the parent stock.
