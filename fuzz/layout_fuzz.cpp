@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const calc::Tube* tube = std::get_if<calc::Tube>(&page.drawing.set_up)) {
     int eccentrics = 0, reasons = 0;
     for (int i = 0; i < s.shapes.count; ++i) {
-      eccentrics += std::strcmp(s.shapes.shapes[i].style, "eccentric") == 0;
+      eccentrics += s.shapes.shapes[i].role == web::Role::eccentric;
       reasons += std::strcmp(s.shapes.shapes[i].part, "no_eccentric") == 0;
     }
     const bool none = !tube->eccentric_radius.has_value();
@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (a.kind != web::ShapeKind::text) continue;
     for (int k = 0; k < s.shapes.count; ++k) {
       const web::Shape& b = s.shapes.shapes[k];
-      const bool avoided = b.kind == web::ShapeKind::text || std::strcmp(b.style, "axis") == 0 ||
-                           std::strcmp(b.style, "arrow") == 0 || std::strcmp(b.style, "detail-frame") == 0;
+      const bool avoided = b.kind == web::ShapeKind::text || b.role == web::Role::centre_mark ||
+                           b.role == web::Role::arrow || b.role == web::Role::detail_frame;
       check(k == i || !avoided || !web::overlap(a.box, b.box), "a label over another, a centre mark, an arrowhead or the frame");
     }
   }

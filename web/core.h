@@ -123,7 +123,7 @@ FieldState state_of(calc::RowCount::Fault fault);
 // which the answer's refusal of the set-up says.
 const char* message_of(FieldState state);
 
-// --- laying out the drawing (drawing.cpp) ---
+// --- laying out the drawing (web/drawing/: lay_out.cpp, json.cpp) ---
 
 // In place of the drawing, and as its name, where there is no set-up: no
 // answer, or one with nothing to draw.

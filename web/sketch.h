@@ -1,8 +1,9 @@
 // A drawing laid out whole, as the page shows it: a list of shapes in the
-// view's own coordinates (y down), each with the class the page's style
-// draws it in, and a second list, the detail view, laid out at its own
-// scale inside its frame. The script turns each shape into one SVG element
-// and reckons no coordinate of its own.
+// view's own coordinates (y down), each with its role (what it shows, and
+// so the class the page's style draws it in), and a second list, the
+// detail view, laid out at its own scale inside its frame. The script
+// turns each shape into one SVG element and reckons no coordinate of its
+// own. The layout itself is split by job under web/drawing/.
 #ifndef WEB_SKETCH_H
 #define WEB_SKETCH_H
 
@@ -28,8 +29,9 @@ enum class ShapeKind { CORE_SHAPE_KINDS(CORE_ENUMERATOR) };
 // below it. The page's style sets the face; the figures hold for the
 // common ones, and a little over.
 constexpr double kAdvance = 0.62;
-// A wide character, of Chinese or Japanese, takes a whole size across in
-// the faces that hold them, and a little over.
+// A wide character, of Chinese or Japanese (calc::is_wide, the table the
+// console's tables count columns by), takes a whole size across in the
+// faces that hold them, and a little over.
 constexpr double kWideAdvance = 1.04;
 constexpr double kAscent = 0.95;
 constexpr double kDescent = 0.27;
@@ -40,12 +42,50 @@ struct Box {
 
 bool overlap(const Box& a, const Box& b);
 
+// What a shape shows, and the class the page's style draws it in: the
+// only place a class is written (class_of reads it, for the JSON alone).
+// The layout asks for a shape by its role; a label's class is "label" and
+// that of what it names.
+#define CORE_SHAPE_ROLES(X)             \
+  X(body, "body")                       \
+  X(jaw, "jaw")                         \
+  X(packing, "packing")                 \
+  X(band, "band")                       \
+  X(band_other, "band other")           \
+  X(work, "work")                       \
+  X(work_falls, "work falls")           \
+  X(trial, "trial")                     \
+  X(stock, "stock")                     \
+  X(eccentric, "eccentric")             \
+  X(centre_mark, "axis")                \
+  X(arrow, "arrow")                     \
+  X(dimension, "dimension")             \
+  X(angle_dimension, "dimension angle") \
+  X(leader, "leader")                   \
+  X(detail_frame, "detail-frame")       \
+  X(jaw_label, "label jaw")             \
+  X(packing_label, "label packing")     \
+  X(work_label, "label work")           \
+  X(trial_label, "label trial")         \
+  X(axis_label, "label axis")           \
+  X(dimension_label, "label dimension") \
+  X(stock_label, "label stock")         \
+  X(eccentric_label, "label eccentric") \
+  X(detail_frame_label, "label detail-frame")
+
+#define CORE_ENUMERATOR(name, style) name,
+enum class Role { CORE_SHAPE_ROLES(CORE_ENUMERATOR) };
+#undef CORE_ENUMERATOR
+
+// The class or classes the page's style draws a shape of role in.
+const char* class_of(Role role);
+
 constexpr int kShapeNumbers = 12;
 constexpr std::size_t kShapeText = 96;
 
 struct Shape {
   ShapeKind kind;
-  const char* style;  // the class or classes the page's style draws it in
+  Role role;          // what it shows, and so its class
   const char* part;   // what it is part of: "offset", "jaw_1", "axis", ...
   int count;          // of numbers
   double numbers[kShapeNumbers];
@@ -89,7 +129,7 @@ constexpr double kLeastPixels = 256.0;
 void lay_out(const calc::Drawing& d, const calc::Units& units, const char* table_words, Sketch* out);
 
 // The sketch as JSON for the script: {"scale":k,"view":[l,t,w,h],"shapes":[...],
-// "frame":[l,t,w,h],"detail":[...]}, each shape [kind, style, part, text,
+// "frame":[l,t,w,h],"detail":[...]}, each shape [kind, class, part, text,
 // numbers...]; empty shapes where nothing is drawn. Returns out.
 const char* sketch_json(const Sketch& sketch, char* out, std::size_t size);
 

@@ -12,6 +12,7 @@
 #include "calc/answer.h"
 #include "calc/form.h"
 #include "calc/language.h"
+#include "calc/width.h"
 
 namespace calc {
 namespace {
@@ -30,7 +31,8 @@ double steps_of(const Range& range) {
 void compose_length(char* cell, double value, int decimals) { format_length(cell, kCellSize, value, decimals); }
 
 // The columns a text takes on the screen in the locale's character set: a
-// Chinese or Japanese character two, an accented letter one; a byte that
+// Chinese or Japanese character two, an accented letter one (by the one
+// table of wide characters the page's drawing reads too); a byte that
 // begins no character of the set one, as in the C locale every byte.
 int width_of(const char* text) {
   std::mbstate_t state{};
@@ -44,8 +46,7 @@ int width_of(const char* text) {
       ++p;
       continue;
     }
-    const int w = wcwidth(c);
-    columns += w < 0 ? 1 : w;
+    columns += is_wide(static_cast<char32_t>(c)) ? 2 : 1;
     p += n;
   }
   return columns;

@@ -10,9 +10,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "calc/width.h"
 #include "run_program.h"
 
 namespace {
@@ -784,6 +787,36 @@ int columns_of(const std::string& line, const char* locale) {
   uselocale(before);
   freelocale(l);
   return columns;
+}
+
+// The one table of wide characters, which the console's tables and the
+// page's drawing set text by, agrees with the C library's wcwidth on
+// every character the catalogs hold.
+TEST(Catalogs, EachCharacterIsWideWhereTheCLibrarySaysSo) {
+  REQUIRE_LOCALES("ja_JP.UTF-8");
+  const locale_t l = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
+  const locale_t before = uselocale(l);
+  int checked = 0;
+  for (const char* language : {"de", "fr", "es", "zh_CN", "ja"}) {
+    std::ifstream file(std::string(PO_DIR) + "/" + language + ".po");
+    ASSERT_TRUE(file.good()) << language;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < text.size();) {
+      wchar_t c;
+      const std::size_t n = std::mbrtowc(&c, text.c_str() + at, text.size() - at, &state);
+      ASSERT_TRUE(n != 0 && n <= text.size() - at) << language << " at byte " << at;
+      if (c >= 0x80) {
+        ++checked;
+        EXPECT_EQ(calc::is_wide(static_cast<char32_t>(c)), wcwidth(c) == 2)
+            << language << ": U+" << std::hex << static_cast<unsigned long>(c);
+      }
+      at += n;
+    }
+  }
+  uselocale(before);
+  freelocale(l);
+  EXPECT_GT(checked, 5000);
 }
 
 TEST(Help, FitsEightyColumnsInEveryLanguage) {

@@ -8,11 +8,16 @@
 // size below zero draws nothing, and says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/form.h"
@@ -24,6 +29,7 @@
 
 namespace {
 
+using web::Role;
 using web::Shape;
 using web::ShapeKind;
 using web::Sketch;
@@ -33,6 +39,7 @@ struct Question {
   calc::Mode mode;
   bool millimetres;
   std::vector<double> fields;
+  const char* list = nullptr;  // the last field's text, where it is a list of lengths
 };
 
 std::string describe(const Question& q) {
@@ -44,6 +51,7 @@ std::string describe(const Question& q) {
     std::snprintf(number, sizeof number, " %.17g", v);
     s += number;
   }
+  if (q.list != nullptr) s += std::string(" [") + q.list + "]";
   return s;
 }
 
@@ -55,25 +63,26 @@ web::Status answer(const Question& q) {
   for (std::size_t i = 0; i < q.fields.size(); ++i) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", q.fields[i]);
-    web::set_field(&page.fields[i], text, static_cast<int>(std::strlen(text)));
+    const char* field = q.list != nullptr && i + 1 == q.fields.size() ? q.list : text;
+    web::set_field(&page.fields[i], field, static_cast<int>(std::strlen(field)));
   }
   return web::compute(&page, &form, calc::units_of(q.millimetres));
 }
 
-bool is(const Shape& s, ShapeKind kind, const char* style) { return s.kind == kind && std::strcmp(s.style, style) == 0; }
+bool is(const Shape& s, ShapeKind kind, Role role) { return s.kind == kind && s.role == role; }
 bool part_is(const Shape& s, const char* part) { return std::strcmp(s.part, part) == 0; }
 
-const Shape* find(const web::ShapeList& list, ShapeKind kind, const char* style, const char* part) {
+const Shape* find(const web::ShapeList& list, ShapeKind kind, Role role, const char* part) {
   for (int i = 0; i < list.count; ++i) {
-    if (is(list.shapes[i], kind, style) && part_is(list.shapes[i], part)) return &list.shapes[i];
+    if (is(list.shapes[i], kind, role) && part_is(list.shapes[i], part)) return &list.shapes[i];
   }
   return nullptr;
 }
 
 bool is_label(const Shape& s) { return s.kind == ShapeKind::text; }
 bool keeps_clear(const Shape& s) {
-  return is(s, ShapeKind::path, "axis") || is(s, ShapeKind::polygon, "arrow") ||
-         is(s, ShapeKind::polygon, "detail-frame");
+  return is(s, ShapeKind::path, Role::centre_mark) || is(s, ShapeKind::polygon, Role::arrow) ||
+         is(s, ShapeKind::polygon, Role::detail_frame);
 }
 
 // Whether a part's outline (the work, the stock, the eccentric, a jaw, a
@@ -106,11 +115,11 @@ bool outline_crosses(const Shape& part, const web::Box& b) {
 }
 
 bool is_part(const Shape& s) {
-  for (const char* style : {"work", "work falls", "stock", "eccentric"}) {
-    if (is(s, ShapeKind::circle, style)) return true;
+  for (Role role : {Role::work, Role::work_falls, Role::stock, Role::eccentric}) {
+    if (is(s, ShapeKind::circle, role)) return true;
   }
-  for (const char* style : {"jaw", "packing", "trial"}) {
-    if (is(s, ShapeKind::polygon, style)) return true;
+  for (Role role : {Role::jaw, Role::packing, Role::trial}) {
+    if (is(s, ShapeKind::polygon, role)) return true;
   }
   return false;
 }
@@ -163,16 +172,16 @@ constexpr const char* kBelowZero = "No drawing: a length below zero is no set-up
 // answer has one; where it has none, the offset, and words that say why.
 void check_tube(const Sketch& s, const calc::Tube& tube) {
   const web::ShapeList& list = s.shapes;
-  const Shape* stock = find(list, ShapeKind::circle, "stock", "stock");
+  const Shape* stock = find(list, ShapeKind::circle, Role::stock, "stock");
   ASSERT_NE(stock, nullptr);
-  EXPECT_NE(find(list, ShapeKind::path, "dimension", "offset"), nullptr);
-  EXPECT_NE(find(list, ShapeKind::path, "dimension", "diameter"), nullptr);
-  const Shape* eccentric = find(list, ShapeKind::circle, "eccentric", "eccentric");
-  const Shape* why = find(list, ShapeKind::text, "label eccentric", "no_eccentric");
+  EXPECT_NE(find(list, ShapeKind::path, Role::dimension, "offset"), nullptr);
+  EXPECT_NE(find(list, ShapeKind::path, Role::dimension, "diameter"), nullptr);
+  const Shape* eccentric = find(list, ShapeKind::circle, Role::eccentric, "eccentric");
+  const Shape* why = find(list, ShapeKind::text, Role::eccentric_label, "no_eccentric");
   if (tube.eccentric_radius.has_value()) {
     ASSERT_NE(eccentric, nullptr);
     EXPECT_EQ(why, nullptr);
-    EXPECT_NE(find(list, ShapeKind::path, "axis", "eccentric"), nullptr);
+    EXPECT_NE(find(list, ShapeKind::path, Role::centre_mark, "eccentric"), nullptr);
     const double reach = std::hypot(eccentric->numbers[0] - stock->numbers[0], eccentric->numbers[1] - stock->numbers[1]) +
                          eccentric->numbers[2];
     EXPECT_LE(std::fabs(reach - stock->numbers[2]), s.pixel) << "the eccentric off the stock's edge";
@@ -180,12 +189,12 @@ void check_tube(const Sketch& s, const calc::Tube& tube) {
   }
   ++without_eccentric;
   EXPECT_EQ(eccentric, nullptr);
-  EXPECT_EQ(find(list, ShapeKind::path, "axis", "eccentric"), nullptr);
-  EXPECT_EQ(find(list, ShapeKind::path, "dimension", "eccentric_diameter"), nullptr);
+  EXPECT_EQ(find(list, ShapeKind::path, Role::centre_mark, "eccentric"), nullptr);
+  EXPECT_EQ(find(list, ShapeKind::path, Role::dimension, "eccentric_diameter"), nullptr);
   ASSERT_NE(why, nullptr);
   EXPECT_STREQ(why->text, "no eccentric: offset \u2265 stock radius");
   // the offset reaches the stock's edge or past it
-  const Shape* offset = find(list, ShapeKind::path, "dimension", "offset");
+  const Shape* offset = find(list, ShapeKind::path, Role::dimension, "offset");
   EXPECT_GE(std::fabs(offset->numbers[10] - offset->numbers[8]), stock->numbers[2] * (1 - 1e-12));
   EXPECT_NE(std::strstr(s.words, "No eccentric is drawn: an offset of the stock's radius or more leaves none"), nullptr)
       << s.words;
@@ -200,15 +209,15 @@ void check_angle(const Sketch& s, const calc::Chuck& chuck, bool falls) {
   const web::ShapeList& list = s.shapes;
   const double degrees = *chuck.angle;
   EXPECT_TRUE(degrees >= 0.0 && degrees < 360.0) << degrees;
-  const Shape* angle = find(list, ShapeKind::text, "label dimension", "angle");
+  const Shape* angle = find(list, ShapeKind::text, Role::dimension_label, "angle");
   ASSERT_NE(angle, nullptr);
   char text[64];
   EXPECT_STREQ(angle->text, (std::string(web::field_text(degrees, text, sizeof text)) + "\u00b0").c_str());
-  EXPECT_NE(find(list, ShapeKind::path, "dimension angle", "angle"), nullptr);
+  EXPECT_NE(find(list, ShapeKind::path, Role::angle_dimension, "angle"), nullptr);
   EXPECT_NE(std::strstr(s.words, "from jaw 1"), nullptr) << s.words;
   // the work's centre lies the other way from the angle: towards it from
   // the centre is the angle from jaw 1 (at the top) towards jaw 2 (on the left)
-  const Shape* work = find(list, ShapeKind::circle, falls ? "work falls" : "work", "work");
+  const Shape* work = find(list, ShapeKind::circle, falls ? Role::work_falls : Role::work, "work");
   const double x = work->numbers[0], y = work->numbers[1];
   if (std::hypot(x, y) > s.pixel) {
     const double seen = std::atan2(x, y) * 180.0 / 3.14159265358979323846;
@@ -220,8 +229,8 @@ void check_angle(const Sketch& s, const calc::Chuck& chuck, bool falls) {
   const char* const jaws[3] = {"jaw_1", "jaw_2", "jaw_3"};
   int packed = 0;
   for (int j = 0; j < 3; ++j) {
-    const Shape* words = find(list, ShapeKind::text, "label packing", parts[j]);
-    const Shape* block = find(list, ShapeKind::polygon, "packing", jaws[j]);
+    const Shape* words = find(list, ShapeKind::text, Role::packing_label, parts[j]);
+    const Shape* block = find(list, ShapeKind::polygon, Role::packing, jaws[j]);
     if (falls || !(chuck.packing[j] > 0.0)) {
       EXPECT_EQ(words, nullptr) << parts[j];
       EXPECT_EQ(block, nullptr) << parts[j];
@@ -278,7 +287,7 @@ void check(const Question& q) {
     const double slack = 1e-9 * pixel;
     EXPECT_TRUE(b.left >= s.view.left - slack && b.right <= s.view.right + slack && b.top >= s.view.top - slack &&
                 b.bottom <= s.view.bottom + slack)
-        << list.shapes[i].style << " " << list.shapes[i].part << " " << list.shapes[i].text;
+        << web::class_of(list.shapes[i].role) << " " << list.shapes[i].part << " " << list.shapes[i].text;
   }
   for (const web::ShapeList* l : {&s.shapes, &s.detail_shapes}) {
     for (int i = 0; i < l->count; ++i) {
@@ -286,7 +295,7 @@ void check(const Question& q) {
     }
   }
   // a frame only round a detail, and a detail only with its frame
-  const Shape* frame = find(list, ShapeKind::polygon, "detail-frame", "detail");
+  const Shape* frame = find(list, ShapeKind::polygon, Role::detail_frame, "detail");
   EXPECT_EQ(frame != nullptr, s.detail_shapes.count > 0);
   EXPECT_EQ(frame != nullptr, s.detail > 0.0);
   // no label overlaps another, a centre mark, an arrowhead or the frame
@@ -298,8 +307,8 @@ void check(const Question& q) {
     for (int k = 0; k < list.count; ++k) {
       const Shape& b = list.shapes[k];
       if (k == i || !(is_label(b) || keeps_clear(b))) continue;
-      EXPECT_FALSE(web::overlap(a.box, b.box)) << "'" << a.text << "' over " << b.style << " " << b.part << " '"
-                                               << b.text << "'";
+      EXPECT_FALSE(web::overlap(a.box, b.box))
+          << "'" << a.text << "' over " << web::class_of(b.role) << " " << b.part << " '" << b.text << "'";
     }
   }
   // every label wholly inside or wholly outside each part, and one set
@@ -309,12 +318,13 @@ void check(const Question& q) {
     for (int k = 0; k < list.count; ++k) {
       if (is_part(list.shapes[k])) {
         EXPECT_FALSE(outline_crosses(list.shapes[k], list.shapes[i].box))
-            << "'" << list.shapes[i].text << "' across " << list.shapes[k].style << " " << list.shapes[k].part;
+            << "'" << list.shapes[i].text << "' across " << web::class_of(list.shapes[k].role) << " "
+            << list.shapes[k].part;
       }
     }
   }
   for (int i = 0; i < list.count; ++i) {
-    if (!is(list.shapes[i], ShapeKind::path, "leader")) continue;
+    if (!is(list.shapes[i], ShapeKind::path, Role::leader)) continue;
     ++leaders_checked;
     const Shape& leader = list.shapes[i];
     ASSERT_EQ(leader.count, 4);
@@ -331,7 +341,7 @@ void check(const Question& q) {
   const calc::Units units = page.units;
   for (int i = 0; i < list.count; ++i) {
     const Shape& line = list.shapes[i];
-    if (!is(line, ShapeKind::path, "dimension") || part_is(line, "push")) continue;
+    if (!is(line, ShapeKind::path, Role::dimension) || part_is(line, "push")) continue;
     ASSERT_EQ(line.count, 12);
     const double length =
         std::hypot(line.numbers[10] - line.numbers[8], line.numbers[11] - line.numbers[9]) / s.scale;
@@ -350,17 +360,20 @@ void check(const Question& q) {
                 (length > 1e15 && std::fabs(shown - length) <= 1e-12 * length))
         << line.part << ": '" << text << "' for " << length;
   }
-  // the answer's own digits on its dimensions
-  const std::string packing = line_value(page.answer, "Packing Size");
-  const Shape* packing_words = find(list, ShapeKind::text, "label packing", "packing");
+  // the answer's own digits on its dimensions: a stack of shims that holds
+  // the work is drawn as the stack, its sum after its pieces
+  std::string packing = line_value(page.answer, "Packing Size");
+  const Shape* packing_words = find(list, ShapeKind::text, Role::packing_label, "packing");
   const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+  const std::string stack = line_value(page.answer, "Stack of shims");
+  if (!stack.empty() && text_of(page.answer).find("fall through") == std::string::npos) packing = stack;
   if (!packing.empty() && chuck != nullptr && !calc::shows_as_zero(chuck->packing[0], units)) {
     ASSERT_NE(packing_words, nullptr);
     EXPECT_EQ(packing_words->text, packing);
   }
   const std::string offset = line_value(page.answer, "ccentric offset");
   if (!offset.empty()) {
-    const Shape* offset_words = find(list, ShapeKind::text, "label dimension", "offset");
+    const Shape* offset_words = find(list, ShapeKind::text, Role::dimension_label, "offset");
     ASSERT_NE(offset_words, nullptr);
     EXPECT_EQ(offset_words->text, offset);
   }
@@ -369,46 +382,46 @@ void check(const Question& q) {
     return;
   }
   // the chuck's body stays inside the jaws' backs, and every jaw holds the work
-  const Shape* work = find(list, ShapeKind::circle, "work", "work");
+  const Shape* work = find(list, ShapeKind::circle, Role::work, "work");
   const bool falls = work == nullptr;
-  if (falls) work = find(list, ShapeKind::circle, "work falls", "work");
+  if (falls) work = find(list, ShapeKind::circle, Role::work_falls, "work");
   ASSERT_NE(work, nullptr);
   double cx = work->numbers[0], cy = work->numbers[1];
   const double r = work->numbers[2];
   if (falls) {
     // closed as they are at the limit: touching work held at the limit
-    const Shape* limit = find(list, ShapeKind::path, "axis", "limit");
+    const Shape* limit = find(list, ShapeKind::path, Role::centre_mark, "limit");
     ASSERT_NE(limit, nullptr);
     cx = 0.5 * (limit->numbers[0] + limit->numbers[2]);
     cy = limit->numbers[1];
-    for (int i = 0; i < list.count; ++i) EXPECT_FALSE(is(list.shapes[i], ShapeKind::polygon, "packing"));
-    EXPECT_NE(find(list, ShapeKind::text, "label dimension", "limit"), nullptr);
+    for (int i = 0; i < list.count; ++i) EXPECT_FALSE(is(list.shapes[i], ShapeKind::polygon, Role::packing));
+    EXPECT_NE(find(list, ShapeKind::text, Role::dimension_label, "limit"), nullptr);
   }
   // the work's diameter below it, clear of jaw 1 at the top
   if (page.drawing.kind() == calc::DrawingKind::chuck) {
-    const Shape* diameter = find(list, ShapeKind::path, "dimension", "diameter");
+    const Shape* diameter = find(list, ShapeKind::path, Role::dimension, "diameter");
     ASSERT_NE(diameter, nullptr);
     EXPECT_GE(diameter->numbers[9], work->numbers[1] + r);
   }
-  const Shape* body = find(list, ShapeKind::circle, "body", "body");
+  const Shape* body = find(list, ShapeKind::circle, Role::body, "body");
   const char* const jaws[3] = {"jaw_1", "jaw_2", "jaw_3"};
   // jaw 1 at the top, jaw 2 on the left, jaw 3 on the right, each numbered
-  const Shape* jaw_2 = find(list, ShapeKind::polygon, "jaw", "jaw_2");
-  const Shape* jaw_3 = find(list, ShapeKind::polygon, "jaw", "jaw_3");
+  const Shape* jaw_2 = find(list, ShapeKind::polygon, Role::jaw, "jaw_2");
+  const Shape* jaw_3 = find(list, ShapeKind::polygon, Role::jaw, "jaw_3");
   ASSERT_TRUE(jaw_2 != nullptr && jaw_3 != nullptr);
   EXPECT_LT(jaw_2->box.left + jaw_2->box.right, 0.0);
   EXPECT_GT(jaw_3->box.left + jaw_3->box.right, 0.0);
   for (int j = 0; j < 3; ++j) {
-    const Shape* numeral = find(list, ShapeKind::text, "label jaw", jaws[j]);
+    const Shape* numeral = find(list, ShapeKind::text, Role::jaw_label, jaws[j]);
     ASSERT_NE(numeral, nullptr);
     EXPECT_EQ(numeral->text[0], '1' + j);
   }
   for (int j = 0; j < 3; ++j) {
-    const Shape* jaw = find(list, ShapeKind::polygon, "jaw", jaws[j]);
+    const Shape* jaw = find(list, ShapeKind::polygon, Role::jaw, jaws[j]);
     ASSERT_NE(jaw, nullptr);
     // past the limit a packed jaw stands off by the packing no longer drawn
     if (falls && chuck->packing[j] > 0.0) continue;
-    const Shape* packed = find(list, ShapeKind::polygon, "packing", jaws[j]);
+    const Shape* packed = find(list, ShapeKind::polygon, Role::packing, jaws[j]);
     const Shape* holds = packed != nullptr ? packed : jaw;
     // a jaw stands on its packing, not over it
     if (packed != nullptr) {
@@ -428,10 +441,10 @@ void check(const Question& q) {
   }
   if (chuck != nullptr && chuck->angle.has_value()) check_angle(s, *chuck, falls);
   // the trial's outline stays out of the work
-  if (const Shape* trial = find(list, ShapeKind::polygon, "trial", "trial")) {
+  if (const Shape* trial = find(list, ShapeKind::polygon, Role::trial, "trial")) {
     const double inner = to_segment(cx, cy, trial->numbers[0], trial->numbers[1], trial->numbers[2], trial->numbers[3]);
     EXPECT_GE(inner, r - pixel);
-    EXPECT_NE(find(list, ShapeKind::text, "label trial", "trial"), nullptr);
+    EXPECT_NE(find(list, ShapeKind::text, Role::trial_label, "trial"), nullptr);
   }
 }
 
@@ -534,6 +547,20 @@ std::vector<Question> sweep() {
     all.push_back({kEcctube, calc::Mode::reverse, d > 1.0, {d, -1.3 * d}});
     all.push_back({kEcctube, calc::Mode::table, d > 1.0, {d, -0.1 * d, 0.4 * d, 0.1 * d}});
   }
+  // stacks of shims, their thinnest piece thick and thin beside the work
+  for (const char* list : {"1/4 1/8 0.06 0.025 0.01", "0.375 0.025", "0.2 0.002", "0.1 0.05", "1/2 3/8 0.0005"}) {
+    for (double w : {0.125, 1.0}) {
+      for (double d : {0.5, 1.5625, 8.0}) {
+        for (double k : {0.1, 0.5, 0.9}) {
+          const double e = k * (0.5 * d + w) / std::sqrt(3.0);
+          for (bool mm : {false, true}) {
+            const double unit = mm ? 25.4 : 1.0;
+            all.push_back({kJawpack, calc::Mode::shims, mm, {unit * w, unit * d, unit * e, 0.0}, list});
+          }
+        }
+      }
+    }
+  }
   return all;
 }
 
@@ -610,9 +637,9 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
     const Sketch& s = page.sketch;
     const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
     ASSERT_TRUE(chuck != nullptr && chuck->trial.has_value());
-    const Shape* work = find(s.shapes, ShapeKind::circle, "work", "work");
-    const Shape* trial = find(s.shapes, ShapeKind::polygon, "trial", "trial");
-    const Shape* words = find(s.shapes, ShapeKind::text, "label trial", "trial");
+    const Shape* work = find(s.shapes, ShapeKind::circle, Role::work, "work");
+    const Shape* trial = find(s.shapes, ShapeKind::polygon, Role::trial, "trial");
+    const Shape* words = find(s.shapes, ShapeKind::text, Role::trial_label, "trial");
     ASSERT_TRUE(work != nullptr && trial != nullptr && words != nullptr);
     ASSERT_EQ(trial->count, 8);
     const double* n = trial->numbers;
@@ -629,7 +656,7 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
     const Shape* leader = nullptr;
     for (int i = 0; i < s.shapes.count; ++i) {
       const Shape& l = s.shapes.shapes[i];
-      if (is(l, ShapeKind::path, "leader") && std::fabs(l.numbers[0] - left) <= s.pixel &&
+      if (is(l, ShapeKind::path, Role::leader) && std::fabs(l.numbers[0] - left) <= s.pixel &&
           std::fabs(l.numbers[1] - middle) <= s.pixel) {
         leader = &l;
       }
@@ -662,13 +689,14 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
     const char* fields[4];
     bool millimetres;
     int bands;
+    bool detailed;  // the thinnest piece is too thin to see but in a detail
   } cases[] = {
-      {{"0.125", "1.5625", "0.28125", "3/8 in; 1/4\"; 25 thou; 0.5 mm"}, false, 2},
-      {{"0.125", "1.5625", "0.35", "1/4 1/8 0.06 0.025 0.01"}, false, 5},
-      {{"0.5", "1", "0.1", "0.1 0.05"}, false, 2},
-      {{"3.175", "39.6875", "7.14375", ""}, true, 2},
+      {{"0.125", "1.5625", "0.28125", "3/8 in; 1/4\"; 25 thou; 0.5 mm"}, false, 2, true},
+      {{"0.125", "1.5625", "0.35", "1/4 1/8 0.06 0.025 0.01"}, false, 5, true},
+      {{"0.5", "1", "0.1", "0.1 0.05"}, false, 2, true},
+      {{"3.175", "39.6875", "7.14375", ""}, true, 2, true},
       // a stack of one piece is the packing alone
-      {{"0.125", "1.5625", "0.28125", "0.4"}, false, 0},
+      {{"0.125", "1.5625", "0.28125", "0.4"}, false, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields[3]);
@@ -682,8 +710,8 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
     ASSERT_NE(chuck, nullptr);
     EXPECT_EQ(chuck->band_count, c.bands);
     const Sketch& s = page.sketch;
-    const Shape* work = find(s.shapes, ShapeKind::circle, "work", "work");
-    const Shape* packing = find(s.shapes, ShapeKind::polygon, "packing", "jaw_1");
+    const Shape* work = find(s.shapes, ShapeKind::circle, Role::work, "work");
+    const Shape* packing = find(s.shapes, ShapeKind::polygon, Role::packing, "jaw_1");
     ASSERT_TRUE(work != nullptr && packing != nullptr);
     const double cx = work->numbers[0], cy = work->numbers[1];
     // the bands run on from the work's surface, each as thick as its piece,
@@ -691,7 +719,7 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
     double reached = to_segment(cx, cy, packing->numbers[0], packing->numbers[1], packing->numbers[2], packing->numbers[3]);
     const char* const parts[] = {"band_1", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"};
     for (int b = 0; b < c.bands; ++b) {
-      const Shape* band = find(s.shapes, ShapeKind::polygon, b % 2 == 0 ? "band" : "band other", parts[b]);
+      const Shape* band = find(s.shapes, ShapeKind::polygon, b % 2 == 0 ? Role::band : Role::band_other, parts[b]);
       ASSERT_NE(band, nullptr) << parts[b];
       const double* n = band->numbers;
       const double inner = to_segment(cx, cy, n[0], n[1], n[2], n[3]), outer = to_segment(cx, cy, n[4], n[5], n[6], n[7]);
@@ -703,7 +731,71 @@ TEST(Layout, AStackOfShimsIsABandForEachPieceAcrossThePacking) {
       const double edge = to_segment(cx, cy, packing->numbers[4], packing->numbers[5], packing->numbers[6], packing->numbers[7]);
       EXPECT_NEAR(reached, edge, s.pixel);
     }
-    EXPECT_EQ(find(s.shapes, ShapeKind::polygon, c.bands % 2 == 0 ? "band" : "band other", parts[c.bands]), nullptr);
+    EXPECT_EQ(find(s.shapes, ShapeKind::polygon, c.bands % 2 == 0 ? Role::band : Role::band_other, parts[c.bands]),
+              nullptr);
+    // the thinnest piece, too thin to see, in a detail of its own: centred
+    // in the frame and drawn some 24 pixels thick at the drawing's least
+    // size (reckoned before the frame widens the view, 20 at the least);
+    // pieces at jaw 1 run across the view, so their thickness is their
+    // box's height
+    EXPECT_EQ(s.detail > 0.0, c.detailed);
+    if (!c.detailed) continue;
+    int thinnest = 0;
+    for (int b = 1; b < c.bands; ++b) thinnest = chuck->bands[b] < chuck->bands[thinnest] ? b : thinnest;
+    const Shape* enlarged = find(s.detail_shapes, ShapeKind::polygon, thinnest % 2 == 0 ? Role::band : Role::band_other,
+                                 parts[thinnest]);
+    ASSERT_NE(enlarged, nullptr);
+    const web::Box& b = enlarged->box;
+    EXPECT_NEAR(b.bottom - b.top, s.detail * chuck->bands[thinnest] * s.scale, 1e-9 * (s.view.right - s.view.left));
+    EXPECT_GE(b.bottom - b.top, 20.0 * s.pixel);
+    EXPECT_NEAR(0.5 * (b.top + b.bottom), 0.5 * (s.frame.top + s.frame.bottom), s.pixel);
+    EXPECT_NEAR(0.5 * (b.left + b.right), 0.5 * (s.frame.left + s.frame.right), s.pixel);
+  }
+}
+
+// A shape is drawn in the class of its role, each role's its own, and
+// each class names a rule of the page's style: a label's is "label" and
+// the class of a part or mark it names. A role written in no class of the
+// style would draw unseen, or as another part.
+TEST(Layout, EachRoleIsDrawnInAClassOfItsOwnThatThePagesStyleNames) {
+  std::ifstream file(WEB_PAGE_STYLE);
+  ASSERT_TRUE(file.good()) << WEB_PAGE_STYLE;
+  const std::string style((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // a rule's selector holds ".name" not followed by more of a name
+  const auto has_rule = [&](const std::string& name) {
+    for (std::size_t at = style.find("." + name); at != std::string::npos; at = style.find("." + name, at + 1)) {
+      const char after = style[at + 1 + name.size()];
+      if (!(std::isalnum(static_cast<unsigned char>(after)) || after == '-' || after == '_')) return true;
+    }
+    return false;
+  };
+  const Role roles[] = {
+#define ROLE(name, style) Role::name,
+      CORE_SHAPE_ROLES(ROLE)
+#undef ROLE
+  };
+  std::vector<std::string> classes;
+  for (Role role : roles) classes.push_back(web::class_of(role));
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    const std::string& c = classes[i];
+    SCOPED_TRACE(c);
+    for (std::size_t k = 0; k < i; ++k) EXPECT_NE(c, classes[k]);
+    const std::size_t blank = c.find(' ');
+    const std::string first = c.substr(0, blank);
+    EXPECT_TRUE(has_rule(first));
+    if (first == "label") {
+      // the class of what it names, one of the roles' own
+      const std::string named = c.substr(blank + 1);
+      EXPECT_NE(std::find(classes.begin(), classes.end(), named), classes.end());
+    }
+  }
+  // and the JSON gives each shape its role's class
+  answer({kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}});
+  const std::string json = web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
+  for (const auto& [kind, role, part] : {std::tuple{"polygon", Role::trial, "trial"}, {"circle", Role::work, "work"},
+                                         {"text", Role::trial_label, "trial"}, {"path", Role::centre_mark, "axis"}}) {
+    const std::string shape = std::string("[\"") + kind + "\",\"" + web::class_of(role) + "\",\"" + part + "\",";
+    EXPECT_NE(json.find(shape), std::string::npos) << shape;
   }
 }
 
