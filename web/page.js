@@ -697,6 +697,16 @@
     $('result').classList.toggle('many', parts.length > 3 && length > 160);
   }
 
+  // The table's caption given last, which a printed sheet after the first
+  // names atop it as a CSS string on the root: set there only as the page
+  // is printed, since a style set on the root restyles every element of
+  // the page, every row of a table, and a keystroke changes the caption.
+  let shownCaption = null;
+  function setSheetTitle() {
+    const title = JSON.stringify(shownCaption || '');
+    const root = document.documentElement;
+    if (root.style.getPropertyValue('--sheet-title') !== title) root.style.setProperty('--sheet-title', title);
+  }
   function renderAnswer(s) {
     const answer = core.answer(coreCalculator(s), formIndex(s), millimetres(s.units), typedFields(s), chosenRow,
                                ...rowsInView());
@@ -713,10 +723,9 @@
       }
     });
     const shown = answer.status === 'lines';
-    if (answer.caption !== $('table-caption').textContent) {
+    if (answer.caption !== shownCaption) {
+      shownCaption = answer.caption;
       setWords($('table-caption'), answer.caption);
-      // named atop each printed sheet after the first (a CSS string)
-      document.documentElement.style.setProperty('--sheet-title', JSON.stringify(answer.caption));
     }
     setWords($('alert'), answer.alert);
     const lines = shown && answer.rows > 0 && answer.summary ? [[answer.summary], ...answer.lines] : answer.lines;
@@ -831,8 +840,11 @@
     for (const [name, own, tag] of core.languages) choice.appendChild(new Option(own, name)).lang = tag;
     state = stateFromFragment(location.hash);
     watchBlocks();
-    // a table prints every row as it stands
-    window.addEventListener('beforeprint', () => fillDue(Infinity));
+    // a table prints every row as it stands, and its name on every sheet
+    window.addEventListener('beforeprint', () => {
+      fillDue(Infinity);
+      setSheetTitle();
+    });
     const form = $('calculator');
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);
