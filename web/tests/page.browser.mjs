@@ -1290,6 +1290,35 @@ test('a keystroke changes the table\'s text and the drawing in place, in blocks 
     .toEqual([1, 2]);
 });
 
+test('a keystroke on a table of 1000 rows restyles what it changed, not every row in view', async ({ page }) => {
+  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
+  const cdp = await page.context().newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', (data) => events.push(...data.value));
+  const width = page.getByLabel('Width of chuck jaws');
+  // each keystroke changes the jaws' width, and so every row's packing
+  const restyled = [];
+  for (const value of ['0.126', '0.127']) {
+    events.length = 0;
+    const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+    await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+    await width.evaluate((input, text) => new Promise((resolve) => requestAnimationFrame(() => {
+      input.value = text;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      void document.documentElement.getBoundingClientRect().height;
+      resolve();
+    })), value);
+    await cdp.send('Tracing.end');
+    await complete;
+    restyled.push(events.filter((e) => e.name === 'UpdateLayoutTree').reduce((sum, e) => sum + (e.args.elementCount || 0), 0));
+  }
+  expect(await page.evaluate(() => document.querySelectorAll('#table tbody tr').length)).toBe(1000);
+  await expect(page.getByRole('table')).toHaveAccessibleName(/for 0\.127\sin jaws/);
+  // the answer's lines, the caption and the drawing's shapes: not the 240
+  // elements of the rows in view, as a style set on the root restyles them
+  for (const count of restyled) expect(count).toBeLessThan(100);
+});
+
 test('the drawing carries its dimensions, its centres\' names, and a detail of what is too thin to see', async ({ page }) => {
   await open(page);
   const texts = () => page.getByRole('img').locator('text').allTextContents();
