@@ -33,7 +33,8 @@ const shrinkStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+
 // The page's script with its modules inside it, in order, each one's
 // exports made the script's own functions and its imports of the others
 // dropped: the page is one file, and its script one scope.
-const MODULES = ['link.mjs', 'state.mjs', 'table.mjs', 'z85.mjs'];
+const MODULES = ['link.mjs', 'state.mjs', 'table.mjs', 'z85.mjs', 'words.mjs', 'dom.mjs', 'kept.mjs', 'drawing.mjs',
+                 'fields.mjs', 'answer.mjs', 'rows.mjs', 'print.mjs', 'install.mjs'];
 function pageScript() {
   const script = read(path.join(here, 'page.js'));
   if (!script.includes('/*@MODULES@*/')) throw new Error('page.js has no /*@MODULES@*/');
