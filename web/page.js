@@ -194,7 +194,8 @@
       setWords($('table-caption'), answer.caption);
     }
     setWords($('alert'), answer.alert);
-    const summary = shown && answer.rows > 0 && answer.summary ? [[answer.summary]] : [];
+    // a table's count of rows kept with its noun ("7 rows")
+    const summary = shown && answer.rows > 0 && answer.summary ? [[counted(answer.summary, answer.rows)]] : [];
     answerView.showLines([...summary, ...answer.lines]);
     // a table's answer is the table; its line only says what it is for
     $('result').classList.toggle('table', shown && answer.rows > 0);

@@ -1,6 +1,6 @@
 // The page's words: the language a browser asks for, a catalog's text with
 // its values filled in, and the blanks of a text the page shows, which keep
-// a number with its unit and join the console's lines. Nothing
+// a number with its unit or its noun and join the console's lines. Nothing
 // here touches the page or the core, so that the Node tests import it; the
 // build puts it inside the page's script (see assemble.mjs).
 
@@ -30,6 +30,16 @@ export function format(text, ...values) {
 // a diameter's sign with its number: the blank between them a no-break
 // space, so that a narrow screen breaks its line elsewhere.
 export const unbroken = (text) => text.replace(/(\d) (?=(?:in|mm|cm|thou)\b|\d+\/\d)|(\u00d8) (?=\d)/g, '$1$2\u00a0');
+
+// A text that ends by counting something ("…: 7 rows."), the count kept
+// with its noun, in any language: the last blank after the count is a
+// no-break space.
+export function counted(text, count) {
+  const digits = String(count), at = text.lastIndexOf(digits + ' ');
+  if (at < 0) return text;
+  const end = at + digits.length;
+  return text.slice(0, end) + '\u00a0' + text.slice(end + 1);
+}
 
 // Where a wide character of Chinese or Japanese, or their full-width
 // signs, ends or starts a line.

@@ -66,8 +66,9 @@ async function expectAnswer(page, c) {
     await expect(table).toBeHidden();
   } else if (want.rows) {
     await expect(alert).toHaveText('');
-    // the status says what the table is for, and how many rows it has
-    const count = `${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}`;
+    // the status says what the table is for, and how many rows it has,
+    // the count kept with its noun
+    const count = `${want.rows.length - 1}\u00a0${want.rows.length === 2 ? 'row' : 'rows'}`;
     await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.`));
     // and then what the console prints after the rows
     const [summary, ...said] = (await shownText(status)).split('\n');
@@ -1168,7 +1169,7 @@ test('a table says what it is for, and its header stays in view while its rows s
   await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
   const table = page.getByRole('table');
   await expect(table).toHaveAccessibleName('Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.0001 to 0.1 in');
-  await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+  await expect(page.getByRole('status')).toHaveText(/: 1000\u00a0rows\.$/);
   const region = page.getByRole('region', { name: /Packing under one jaw for/ });
   await region.evaluate((box) => box.scrollTo(0, 5000));
   const header = await table.getByRole('columnheader').first().boundingBox();
@@ -1417,7 +1418,7 @@ test('printed, a table runs in blocks of its columns side by side, its header, i
      { calc: 'tube', fields: ['51', '0.01', '10', '0.01'] }],
   ]) {
     await open(page, fragment);
-    await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+    await expect(page.getByRole('status')).toHaveText(/: 1000\u00a0rows\.$/);
     // printed just after a keystroke, while the rows out of view are still
     // to be set (the page kept from idling, so that they stay so), the
     // table prints as it now stands

@@ -1,9 +1,9 @@
 // The page's words, under Node: the language a browser's wishes choose,
 // a catalog's text filled in, and the blanks that keep a number with its
-// unit and join the console's lines.
+// unit or its noun and join the console's lines.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { browserLanguage, format, paragraph, unbroken } from '../words.mjs';
+import { browserLanguage, counted, format, paragraph, unbroken } from '../words.mjs';
 
 const LANGUAGES = [['en', 'English', 'en'], ['de', 'Deutsch', 'de'], ['fr', 'Français', 'fr'], ['zh_CN', '简体中文', 'zh-CN'],
                    ['ja', '日本語', 'ja']];
@@ -26,7 +26,7 @@ test('a catalog\'s text takes its values in order, or by number', () => {
   assert.equal(format('no values'), 'no values');
 });
 
-test('a number keeps to its unit, a fraction whole, a diameter to its sign', () => {
+test('a number keeps to its unit, a fraction whole, a diameter to its sign, and a count to its noun', () => {
   const cases = [
     ['0.4006 in', '0.4006\u00a0in'], ['1 9/16 in', '1\u00a09/16\u00a0in'], ['Ø 39,6875 mm', 'Ø\u00a039,6875\u00a0mm'],
     ['3 thou, 2 cm', '3\u00a0thou, 2\u00a0cm'],
@@ -34,6 +34,17 @@ test('a number keeps to its unit, a fraction whole, a diameter to its sign', () 
     ['2 inches', '2 inches'], ['jaw 2 is', 'jaw 2 is'], ['in 3 mm', 'in 3\u00a0mm'],
   ];
   for (const [text, want] of cases) assert.equal(unbroken(text), want, text);
+  // the count of a table's rows, in each language's own words
+  const counts = [
+    ['…, offsets 0.01 to 10 mm: 1000 rows.', 1000, '…, offsets 0.01 to 10 mm: 1000\u00a0rows.'],
+    ['…, Exzentrizität 1 bis 1 mm: 1 Zeile.', 1, '…, Exzentrizität 1 bis 1 mm: 1\u00a0Zeile.'],
+    ['…, offsets 0.1 to 0.7 in: 7 rows.', 7, '…, offsets 0.1 to 0.7 in: 7\u00a0rows.'],
+    ['…, excentrations de 0,01 à 10 mm : 10 lignes.', 10, '…, excentrations de 0,01 à 10 mm : 10\u00a0lignes.'],
+    ['偏心距 0.01 至 10 mm：1000 行。', 1000, '偏心距 0.01 至 10 mm：1000\u00a0行。'],
+    // no count in the text: as it was
+    ['No rows.', 3, 'No rows.'],
+  ];
+  for (const [text, count, want] of counts) assert.equal(counted(text, count), want, text);
 });
 
 test('the console\'s lines are one paragraph, with no blank where a line of Chinese or Japanese broke', () => {
