@@ -960,6 +960,14 @@ test.describe('on a phone', () => {
         expect(within(await page.getByRole('textbox').first().boundingBox(), viewport), question).toBe(true);
       }
     }
+    // in German too, the packings at an angle, whose answer is of four lines
+    await page.goto(pageUrl + '#calc=packing&question=angle&lang=de');
+    await expect(page.getByRole('status')).toHaveText(/^Beilage unter Backe 1 = /);
+    // each of its lines on one line of the screen
+    const lines = await page.locator('#result .line').evaluateAll((spans) => spans.map((span) =>
+      Math.round(span.getBoundingClientRect().height / parseFloat(getComputedStyle(span).lineHeight))));
+    expect(lines).toEqual([1, 1, 1, 1]);
+    expect(within(await page.getByRole('textbox').first().boundingBox(), page.viewportSize())).toBe(true);
   });
 
   test('the true-up\'s answer is compact: each line on one line, each value with its unit', async ({ page }) => {
