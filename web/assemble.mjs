@@ -10,6 +10,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
+import { manifestOf } from './install.mjs';
 import { toZ85 } from './z85.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -106,8 +107,8 @@ for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['appl
 // An app installed from the page is named and described in the language
 // the page was in, and opens in it: a manifest for each language the
 // core speaks, its words from the core's own catalogs, English's
-// manifest.webmanifest and another's manifest-NAME.webmanifest (the
-// names page.js links).
+// manifest.webmanifest and another's manifest-NAME.webmanifest, as
+// install.mjs names the one the page links.
 const core = await (async () => {
   const factory = new Function(`${read(corePath)}\nreturn EccentricCore;`)();
   const module = await factory({ wasmBinary: fs.readFileSync(wasmPath) });
@@ -116,7 +117,7 @@ const core = await (async () => {
 const manifests = [];
 for (const [language, , tag] of core.languages) {
   if (!core.setLanguage(language)) throw new Error(`assemble.mjs: the core does not speak ${language}`);
-  const name = language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`;
+  const name = manifestOf(language);
   manifests.push(name);
   write(name, JSON.stringify({
     id: './',

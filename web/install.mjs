@@ -4,7 +4,8 @@
 // script (see assemble.mjs).
 
 // The manifest of an app installed from the page in language, named and
-// described in it, as web/assemble.mjs names it.
+// described in it: the name the build writes it under (assemble.mjs) and
+// the page links.
 export const manifestOf = (language) => (language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`);
 
 // Links the manifest in language and the icon, and registers the worker
