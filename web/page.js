@@ -35,9 +35,11 @@
     caption: null,  // the table's caption given last, which printing names each sheet by
     formTexts: new Map(),  // each form's questions' own texts, by calculator and form
     asked: new Map(),  // each calculator's questions by text, with their quantities' names
+    // what shows the answer, made once the core has started
+    drawing: null,
+    answer: null,
+    table: null,
   };
-  // what shows the answer, made once the core has started
-  let drawing = null, answerView = null, table = null;
 
   const millimetres = (units) => (units === 'mm' ? 1 : 0);
   // the device's storage, or null where the page may keep nothing
@@ -167,7 +169,7 @@
     buildChoices($('calculators'), 'calc', page.calculators.values());
     page.built = '';
     page.shownChoices = '';
-    drawing.forget();
+    page.drawing.forget();
   }
 
   // --- the form and the answer ---
@@ -183,11 +185,13 @@
     buildFields($('fields'), { questions, measure: core.dial(calculator, form) }, core.list.keys, core.words);
   }
 
+  // The core's answer to the state's form, in one call, shown: the
+  // fields' marks, the alert, the lines, the table and the drawing.
   function renderAnswer(s) {
     const { core } = page;
-    const answer = core.answer(coreCalculator(s), formIndex(s), millimetres(s.units), typedFields(s), table.chosen(),
-                               ...table.rowsInView());
-    answerView.markFields(answer.fields);
+    const answer = core.answer(coreCalculator(s), formIndex(s), millimetres(s.units), typedFields(s), page.table.chosen(),
+                               ...page.table.rowsInView());
+    page.answer.markFields(answer.fields);
     const shown = answer.status === 'lines';
     if (answer.caption !== page.caption) {
       page.caption = answer.caption;
@@ -196,12 +200,12 @@
     setWords($('alert'), answer.alert);
     // a table's count of rows kept with its noun ("7 rows")
     const summary = shown && answer.rows > 0 && answer.summary ? [[counted(answer.summary, answer.rows)]] : [];
-    answerView.showLines([...summary, ...answer.lines]);
+    page.answer.showLines([...summary, ...answer.lines]);
     // a table's answer is the table; its line only says what it is for
     $('result').classList.toggle('table', shown && answer.rows > 0);
-    table.render(answer, shown ? answer.rows : 0);
-    if (shown) drawing.render(answer);
-    else drawing.clear(core.words.no_answer);
+    page.table.render(answer, shown ? answer.rows : 0);
+    if (shown) page.drawing.render(answer);
+    else page.drawing.clear(core.words.no_answer);
     return answer;
   }
 
@@ -217,7 +221,7 @@
     }
     if (key !== page.built) {
       showFields(s);
-      table.unchoose();
+      page.table.unchoose();
       const words = page.core.words;
       $('lengths-legend').textContent = s.units === 'mm' ? words.lengths_mm : words.lengths_in;
       $('what').textContent = format(s.units === 'mm' ? words.card_mm : words.card_in, calculatorOf(s).name,
@@ -262,10 +266,10 @@
     const choice = $('language');
     for (const [name, own, tag] of core.languages) choice.appendChild(new Option(own, name)).lang = tag;
     page.state = stateFromFragment(location.hash);
-    drawing = makeDrawing();
-    answerView = makeAnswer();
-    table = makeTable({ cells: core.cells, chosen: () => renderAnswer(page.state) });
-    printable(table, () => page.caption);
+    page.drawing = makeDrawing();
+    page.answer = makeAnswer();
+    page.table = makeTable({ cells: core.cells, chosen: () => renderAnswer(page.state) });
+    printable(page.table, () => page.caption);
     const form = $('calculator');
     form.addEventListener('change', onChange);
     form.addEventListener('input', onInput);
