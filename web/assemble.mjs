@@ -12,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { iconPng, iconSvg, THEME } from './icons.mjs';
+import { manifestOf } from './install.mjs';
 import { toText } from './unpack.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -35,7 +36,8 @@ const shrinkStyle = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+
 // The page's script with its modules inside it, in order, each one's
 // exports made the script's own functions and its imports of the others
 // dropped: the page is one file, and its script one scope.
-const MODULES = ['link.mjs', 'state.mjs', 'table.mjs'];
+const MODULES = ['link.mjs', 'state.mjs', 'table.mjs', 'words.mjs', 'dom.mjs', 'kept.mjs', 'drawing.mjs',
+                 'fields.mjs', 'answer.mjs', 'rows.mjs', 'print.mjs', 'install.mjs'];
 function pageScript() {
   const script = read(path.join(here, 'page.js'));
   if (!script.includes('/*@MODULES@*/')) throw new Error('page.js has no /*@MODULES@*/');
@@ -135,8 +137,8 @@ for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['appl
 // An app installed from the page is named and described in the language
 // the page was in, and opens in it: a manifest for each language the
 // core speaks, its words from the core's own catalogs, English's
-// manifest.webmanifest and another's manifest-NAME.webmanifest (the
-// names page.js links).
+// manifest.webmanifest and another's manifest-NAME.webmanifest, as
+// install.mjs names the one the page links.
 const core = await (async () => {
   const factory = new Function(`${read(corePath)}\nreturn EccentricCore;`)();
   const module = await factory({ wasmBinary: fs.readFileSync(wasmPath) });
@@ -145,7 +147,7 @@ const core = await (async () => {
 const manifests = [];
 for (const [language, , tag] of core.languages) {
   if (!core.setLanguage(language)) throw new Error(`assemble.mjs: the core does not speak ${language}`);
-  const name = language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`;
+  const name = manifestOf(language);
   manifests.push(name);
   write(name, JSON.stringify({
     id: './',

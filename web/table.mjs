@@ -30,3 +30,10 @@ export function dueBlocks(versions, version, most) {
   }
   return { now, due: false };
 }
+
+// The row a key moves the focus to from row index of a table whose last
+// row is last, or null for a key that moves nothing.
+export function rowMove(key, index, last) {
+  const moves = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: last, PageDown: index + 10, PageUp: index - 10 };
+  return key in moves ? Math.max(0, Math.min(last, moves[key])) : null;
+}

@@ -66,8 +66,9 @@ async function expectAnswer(page, c) {
     await expect(table).toBeHidden();
   } else if (want.rows) {
     await expect(alert).toHaveText('');
-    // the status says what the table is for, and how many rows it has
-    const count = `${want.rows.length - 1} ${want.rows.length === 2 ? 'row' : 'rows'}`;
+    // the status says what the table is for, and how many rows it has,
+    // the count kept with its noun
+    const count = `${want.rows.length - 1}\u00a0${want.rows.length === 2 ? 'row' : 'rows'}`;
     await expect(status).toHaveText(new RegExp(`^(Packing under one jaw for|Tube for) .*, offsets .*: ${count}\\.`));
     // and then what the console prints after the rows
     const [summary, ...said] = (await shownText(status)).split('\n');
@@ -990,6 +991,14 @@ test.describe('on a phone', () => {
         expect(within(await page.getByRole('textbox').first().boundingBox(), viewport), question).toBe(true);
       }
     }
+    // in German too, the packings at an angle, whose answer is of four lines
+    await page.goto(pageUrl + '#calc=packing&question=angle&lang=de');
+    await expect(page.getByRole('status')).toHaveText(/^Beilage unter Backe 1 = /);
+    // each of its lines on one line of the screen
+    const lines = await page.locator('#result .line').evaluateAll((spans) => spans.map((span) =>
+      Math.round(span.getBoundingClientRect().height / parseFloat(getComputedStyle(span).lineHeight))));
+    expect(lines).toEqual([1, 1, 1, 1]);
+    expect(within(await page.getByRole('textbox').first().boundingBox(), page.viewportSize())).toBe(true);
   });
 
   test('the true-up\'s answer is compact: each line on one line, each value with its unit', async ({ page }) => {
@@ -1199,7 +1208,7 @@ test('a table says what it is for, and its header stays in view while its rows s
   await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
   const table = page.getByRole('table');
   await expect(table).toHaveAccessibleName('Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.0001 to 0.1 in');
-  await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+  await expect(page.getByRole('status')).toHaveText(/: 1000\u00a0rows\.$/);
   const region = page.getByRole('region', { name: /Packing under one jaw for/ });
   await region.evaluate((box) => box.scrollTo(0, 5000));
   const header = await table.getByRole('columnheader').first().boundingBox();
@@ -1321,6 +1330,35 @@ test('a keystroke changes the table\'s text and the drawing in place, in blocks 
     .toEqual([1, 2]);
 });
 
+test('a keystroke on a table of 1000 rows restyles what it changed, not every row in view', async ({ page }) => {
+  await open(page, '#calc=packing&question=table&units=in&f.First%20offset=0.0001&f.Last%20offset=0.1&f.Step=0.0001');
+  const cdp = await page.context().newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', (data) => events.push(...data.value));
+  const width = page.getByLabel('Width of chuck jaws');
+  // each keystroke changes the jaws' width, and so every row's packing
+  const restyled = [];
+  for (const value of ['0.126', '0.127']) {
+    events.length = 0;
+    const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+    await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+    await width.evaluate((input, text) => new Promise((resolve) => requestAnimationFrame(() => {
+      input.value = text;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      void document.documentElement.getBoundingClientRect().height;
+      resolve();
+    })), value);
+    await cdp.send('Tracing.end');
+    await complete;
+    restyled.push(events.filter((e) => e.name === 'UpdateLayoutTree').reduce((sum, e) => sum + (e.args.elementCount || 0), 0));
+  }
+  expect(await page.evaluate(() => document.querySelectorAll('#table tbody tr').length)).toBe(1000);
+  await expect(page.getByRole('table')).toHaveAccessibleName(/for 0\.127\sin jaws/);
+  // the answer's lines, the caption and the drawing's shapes: not the 240
+  // elements of the rows in view, as a style set on the root restyles them
+  for (const count of restyled) expect(count).toBeLessThan(100);
+});
+
 test('the drawing carries its dimensions, its centres\' names, and a detail of what is too thin to see', async ({ page }) => {
   await open(page);
   const texts = () => page.getByRole('img').locator('text').allTextContents();
@@ -1419,7 +1457,7 @@ test('printed, a table runs in blocks of its columns side by side, its header, i
      { calc: 'tube', fields: ['51', '0.01', '10', '0.01'] }],
   ]) {
     await open(page, fragment);
-    await expect(page.getByRole('status')).toHaveText(/: 1000 rows\.$/);
+    await expect(page.getByRole('status')).toHaveText(/: 1000\u00a0rows\.$/);
     // printed just after a keystroke, while the rows out of view are still
     // to be set (the page kept from idling, so that they stay so), the
     // table prints as it now stands

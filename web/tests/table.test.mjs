@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import test from 'node:test';
-import { ROWS_A_BLOCK, blockOf, blockRows, dueBlocks } from '../table.mjs';
+import { ROWS_A_BLOCK, blockOf, blockRows, dueBlocks, rowMove } from '../table.mjs';
 
 test('a table\'s blocks hold each row once, in order, each block\'s stripes running on from the last', () => {
   for (const rows of [1, 2, 19, 20, 21, 39, 40, 41, 1000]) {
@@ -35,4 +35,13 @@ test('the blocks due are set first to last, as many as asked, saying whether any
   assert.deepEqual(dueBlocks(versions, 2, 1), { now: [0], due: true });
   assert.deepEqual(dueBlocks([3, 3], 3, 0), { now: [], due: false });
   assert.deepEqual(dueBlocks([], 3, Infinity), { now: [], due: false });
+});
+
+test('the arrows, Home, End and the page keys move the focus a row, to an end or ten rows, never off the table', () => {
+  const cases = [
+    ['ArrowDown', 3, 9, 4], ['ArrowUp', 3, 9, 2], ['ArrowUp', 0, 9, 0], ['ArrowDown', 9, 9, 9], ['Home', 5, 9, 0],
+    ['End', 2, 9, 9], ['PageDown', 2, 30, 12], ['PageDown', 25, 30, 30], ['PageUp', 12, 30, 2], ['PageUp', 5, 30, 0],
+    ['Enter', 3, 9, null], ['a', 3, 9, null], ['Tab', 3, 9, null],
+  ];
+  for (const [key, index, last, want] of cases) assert.equal(rowMove(key, index, last), want, `${key} from ${index} of ${last + 1}`);
 });
