@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/form.h"
@@ -707,6 +709,200 @@ TEST(Layout, WritesALabelsWordsAsOneJsonString) {
   std::snprintf(label->text, sizeof label->text, "%s", "1/8\" \\ a\nb");
   const std::string json = web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
   EXPECT_NE(json.find(",\"1/8\\\" \\\\ a\\nb\","), std::string::npos) << json;
+}
+
+// A JSON value as the script reads one: enough of JSON to take the core's
+// documents apart, and a failure where the text is not JSON.
+struct Json {
+  enum class Kind { null, number, text, list, object } kind = Kind::null;
+  double number = 0.0;
+  std::string text;
+  std::vector<Json> items;
+  std::vector<std::pair<std::string, Json>> members;
+
+  const Json* member(const std::string& name) const {
+    for (const auto& m : members) {
+      if (m.first == name) return &m.second;
+    }
+    return nullptr;
+  }
+};
+
+bool read_json(const char** p, Json* out);
+
+bool read_json_text(const char** p, std::string* out) {
+  if (**p != '"') return false;
+  for (++*p; **p != '"'; ++*p) {
+    if (**p == '\0') return false;
+    if (**p == '\\' && (*p)[1] == 'u') {
+      // a control character, the only ones the core writes so
+      unsigned code = 0;
+      if (std::sscanf(*p + 2, "%4x", &code) != 1 || code >= 0x20) return false;
+      *out += static_cast<char>(code);
+      *p += 5;
+    } else if (**p == '\\') {
+      ++*p;
+      const char* escaped = std::strchr("\"\\/bfnrt", **p);
+      if (**p == '\0' || escaped == nullptr) return false;
+      *out += "\"\\/\b\f\n\r\t"[escaped - "\"\\/bfnrt"];
+    } else {
+      *out += **p;
+    }
+  }
+  ++*p;
+  return true;
+}
+
+// The items of a list or the members of an object up to close.
+template <typename Item>
+bool read_json_items(const char** p, char close, Item item) {
+  ++*p;
+  if (**p == close) {
+    ++*p;
+    return true;
+  }
+  for (;;) {
+    if (!item()) return false;
+    if (**p == close) {
+      ++*p;
+      return true;
+    }
+    if (**p != ',') return false;
+    ++*p;
+  }
+}
+
+bool read_json(const char** p, Json* out) {
+  if (**p == '"') {
+    out->kind = Json::Kind::text;
+    return read_json_text(p, &out->text);
+  }
+  if (**p == '[') {
+    out->kind = Json::Kind::list;
+    return read_json_items(p, ']', [&] {
+      out->items.emplace_back();
+      return read_json(p, &out->items.back());
+    });
+  }
+  if (**p == '{') {
+    out->kind = Json::Kind::object;
+    return read_json_items(p, '}', [&] {
+      out->members.emplace_back();
+      if (!read_json_text(p, &out->members.back().first) || **p != ':') return false;
+      ++*p;
+      return read_json(p, &out->members.back().second);
+    });
+  }
+  if (std::strncmp(*p, "null", 4) == 0) {
+    *p += 4;
+    return true;
+  }
+  char* end = nullptr;
+  out->number = std::strtod(*p, &end);
+  if (end == *p || std::strchr("-0123456789", **p) == nullptr) return false;
+  out->kind = Json::Kind::number;
+  *p = end;
+  return true;
+}
+
+Json parsed(const char* text) {
+  Json value;
+  const char* p = text;
+  EXPECT_TRUE(read_json(&p, &value) && *p == '\0') << "not JSON from " << p - text << ": " << text;
+  return value;
+}
+
+// The script draws the sketch and reads the set-up from the core's JSON:
+// each box as left, top, width and height, each shape's kind, class, part,
+// words and numbers as laid out (to nine digits, a number nearer zero than
+// a trillionth of the view being zero), and each length of the set-up by
+// its name, to the last bit.
+TEST(Layout, ItsJsonHoldsTheSketchAndTheSetUpAsLaidOut) {
+  const Question questions[] = {
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}},
+      {kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}},
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.0, 0.6}},  // falls through at its limit
+      {kJawpack, calc::Mode::true_up, false, {0.001, 0.004, 0.0025}},
+      {kEcctube, calc::Mode::dialogue, false, {1.0, 0.1}},
+      {kEcctube, calc::Mode::reverse, false, {1.0, 3.0}},               // no eccentric: none drawn
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1e37, 0.28125}},  // nothing drawn
+  };
+  const char* const kinds[] = {"circle", "polygon", "path", "text"};
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const Sketch& s = page.sketch;
+    const Json sketch = parsed(web::sketch_json(s, page.sketch_json, sizeof page.sketch_json));
+    ASSERT_EQ(sketch.kind, Json::Kind::object);
+    const double across = std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top);
+    const auto expect_number = [&](const Json* got, double want, const std::string& what) {
+      ASSERT_TRUE(got != nullptr && got->kind == Json::Kind::number) << what;
+      if (std::fabs(want) < 1e-12 * across) {
+        EXPECT_EQ(got->number, 0.0) << what;
+      } else {
+        EXPECT_NEAR(got->number, want, 1e-8 * std::fabs(want)) << what;
+      }
+    };
+    const auto expect_box = [&](const Json* got, const web::Box& want, const std::string& what) {
+      ASSERT_TRUE(got != nullptr && got->kind == Json::Kind::list && got->items.size() == 4) << what;
+      const double numbers[4] = {want.left, want.top, want.right - want.left, want.bottom - want.top};
+      for (int i = 0; i < 4; ++i) expect_number(&got->items[i], numbers[i], what + " " + std::to_string(i));
+    };
+    const auto expect_list = [&](const Json* got, const web::ShapeList& want, const std::string& what) {
+      ASSERT_TRUE(got != nullptr && got->kind == Json::Kind::list) << what;
+      ASSERT_EQ(got->items.size(), static_cast<std::size_t>(want.count)) << what;
+      for (int i = 0; i < want.count; ++i) {
+        const Shape& shape = want.shapes[i];
+        const Json& item = got->items[i];
+        const std::string name = what + " " + std::to_string(i) + " (" + shape.part + ")";
+        ASSERT_EQ(item.kind, Json::Kind::list) << name;
+        ASSERT_EQ(item.items.size(), static_cast<std::size_t>(4 + shape.count)) << name;
+        EXPECT_EQ(item.items[0].text, kinds[static_cast<int>(shape.kind)]) << name;
+        EXPECT_EQ(item.items[1].text, shape.style) << name;
+        EXPECT_EQ(item.items[2].text, shape.part) << name;
+        EXPECT_EQ(item.items[3].text, shape.text) << name;
+        for (int k = 0; k < shape.count; ++k)
+          expect_number(&item.items[4 + k], shape.numbers[k], name + " " + std::to_string(k));
+      }
+    };
+    if (s.not_drawn == nullptr) {
+      expect_number(sketch.member("scale"), s.scale, "scale");
+      expect_box(sketch.member("view"), s.view, "view");
+      expect_box(sketch.member("frame"), s.frame, "frame");
+    }
+    expect_list(sketch.member("shapes"), s.shapes, "shapes");
+    expect_list(sketch.member("detail"), s.detail_shapes, "detail");
+
+    const Json set_up = parsed(web::set_up_json(page.drawing, page.set_up_json, sizeof page.set_up_json));
+    ASSERT_EQ(set_up.kind, Json::Kind::object);
+    std::vector<std::pair<std::string, std::optional<double>>> lengths;
+    if (const calc::Chuck* c = std::get_if<calc::Chuck>(&page.drawing.set_up)) {
+      lengths = {{"jaw_width", c->jaw_width},
+                 {"work_radius", c->work_radius},
+                 {"work_offset", c->work_offset},
+                 {"trial", c->trial},
+                 {"limit", c->limit}};
+      for (int j = 0; j < 3; ++j) {
+        lengths.push_back({"face_" + std::to_string(j + 1), c->face[j]});
+        lengths.push_back({"packing_" + std::to_string(j + 1), c->packing[j]});
+      }
+    } else if (const calc::Tube* t = std::get_if<calc::Tube>(&page.drawing.set_up)) {
+      lengths = {{"stock_radius", t->stock_radius}, {"eccentric_radius", t->eccentric_radius}, {"offset", t->offset}};
+    } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&page.drawing.set_up)) {
+      for (int j = 0; j < 3; ++j) lengths.push_back({"packing_" + std::to_string(j + 1), centring->packing[j]});
+    }
+    EXPECT_EQ(set_up.members.size(), lengths.size());
+    for (const auto& [name, want] : lengths) {
+      const Json* got = set_up.member(name);
+      ASSERT_NE(got, nullptr) << name;
+      if (want.has_value()) {
+        EXPECT_EQ(got->kind, Json::Kind::number) << name;
+        EXPECT_EQ(got->number, *want) << name;
+      } else {
+        EXPECT_EQ(got->kind, Json::Kind::null) << name;
+      }
+    }
+  }
 }
 
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {
