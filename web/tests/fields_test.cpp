@@ -25,11 +25,14 @@ namespace {
 
 using web::FieldState;
 
-FieldState read(const std::string& text, double* value) {
-  static web::Field field;
-  web::set_field(&field, text.c_str(), static_cast<int>(text.size()));
+web::Field field;
+
+FieldState read(const std::string& text, double* value, int bytes) {
+  web::set_field(&field, text.c_str(), bytes);
   return web::read_field(field, false, value);
 }
+
+FieldState read(const std::string& text, double* value) { return read(text, value, static_cast<int>(text.size())); }
 
 TEST(Fields, AControlCharacterAnywhereIsNoLength) {
   const struct {
@@ -59,6 +62,32 @@ TEST(Fields, AControlCharacterAnywhereIsNoLength) {
   for (const auto& c : refused) {
     double value = -1.0;
     EXPECT_EQ(read(c.text, &value), c.want) << testing::PrintToString(c.text);
+  }
+}
+
+// A text the script could not fit in a field comes as an empty one and
+// the number of its bytes, or none: the field is too long, not empty, and
+// what is typed next is read again.
+TEST(Fields, ATextLongerThanTheFieldIsTooLongUntilOneFits) {
+  const std::string longest = "0.5" + std::string(web::kFieldSize - 4, ' ');
+  const struct {
+    std::string text;
+    int bytes;
+    FieldState want;
+  } cases[] = {
+      {"", static_cast<int>(web::kFieldSize), FieldState::too_long},
+      {"0.5", 3, FieldState::ok},
+      {"", -1, FieldState::too_long},
+      {"", 0, FieldState::empty},
+      {longest, static_cast<int>(longest.size()), FieldState::ok},  // the most a field holds
+      {"", 1 << 30, FieldState::too_long},
+  };
+  for (const auto& c : cases) {
+    double value = -1.0;
+    EXPECT_EQ(read(c.text, &value, c.bytes), c.want) << c.bytes << " bytes";
+    calc::Lengths lengths;
+    // a list's field alike
+    EXPECT_EQ(web::read_list_field(field, false, calc::Quantity::shims, &lengths), c.want) << c.bytes << " bytes";
   }
 }
 
