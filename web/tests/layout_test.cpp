@@ -592,6 +592,9 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
   } cases[] = {
       {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}}, false},
       {{kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}}, false},
+      // below the middle, another label holding the level place
+      {{kJawpack, calc::Mode::correct, false, {0.25, 0.5, 0.1, 0.15, 0.3}}, false},
+      {{kJawpack, calc::Mode::correct, true, {6.35, 12.7, 3.8, 3.8, 8.8}}, false},
       {{kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}}, true},
       {{kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}}, true},
       {{kJawpack, calc::Mode::correct, true, {12.7, 25.4, 2.54, 3.81, 4.5}}, true},
