@@ -714,6 +714,61 @@ TEST(Layout, WritesALabelsWordsAsOneJsonString) {
   EXPECT_NE(json.find(",\"1/8\\\" \\\\ a\\nb\","), std::string::npos) << json;
 }
 
+// What a shape covers, by which the view is sized and labels kept clear:
+// a circle's box is its square, and a polygon's or a path's holds each of
+// its points.
+TEST(Layout, EachShapesBoxHoldsWhatItDraws) {
+  const Question questions[] = {
+      {kEcctube, calc::Mode::dialogue, false, {1.0, 0.1}},
+      {kEcctube, calc::Mode::reverse, true, {25.4, 76.2}},
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}},
+      {kJawpack, calc::Mode::angle, true, {3.175, 39.6875, 5.0, 100.0}},
+      {kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    for (const web::ShapeList* list : {&page.sketch.shapes, &page.sketch.detail_shapes}) {
+      for (int i = 0; i < list->count; ++i) {
+        const Shape& s = list->shapes[i];
+        const double* n = s.numbers;
+        const double near = 1e-9 * (std::fabs(s.box.right - s.box.left) + std::fabs(s.box.bottom - s.box.top) + 1.0);
+        if (s.kind == ShapeKind::circle) {
+          EXPECT_NEAR(s.box.left, n[0] - n[2], near) << s.part;
+          EXPECT_NEAR(s.box.top, n[1] - n[2], near) << s.part;
+          EXPECT_NEAR(s.box.right, n[0] + n[2], near) << s.part;
+          EXPECT_NEAR(s.box.bottom, n[1] + n[2], near) << s.part;
+        } else if (s.kind != ShapeKind::text) {
+          for (int k = 0; k + 1 < s.count; k += 2) {
+            EXPECT_TRUE(n[k] >= s.box.left - near && n[k] <= s.box.right + near && n[k + 1] >= s.box.top - near &&
+                        n[k + 1] <= s.box.bottom + near)
+                << s.style << " " << s.part << " point " << k / 2;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The drawing's name says the packing under each jaw at an angle, in the
+// order of the jaws and as the result lines give them.
+TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
+  for (double degrees : {30.0, 100.0, 200.0, 300.0}) {
+    for (bool millimetres : {false, true}) {
+      const double in = millimetres ? 25.4 : 1.0;
+      const Question q{kJawpack, calc::Mode::angle, millimetres, {0.125 * in, 1.5625 * in, 0.2 * in, degrees}};
+      SCOPED_TRACE(describe(q));
+      ASSERT_EQ(answer(q), web::Status::lines);
+      const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+      ASSERT_NE(chuck, nullptr);
+      const calc::Units units = calc::units_of(millimetres);
+      const std::string want = "Packing under jaw 1 " + digits(chuck->packing[0], units) + ", jaw 2 " +
+                               digits(chuck->packing[1], units) + ", jaw 3 " + digits(chuck->packing[2], units) + ".";
+      EXPECT_NE(std::strstr(page.sketch.words, want.c_str()), nullptr) << page.sketch.words << "\nwants " << want;
+    }
+  }
+}
+
 // A JSON value as the script reads one: enough of JSON to take the core's
 // documents apart, and a failure where the text is not JSON.
 struct Json {
