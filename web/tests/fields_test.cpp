@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "valio/valio.h"
 #include "web/core.h"
 
 namespace web {
@@ -89,6 +90,36 @@ TEST(Fields, ATextLongerThanTheFieldIsTooLongUntilOneFits) {
     // a list's field alike
     EXPECT_EQ(web::read_list_field(field, false, calc::Quantity::shims, &lengths), c.want) << c.bytes << " bytes";
   }
+}
+
+// A length as a field shows it, a default or a conversion: up to six
+// decimals with no trailing zeros, no minus sign on a zero, six significant
+// digits below a thousandth, never grouped, in the language's decimal sign.
+TEST(Fields, ALengthIsShownAsItReadsBack) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.5, "0.5"},
+      {0.28125, "0.28125"},
+      {1.0, "1"},
+      {100.0, "100"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {25.4, "25.4"},
+      {1.0 / 3, "0.333333"},
+      {1e-3, "0.001"},
+      {1.23456789e-4, "0.000123457"},
+      {1e-7, "1e-07"},
+      {-2.5e-5, "-2.5e-05"},
+      {1234567.25, "1234567.25"},
+      {-0.0000004, "-4e-07"},
+  };
+  char out[64];
+  for (const auto& c : cases) EXPECT_STREQ(web::field_text(c.value, out, sizeof out), c.text) << c.value;
+  ASSERT_TRUE(valio::set_number_signs(",", "."));
+  EXPECT_STREQ(web::field_text(1234.5, out, sizeof out), "1234,5");
+  ASSERT_TRUE(valio::set_number_signs(".", ","));
 }
 
 }  // namespace
