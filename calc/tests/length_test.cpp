@@ -213,6 +213,7 @@ TEST(Length, AnAnswerIsALengthOnlyWhenTheWholeOfItReads) {
       {"inf", false, kNot, 0}, {"1,234.5", false, kNot, 0}, {"2.5 in thick", false, kNot, 0}, {"3 mmm", false, kNot, 0},
       {"2\u200bmm", false, kNot, 0}, {"(1 in)", false, kNot, 0}, {".", false, kNot, 0}, {"in", false, kNot, 0},
       {"1 in. 2", false, kNot, 0}, {"\uff10x10", false, kNot, 0}, {"\xef\xbc", false, kNot, 0},
+      {"1\xef\xbd" "P", false, kNot, 0},  // a full-width form's first bytes before no continuation byte
       // a control character anywhere but a tab, a NUL among them
       {nul, false, kNot, 0}, {std::string("\0", 1), false, kNot, 0}, {"0.5\r", false, kNot, 0},
       {"0\x01.5", false, kNot, 0}, {"0.5\x7f", false, kNot, 0}, {"\v0.5", false, kNot, 0},
