@@ -750,6 +750,35 @@ TEST(Layout, EachShapesBoxHoldsWhatItDraws) {
   }
 }
 
+// Packings under jaws 2 and 3, where a trial read long, push the work
+// towards jaw 1: an arrow from each, pointing at the axis, and none where
+// the packing is under jaw 1.
+TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
+  const struct {
+    Question q;
+    int arrows;
+  } cases[] = {
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.0, 0.84375}}, 2},
+      {{kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 3.556, 21.43125}}, 2},
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}}, 0},
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}}, 0},
+      // at an angle the packings' own dimensions say where they go
+      {{kJawpack, calc::Mode::angle, false, {0.125, 1.5625, 0.2, 180.0}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    int arrows = 0;
+    for (int i = 0; i < page.sketch.shapes.count; ++i) {
+      const Shape& s = page.sketch.shapes.shapes[i];
+      if (!part_is(s, "push") || s.kind != ShapeKind::path) continue;
+      ++arrows;
+      EXPECT_LT(std::hypot(s.numbers[2], s.numbers[3]), std::hypot(s.numbers[0], s.numbers[1]));
+    }
+    EXPECT_EQ(arrows, c.arrows);
+  }
+}
+
 // The drawing's name says the packing under each jaw at an angle, in the
 // order of the jaws and as the result lines give them.
 TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
