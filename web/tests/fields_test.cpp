@@ -2,6 +2,7 @@
 // length where any byte is a control character, wherever it stands.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -89,6 +90,28 @@ TEST(Fields, ATextLongerThanTheFieldIsTooLongUntilOneFits) {
     calc::Lengths lengths;
     // a list's field alike
     EXPECT_EQ(web::read_list_field(field, false, calc::Quantity::shims, &lengths), c.want) << c.bytes << " bytes";
+  }
+}
+
+// A list of shims at hand: the thinnest of them is the list's length, and
+// one beyond the double range anywhere in it is beyond the range.
+TEST(Fields, AListReadsAsItsThinnestPiece) {
+  const struct {
+    const char* text;
+    FieldState want;
+    double thinnest;
+  } cases[] = {
+      {"0.5 0.1 0.3", FieldState::ok, 0.1},       {"0.1; 0.5", FieldState::ok, 0.1},
+      {"3/8 25 thou", FieldState::ok, 0.025},     {"1e999 0.5", FieldState::beyond_range, 0},
+      {"0.5 1e999", FieldState::beyond_range, 0}, {"0.5 x", FieldState::not_a_list, 0},
+  };
+  for (const auto& c : cases) {
+    web::set_field(&field, c.text, static_cast<int>(std::strlen(c.text)));
+    calc::Lengths lengths;
+    EXPECT_EQ(web::read_list_field(field, false, calc::Quantity::shims, &lengths), c.want) << c.text;
+    if (c.want == FieldState::ok) {
+      EXPECT_EQ(lengths[calc::Quantity::shims], c.thinnest) << c.text;
+    }
   }
 }
 
