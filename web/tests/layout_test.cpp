@@ -779,6 +779,50 @@ TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
   }
 }
 
+// The detail view is the drawing's own parts enlarged by its factor about
+// one point: each circle and block of the detail is the drawing's of the
+// same class and part, every point of it as far from the detail's first
+// point, times the factor, as its own is from the drawing's.
+TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
+  const Question questions[] = {
+      {kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}},
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.0004}},
+      {kEcctube, calc::Mode::dialogue, false, {4.0, 0.002}},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const Sketch& s = page.sketch;
+    ASSERT_GT(s.detail, 0.0);
+    const double f = s.detail;
+    bool first = true;
+    double x0 = 0.0, y0 = 0.0, dx0 = 0.0, dy0 = 0.0;
+    int compared = 0;
+    for (int i = 0; i < s.detail_shapes.count; ++i) {
+      const Shape& d = s.detail_shapes.shapes[i];
+      if (d.kind != ShapeKind::circle && d.kind != ShapeKind::polygon) continue;
+      const Shape* m = find(s.shapes, d.kind, d.style, d.part);
+      ASSERT_NE(m, nullptr) << d.style << " " << d.part;
+      ASSERT_EQ(m->count, d.count) << d.part;
+      const int points = d.kind == ShapeKind::circle ? 1 : d.count / 2;
+      if (d.kind == ShapeKind::circle) {
+        EXPECT_NEAR(d.numbers[2], f * m->numbers[2], 1e-9 * f * m->numbers[2]) << d.part;
+      }
+      for (int k = 0; k < points; ++k) {
+        if (first) {
+          x0 = m->numbers[0], y0 = m->numbers[1], dx0 = d.numbers[0], dy0 = d.numbers[1];
+          first = false;
+        }
+        const double near = 1e-9 * f * (s.view.right - s.view.left);
+        EXPECT_NEAR(d.numbers[2 * k] - dx0, f * (m->numbers[2 * k] - x0), near) << d.part << " point " << k;
+        EXPECT_NEAR(d.numbers[2 * k + 1] - dy0, f * (m->numbers[2 * k + 1] - y0), near) << d.part << " point " << k;
+      }
+      ++compared;
+    }
+    EXPECT_GE(compared, 2);
+  }
+}
+
 // The drawing's name says the packing under each jaw at an angle, in the
 // order of the jaws and as the result lines give them.
 TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
