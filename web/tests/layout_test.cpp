@@ -8,6 +8,8 @@
 // size below zero draws nothing, and says so.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#ifndef NO_CATALOGS
+#include <libintl.h>
+#endif
 
 #include "calc/form.h"
 #include "ecctube/forms.h"
@@ -821,6 +827,57 @@ TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
     }
     EXPECT_GE(compared, 2);
   }
+}
+
+// A label wider than a line is set in lines, in the language spoken: none
+// wider than the widest line, and none broken between a number and its
+// unit or after a diameter's sign or a "≥". In German the label of a
+// tube with no eccentric takes two.
+TEST(Layout, AWideLabelIsSetInLinesInTheLanguageSpoken) {
+#ifdef NO_CATALOGS
+  GTEST_SKIP() << "built without the catalogs";
+#else
+  if (std::setlocale(LC_MESSAGES, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "the locale de_DE.UTF-8 is missing";
+  bindtextdomain(TEXT_DOMAIN, LOCALE_DIR);
+  bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
+  textdomain(TEXT_DOMAIN);
+  const web::Status status = answer({kEcctube, calc::Mode::dialogue, false, {1.0, 0.5}});
+  std::setlocale(LC_MESSAGES, "C");
+  ASSERT_EQ(status, web::Status::lines);
+  // how far across a line of text runs, in its size: no wide characters here
+  const auto across = [](const std::string& line) {
+    int characters = 0;
+    for (unsigned char c : line) characters += (c & 0xc0) != 0x80;
+    return characters * web::kAdvance;
+  };
+  constexpr double kWidestLine = 24.0;
+  const Shape* none = find(page.sketch.shapes, ShapeKind::text, "label eccentric", "no_eccentric");
+  ASSERT_NE(none, nullptr);
+  EXPECT_NE(std::strchr(none->text, '\n'), nullptr) << none->text;
+  for (int i = 0; i < page.sketch.shapes.count; ++i) {
+    const Shape& s = page.sketch.shapes.shapes[i];
+    if (s.kind != ShapeKind::text) continue;
+    const std::string whole = s.text;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+      const std::size_t end = whole.find('\n', from);
+      lines.push_back(whole.substr(from, end == std::string::npos ? std::string::npos : end - from));
+      if (end == std::string::npos) break;
+      from = end + 1;
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_LE(across(lines[k]), kWidestLine) << s.text;
+      if (k + 1 == lines.size()) break;
+      const std::string& line = lines[k];
+      const char next = lines[k + 1].empty() ? '\0' : lines[k + 1][0];
+      ASSERT_FALSE(line.empty()) << s.text;
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(line.back())) ||
+                   std::isdigit(static_cast<unsigned char>(next)) || ends_with(line, "\u00d8") ||
+                   ends_with(line, "\u2265"))
+          << "broken at line " << k + 1 << " of " << s.text;
+    }
+  }
+#endif
 }
 
 // The drawing's name says the packing under each jaw at an angle, in the
