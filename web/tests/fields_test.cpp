@@ -101,9 +101,10 @@ TEST(Fields, AListReadsAsItsThinnestPiece) {
     FieldState want;
     double thinnest;
   } cases[] = {
-      {"0.5 0.1 0.3", FieldState::ok, 0.1},       {"0.1; 0.5", FieldState::ok, 0.1},
-      {"3/8 25 thou", FieldState::ok, 0.025},     {"1e999 0.5", FieldState::beyond_range, 0},
-      {"0.5 1e999", FieldState::beyond_range, 0}, {"0.5 x", FieldState::not_a_list, 0},
+      {"0.5 0.1 0.3", FieldState::ok, 0.1},       {"0.5", FieldState::ok, 0.5},
+      {"0.1; 0.5", FieldState::ok, 0.1},          {"3/8 25 thou", FieldState::ok, 0.025},
+      {"1e999 0.5", FieldState::beyond_range, 0}, {"0.5 1e999", FieldState::beyond_range, 0},
+      {"0.5 x", FieldState::not_a_list, 0},
   };
   for (const auto& c : cases) {
     web::set_field(&field, c.text, static_cast<int>(std::strlen(c.text)));
