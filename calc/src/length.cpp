@@ -314,30 +314,38 @@ std::size_t list_with_unit(const char* text, std::size_t length, const char* uni
   if (read_length_list(text, length, false, &first, 1, &count) != Reading::length) return 0;
   char plain[kMostAnswerBytes + 1];
   plain_form(text, length, plain);
-  std::size_t used = 0;
-  const auto put = [&](const char* from, std::size_t n) {
-    if (used + n >= size) return false;
-    std::memcpy(out + used, from, n);
-    used += n;
-    return true;
-  };
   const std::size_t unit_bytes = std::strlen(unit);
-  for (const char* p = plain; *p != '\0';) {
-    double v = 0.0;
-    const std::size_t read = scan_length(p, false, &v, true);
-    if (read == 0) {
-      if (!put(p, 1)) return 0;  // a blank or a semicolon between lengths
-      ++p;
-      continue;
+  // the new text's length, and the text itself into to when it is not null
+  const auto compose = [&](char* to) {
+    std::size_t used = 0;
+    const auto put = [&](const char* from, std::size_t n) {
+      if (to != nullptr) std::memcpy(to + used, from, n);
+      used += n;
+    };
+    for (const char* p = plain; *p != '\0';) {
+      double v = 0.0;
+      const std::size_t read = scan_length(p, false, &v, true);
+      if (read == 0) {
+        put(p, 1);  // a blank or a semicolon between lengths
+        ++p;
+        continue;
+      }
+      // the number alone, to tell whether a unit follows it
+      const char* start = detail::skip_blanks(p);
+      std::size_t number = detail::read_fraction(start, &v, true);
+      if (number == 0) number = decimal_length(start, &v);
+      put(p, read);
+      if (static_cast<std::size_t>(start - p) + number == read) {
+        put(" ", 1);
+        put(unit, unit_bytes);
+      }
+      p += read;
     }
-    // the number alone, to tell whether a unit follows it
-    const char* start = detail::skip_blanks(p);
-    std::size_t number = detail::read_fraction(start, &v, true);
-    if (number == 0) number = decimal_length(start, &v);
-    if (!put(p, read)) return 0;
-    if (static_cast<std::size_t>(start - p) + number == read && (!put(" ", 1) || !put(unit, unit_bytes))) return 0;
-    p += read;
-  }
+    return used;
+  };
+  const std::size_t used = compose(nullptr);
+  if (used >= size) return 0;
+  compose(out);
   out[used] = '\0';
   return used;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -212,6 +213,7 @@ TEST(Length, AnAnswerIsALengthOnlyWhenTheWholeOfItReads) {
       {"inf", false, kNot, 0}, {"1,234.5", false, kNot, 0}, {"2.5 in thick", false, kNot, 0}, {"3 mmm", false, kNot, 0},
       {"2\u200bmm", false, kNot, 0}, {"(1 in)", false, kNot, 0}, {".", false, kNot, 0}, {"in", false, kNot, 0},
       {"1 in. 2", false, kNot, 0}, {"\uff10x10", false, kNot, 0}, {"\xef\xbc", false, kNot, 0},
+      {"1\xef\xbd" "P", false, kNot, 0},  // a full-width form's first bytes before no continuation byte
       // a control character anywhere but a tab, a NUL among them
       {nul, false, kNot, 0}, {std::string("\0", 1), false, kNot, 0}, {"0.5\r", false, kNot, 0},
       {"0\x01.5", false, kNot, 0}, {"0.5\x7f", false, kNot, 0}, {"\v0.5", false, kNot, 0},
@@ -249,6 +251,40 @@ TEST(Length, TheDecimalSignNumbersAreShownInReadsAsThePoint) {
     ASSERT_TRUE(valio::set_number_signs(".", ","));
     EXPECT_EQ(read, c.want) << c.point << " " << c.text;
     EXPECT_DOUBLE_EQ(got, c.want == Reading::length ? c.value : -7) << c.point << " " << c.text;
+  }
+}
+
+// A list typed in one units, shown in the other: each length that carries
+// no unit is given the one it was typed in, and the rest stays as typed.
+TEST(Length, AListGivesItsUnitToEachLengthThatLacksOne) {
+  const struct {
+    const char* text;
+    const char* unit;
+    const char* want;  // empty: no list, or no room
+  } cases[] = {
+      {"1/2; 0.025 in", "in", "1/2 in; 0.025 in"},
+      {"3/8 0.025 0.01", "mm", "3/8 mm 0.025 mm 0.01 mm"},
+      {"  0.5;; 1\"  2 thou; ", "in", "  0.5 in;; 1\"  2 thou; "},
+      {"25 mm 1", "in", "25 mm 1 in"},
+      {"0.5", "in", "0.5 in"},
+      {"", "in", ""},
+      {"  ", "in", ""},
+      {"0.5 x", "in", ""},
+      {"0.5;x", "in", ""},
+  };
+  for (const auto& c : cases) {
+    char out[64] = "unchanged";
+    const std::size_t n = calc::list_with_unit(c.text, std::strlen(c.text), c.unit, out, sizeof out);
+    EXPECT_STREQ(out, c.want[0] != '\0' ? c.want : "unchanged") << c.text;
+    EXPECT_EQ(n, std::strlen(c.want)) << c.text;
+  }
+  // the new text and its NUL in the room there is, or nothing
+  const char* const text = "1 2";
+  for (std::size_t size = 1; size <= 12; ++size) {
+    char out[12] = "unchanged";
+    const std::size_t n = calc::list_with_unit(text, 3, "in", out, size);
+    EXPECT_EQ(n, size > 9 ? 9u : 0u) << size;
+    EXPECT_STREQ(out, size > 9 ? "1 in 2 in" : "unchanged") << size;
   }
 }
 

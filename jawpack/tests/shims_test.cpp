@@ -132,6 +132,13 @@ TEST(ClosestStack, WorkedStacks) {
     const Stack stack = closest_stack(c.pieces.data(), static_cast<int>(c.pieces.size()), c.packing);
     EXPECT_EQ(std::vector<double>(stack.pieces, stack.pieces + stack.count), c.stack) << c.packing;
   }
+  // a count of pieces outside [0, kMostShims]: the stack of no piece
+  const std::vector<double> many(jawpack::kMostShims + 1, 0.1);
+  for (int count : {-1, jawpack::kMostShims + 1}) {
+    const Stack stack = closest_stack(many.data(), count, 0.2);
+    EXPECT_EQ(stack.count, 0) << count;
+    EXPECT_EQ(stack.thickness, 0.0) << count;
+  }
 }
 
 TEST(ClosestStack, TheMostPiecesListedAgainstEveryStack) {

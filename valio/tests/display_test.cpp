@@ -219,6 +219,9 @@ TEST(ShowText, WholeUpToTheLongestStoredText) {
   EXPECT_EQ(shown("label", "ab", "%-5s|"), "label = ab   |");
   const std::string longest(valio::VIN_TEXT_MAX, 'q');
   EXPECT_EQ(shown("", longest.c_str(), "s"), longest);
+  // and the empty text, as nothing
+  EXPECT_EQ(shown("", "", "s"), "");
+  EXPECT_EQ(shown("label", "", "s"), "label = ");
 }
 
 // Up to 487, one below the formatted text's size, a width or precision of
@@ -266,6 +269,28 @@ TEST(ShowErrors, BadSpecsPrintOnlyTheErrorLines) {
   // a text that does not fit the formatted text is refused, not cut
   const std::string too_long(2000, 'q');
   EXPECT_EQ(shown("", too_long.c_str(), "s"), "vpr ERROR\n");
+}
+
+// The text composed alone: whole in the room given, or an empty out and -1,
+// and nothing written where there is no room at all.
+TEST(ShowErrors, ComposedTextIsWholeOrEmpty) {
+  const double v = 2.5;
+  const struct {
+    const char* spec;
+    std::size_t size;
+    int want;
+    const char* out;
+  } cases[] = {
+      {"lf", 16, 3, "2.5"}, {"lf", 4, 3, "2.5"}, {"lf", 3, -1, ""}, {"%d %d", 16, -1, ""}, {"%500lf", 16, -1, ""},
+  };
+  for (const auto& c : cases) {
+    char out[16] = "untouched";
+    EXPECT_EQ(valio::vpr_text(out, c.size, &v, c.spec), c.want) << c.spec << " in " << c.size;
+    EXPECT_STREQ(out, c.out) << c.spec << " in " << c.size;
+  }
+  char none[] = "untouched";
+  EXPECT_EQ(valio::vpr_text(none, 0, &v, "lf"), -1);
+  EXPECT_STREQ(none, "untouched");
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(Signs, VprShowsTheNumberInTheSignsAndTheCallersTextAsWritten) {
       {",", kNarrowNoBreakSpace, 1234567.25, "lf", std::string("1") + kNarrowNoBreakSpace + "234" +
                                                          kNarrowNoBreakSpace + "567,25"},
       {",", ".", -1e6, "lf", "-1.000.000"},
+      // either sign alone the C locale's
+      {".", "'", 1234.5, "lf", "1'234.5"}, {"\u066b", ",", 1234.5, "lf", "1,234\u066b" "5"},
       // the engineering form's mantissa too, never grouped
       {",", ".", 1.5e6, "lg", "1,5 E6"},
       // a caller's format: its own full stops and the padding stay

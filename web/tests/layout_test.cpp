@@ -10,15 +10,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+#ifndef NO_CATALOGS
+#include <libintl.h>
+#endif
 
 #include "calc/form.h"
 #include "ecctube/forms.h"
@@ -627,6 +634,9 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
   } cases[] = {
       {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}}, false},
       {{kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}}, false},
+      // below the middle, another label holding the level place
+      {{kJawpack, calc::Mode::correct, false, {0.25, 0.5, 0.1, 0.15, 0.3}}, false},
+      {{kJawpack, calc::Mode::correct, true, {6.35, 12.7, 3.8, 3.8, 8.8}}, false},
       {{kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}}, true},
       {{kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}}, true},
       {{kJawpack, calc::Mode::correct, true, {12.7, 25.4, 2.54, 3.81, 4.5}}, true},
@@ -809,6 +819,379 @@ TEST(Layout, WritesALabelsWordsAsOneJsonString) {
   std::snprintf(label->text, sizeof label->text, "%s", "1/8\" \\ a\nb");
   const std::string json = web::sketch_json(page.sketch, page.sketch_json, sizeof page.sketch_json);
   EXPECT_NE(json.find(",\"1/8\\\" \\\\ a\\nb\","), std::string::npos) << json;
+}
+
+// What a shape covers, by which the view is sized and labels kept clear:
+// a circle's box is its square, and a polygon's or a path's holds each of
+// its points.
+TEST(Layout, EachShapesBoxHoldsWhatItDraws) {
+  const Question questions[] = {
+      {kEcctube, calc::Mode::dialogue, false, {1.0, 0.1}},
+      {kEcctube, calc::Mode::reverse, true, {25.4, 76.2}},
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}},
+      {kJawpack, calc::Mode::angle, true, {3.175, 39.6875, 5.0, 100.0}},
+      {kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    for (const web::ShapeList* list : {&page.sketch.shapes, &page.sketch.detail_shapes}) {
+      for (int i = 0; i < list->count; ++i) {
+        const Shape& s = list->shapes[i];
+        const double* n = s.numbers;
+        const double near = 1e-9 * (std::fabs(s.box.right - s.box.left) + std::fabs(s.box.bottom - s.box.top) + 1.0);
+        if (s.kind == ShapeKind::circle) {
+          EXPECT_NEAR(s.box.left, n[0] - n[2], near) << s.part;
+          EXPECT_NEAR(s.box.top, n[1] - n[2], near) << s.part;
+          EXPECT_NEAR(s.box.right, n[0] + n[2], near) << s.part;
+          EXPECT_NEAR(s.box.bottom, n[1] + n[2], near) << s.part;
+        } else if (s.kind != ShapeKind::text) {
+          for (int k = 0; k + 1 < s.count; k += 2) {
+            EXPECT_TRUE(n[k] >= s.box.left - near && n[k] <= s.box.right + near && n[k + 1] >= s.box.top - near &&
+                        n[k + 1] <= s.box.bottom + near)
+                << web::class_of(s.role) << " " << s.part << " point " << k / 2;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Packings under jaws 2 and 3, where a trial read long, push the work
+// towards jaw 1: an arrow from each, pointing at the axis, and none where
+// the packing is under jaw 1.
+TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
+  const struct {
+    Question q;
+    int arrows;
+  } cases[] = {
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.0, 0.84375}}, 2},
+      {{kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 3.556, 21.43125}}, 2},
+      {{kJawpack, calc::Mode::correct, false, {0.125, 1.5625, 0.28125, 0.4006, 0.540}}, 0},
+      {{kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}}, 0},
+      // at an angle the packings' own dimensions say where they go
+      {{kJawpack, calc::Mode::angle, false, {0.125, 1.5625, 0.2, 180.0}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    int arrows = 0;
+    for (int i = 0; i < page.sketch.shapes.count; ++i) {
+      const Shape& s = page.sketch.shapes.shapes[i];
+      if (!part_is(s, "push") || s.kind != ShapeKind::path) continue;
+      ++arrows;
+      EXPECT_LT(std::hypot(s.numbers[2], s.numbers[3]), std::hypot(s.numbers[0], s.numbers[1]));
+    }
+    EXPECT_EQ(arrows, c.arrows);
+  }
+}
+
+// The detail view is the drawing's own parts enlarged by its factor about
+// one point: each circle and block of the detail is the drawing's of the
+// same class and part, every point of it as far from the detail's first
+// point, times the factor, as its own is from the drawing's.
+TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
+  const Question questions[] = {
+      {kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}},
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.0004}},
+      {kEcctube, calc::Mode::dialogue, false, {4.0, 0.002}},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const Sketch& s = page.sketch;
+    ASSERT_GT(s.detail, 0.0);
+    const double f = s.detail;
+    bool first = true;
+    double x0 = 0.0, y0 = 0.0, dx0 = 0.0, dy0 = 0.0;
+    int compared = 0;
+    for (int i = 0; i < s.detail_shapes.count; ++i) {
+      const Shape& d = s.detail_shapes.shapes[i];
+      if (d.kind != ShapeKind::circle && d.kind != ShapeKind::polygon) continue;
+      const Shape* m = find(s.shapes, d.kind, d.role, d.part);
+      ASSERT_NE(m, nullptr) << web::class_of(d.role) << " " << d.part;
+      ASSERT_EQ(m->count, d.count) << d.part;
+      const int points = d.kind == ShapeKind::circle ? 1 : d.count / 2;
+      if (d.kind == ShapeKind::circle) {
+        EXPECT_NEAR(d.numbers[2], f * m->numbers[2], 1e-9 * f * m->numbers[2]) << d.part;
+      }
+      for (int k = 0; k < points; ++k) {
+        if (first) {
+          x0 = m->numbers[0], y0 = m->numbers[1], dx0 = d.numbers[0], dy0 = d.numbers[1];
+          first = false;
+        }
+        const double near = 1e-9 * f * (s.view.right - s.view.left);
+        EXPECT_NEAR(d.numbers[2 * k] - dx0, f * (m->numbers[2 * k] - x0), near) << d.part << " point " << k;
+        EXPECT_NEAR(d.numbers[2 * k + 1] - dy0, f * (m->numbers[2 * k + 1] - y0), near) << d.part << " point " << k;
+      }
+      ++compared;
+    }
+    EXPECT_GE(compared, 2);
+  }
+}
+
+// A label wider than a line is set in lines, in the language spoken: none
+// wider than the widest line, and none broken between a number and its
+// unit or after a diameter's sign or a "≥". In German the label of a
+// tube with no eccentric takes two.
+TEST(Layout, AWideLabelIsSetInLinesInTheLanguageSpoken) {
+#ifdef NO_CATALOGS
+  GTEST_SKIP() << "built without the catalogs";
+#else
+  if (std::setlocale(LC_MESSAGES, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "the locale de_DE.UTF-8 is missing";
+  bindtextdomain(TEXT_DOMAIN, LOCALE_DIR);
+  bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
+  textdomain(TEXT_DOMAIN);
+  const web::Status status = answer({kEcctube, calc::Mode::dialogue, false, {1.0, 0.5}});
+  std::setlocale(LC_MESSAGES, "C");
+  ASSERT_EQ(status, web::Status::lines);
+  // how far across a line of text runs, in its size: no wide characters here
+  const auto across = [](const std::string& line) {
+    int characters = 0;
+    for (unsigned char c : line) characters += (c & 0xc0) != 0x80;
+    return characters * web::kAdvance;
+  };
+  constexpr double kWidestLine = 24.0;
+  const Shape* none = find(page.sketch.shapes, ShapeKind::text, Role::eccentric_label, "no_eccentric");
+  ASSERT_NE(none, nullptr);
+  EXPECT_NE(std::strchr(none->text, '\n'), nullptr) << none->text;
+  for (int i = 0; i < page.sketch.shapes.count; ++i) {
+    const Shape& s = page.sketch.shapes.shapes[i];
+    if (s.kind != ShapeKind::text) continue;
+    const std::string whole = s.text;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+      const std::size_t end = whole.find('\n', from);
+      lines.push_back(whole.substr(from, end == std::string::npos ? std::string::npos : end - from));
+      if (end == std::string::npos) break;
+      from = end + 1;
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_LE(across(lines[k]), kWidestLine) << s.text;
+      if (k + 1 == lines.size()) break;
+      const std::string& line = lines[k];
+      const char next = lines[k + 1].empty() ? '\0' : lines[k + 1][0];
+      ASSERT_FALSE(line.empty()) << s.text;
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(line.back())) ||
+                   std::isdigit(static_cast<unsigned char>(next)) || ends_with(line, "\u00d8") ||
+                   ends_with(line, "\u2265"))
+          << "broken at line " << k + 1 << " of " << s.text;
+    }
+  }
+#endif
+}
+
+// The drawing's name says the packing under each jaw at an angle, in the
+// order of the jaws and as the result lines give them.
+TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
+  for (double degrees : {30.0, 100.0, 200.0, 300.0}) {
+    for (bool millimetres : {false, true}) {
+      const double in = millimetres ? 25.4 : 1.0;
+      const Question q{kJawpack, calc::Mode::angle, millimetres, {0.125 * in, 1.5625 * in, 0.2 * in, degrees}};
+      SCOPED_TRACE(describe(q));
+      ASSERT_EQ(answer(q), web::Status::lines);
+      const calc::Chuck* chuck = std::get_if<calc::Chuck>(&page.drawing.set_up);
+      ASSERT_NE(chuck, nullptr);
+      const calc::Units units = calc::units_of(millimetres);
+      const std::string want = "Packing under jaw 1 " + digits(chuck->packing[0], units) + ", jaw 2 " +
+                               digits(chuck->packing[1], units) + ", jaw 3 " + digits(chuck->packing[2], units) + ".";
+      EXPECT_NE(std::strstr(page.sketch.words, want.c_str()), nullptr) << page.sketch.words << "\nwants " << want;
+    }
+  }
+}
+
+// A JSON value as the script reads one: enough of JSON to take the core's
+// documents apart, and a failure where the text is not JSON.
+struct Json {
+  enum class Kind { null, number, text, list, object } kind = Kind::null;
+  double number = 0.0;
+  std::string text;
+  std::vector<Json> items;
+  std::vector<std::pair<std::string, Json>> members;
+
+  const Json* member(const std::string& name) const {
+    for (const auto& m : members) {
+      if (m.first == name) return &m.second;
+    }
+    return nullptr;
+  }
+};
+
+bool read_json(const char** p, Json* out);
+
+bool read_json_text(const char** p, std::string* out) {
+  if (**p != '"') return false;
+  for (++*p; **p != '"'; ++*p) {
+    if (**p == '\0') return false;
+    if (**p == '\\' && (*p)[1] == 'u') {
+      // a control character, the only ones the core writes so
+      unsigned code = 0;
+      if (std::sscanf(*p + 2, "%4x", &code) != 1 || code >= 0x20) return false;
+      *out += static_cast<char>(code);
+      *p += 5;
+    } else if (**p == '\\') {
+      ++*p;
+      const char* escaped = std::strchr("\"\\/bfnrt", **p);
+      if (**p == '\0' || escaped == nullptr) return false;
+      *out += "\"\\/\b\f\n\r\t"[escaped - "\"\\/bfnrt"];
+    } else {
+      *out += **p;
+    }
+  }
+  ++*p;
+  return true;
+}
+
+// The items of a list or the members of an object up to close.
+template <typename Item>
+bool read_json_items(const char** p, char close, Item item) {
+  ++*p;
+  if (**p == close) {
+    ++*p;
+    return true;
+  }
+  for (;;) {
+    if (!item()) return false;
+    if (**p == close) {
+      ++*p;
+      return true;
+    }
+    if (**p != ',') return false;
+    ++*p;
+  }
+}
+
+bool read_json(const char** p, Json* out) {
+  if (**p == '"') {
+    out->kind = Json::Kind::text;
+    return read_json_text(p, &out->text);
+  }
+  if (**p == '[') {
+    out->kind = Json::Kind::list;
+    return read_json_items(p, ']', [&] {
+      out->items.emplace_back();
+      return read_json(p, &out->items.back());
+    });
+  }
+  if (**p == '{') {
+    out->kind = Json::Kind::object;
+    return read_json_items(p, '}', [&] {
+      out->members.emplace_back();
+      if (!read_json_text(p, &out->members.back().first) || **p != ':') return false;
+      ++*p;
+      return read_json(p, &out->members.back().second);
+    });
+  }
+  if (std::strncmp(*p, "null", 4) == 0) {
+    *p += 4;
+    return true;
+  }
+  char* end = nullptr;
+  out->number = std::strtod(*p, &end);
+  if (end == *p || std::strchr("-0123456789", **p) == nullptr) return false;
+  out->kind = Json::Kind::number;
+  *p = end;
+  return true;
+}
+
+Json parsed(const char* text) {
+  Json value;
+  const char* p = text;
+  EXPECT_TRUE(read_json(&p, &value) && *p == '\0') << "not JSON from " << p - text << ": " << text;
+  return value;
+}
+
+// The script draws the sketch and reads the set-up from the core's JSON:
+// each box as left, top, width and height, each shape's kind, class, part,
+// words and numbers as laid out (to nine digits, a number nearer zero than
+// a trillionth of the view being zero), and each length of the set-up by
+// its name, to the last bit.
+TEST(Layout, ItsJsonHoldsTheSketchAndTheSetUpAsLaidOut) {
+  const Question questions[] = {
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.5625, 0.28125}},
+      {kJawpack, calc::Mode::correct, true, {3.175, 39.6875, 7.14375, 10.175, 13.716}},
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1.0, 0.6}},  // falls through at its limit
+      {kJawpack, calc::Mode::true_up, false, {0.001, 0.004, 0.0025}},
+      {kEcctube, calc::Mode::dialogue, false, {1.0, 0.1}},
+      {kEcctube, calc::Mode::reverse, false, {1.0, 3.0}},               // no eccentric: none drawn
+      {kJawpack, calc::Mode::dialogue, false, {0.125, 1e37, 0.28125}},  // nothing drawn
+  };
+  const char* const kinds[] = {"circle", "polygon", "path", "text"};
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const Sketch& s = page.sketch;
+    const Json sketch = parsed(web::sketch_json(s, page.sketch_json, sizeof page.sketch_json));
+    ASSERT_EQ(sketch.kind, Json::Kind::object);
+    const double across = std::fmax(s.view.right - s.view.left, s.view.bottom - s.view.top);
+    const auto expect_number = [&](const Json* got, double want, const std::string& what) {
+      ASSERT_TRUE(got != nullptr && got->kind == Json::Kind::number) << what;
+      if (std::fabs(want) < 1e-12 * across) {
+        EXPECT_EQ(got->number, 0.0) << what;
+      } else {
+        EXPECT_NEAR(got->number, want, 1e-8 * std::fabs(want)) << what;
+      }
+    };
+    const auto expect_box = [&](const Json* got, const web::Box& want, const std::string& what) {
+      ASSERT_TRUE(got != nullptr && got->kind == Json::Kind::list && got->items.size() == 4) << what;
+      const double numbers[4] = {want.left, want.top, want.right - want.left, want.bottom - want.top};
+      for (int i = 0; i < 4; ++i) expect_number(&got->items[i], numbers[i], what + " " + std::to_string(i));
+    };
+    const auto expect_list = [&](const Json* got, const web::ShapeList& want, const std::string& what) {
+      ASSERT_TRUE(got != nullptr && got->kind == Json::Kind::list) << what;
+      ASSERT_EQ(got->items.size(), static_cast<std::size_t>(want.count)) << what;
+      for (int i = 0; i < want.count; ++i) {
+        const Shape& shape = want.shapes[i];
+        const Json& item = got->items[i];
+        const std::string name = what + " " + std::to_string(i) + " (" + shape.part + ")";
+        ASSERT_EQ(item.kind, Json::Kind::list) << name;
+        ASSERT_EQ(item.items.size(), static_cast<std::size_t>(4 + shape.count)) << name;
+        EXPECT_EQ(item.items[0].text, kinds[static_cast<int>(shape.kind)]) << name;
+        EXPECT_EQ(item.items[1].text, web::class_of(shape.role)) << name;
+        EXPECT_EQ(item.items[2].text, shape.part) << name;
+        EXPECT_EQ(item.items[3].text, shape.text) << name;
+        for (int k = 0; k < shape.count; ++k)
+          expect_number(&item.items[4 + k], shape.numbers[k], name + " " + std::to_string(k));
+      }
+    };
+    if (s.not_drawn == nullptr) {
+      expect_number(sketch.member("scale"), s.scale, "scale");
+      expect_box(sketch.member("view"), s.view, "view");
+      expect_box(sketch.member("frame"), s.frame, "frame");
+    }
+    expect_list(sketch.member("shapes"), s.shapes, "shapes");
+    expect_list(sketch.member("detail"), s.detail_shapes, "detail");
+
+    const Json set_up = parsed(web::set_up_json(page.drawing, page.set_up_json, sizeof page.set_up_json));
+    ASSERT_EQ(set_up.kind, Json::Kind::object);
+    std::vector<std::pair<std::string, std::optional<double>>> lengths;
+    if (const calc::Chuck* c = std::get_if<calc::Chuck>(&page.drawing.set_up)) {
+      lengths = {{"jaw_width", c->jaw_width},
+                 {"work_radius", c->work_radius},
+                 {"work_offset", c->work_offset},
+                 {"trial", c->trial},
+                 {"limit", c->limit}};
+      for (int j = 0; j < 3; ++j) {
+        lengths.push_back({"face_" + std::to_string(j + 1), c->face[j]});
+        lengths.push_back({"packing_" + std::to_string(j + 1), c->packing[j]});
+      }
+    } else if (const calc::Tube* t = std::get_if<calc::Tube>(&page.drawing.set_up)) {
+      lengths = {{"stock_radius", t->stock_radius}, {"eccentric_radius", t->eccentric_radius}, {"offset", t->offset}};
+    } else if (const calc::Centring* centring = std::get_if<calc::Centring>(&page.drawing.set_up)) {
+      for (int j = 0; j < 3; ++j) lengths.push_back({"packing_" + std::to_string(j + 1), centring->packing[j]});
+    }
+    EXPECT_EQ(set_up.members.size(), lengths.size());
+    for (const auto& [name, want] : lengths) {
+      const Json* got = set_up.member(name);
+      ASSERT_NE(got, nullptr) << name;
+      if (want.has_value()) {
+        EXPECT_EQ(got->kind, Json::Kind::number) << name;
+        EXPECT_EQ(got->number, *want) << name;
+      } else {
+        EXPECT_EQ(got->kind, Json::Kind::null) << name;
+      }
+    }
+  }
 }
 
 TEST(Layout, EveryDrawingOfTheSweepKeepsItsRules) {

@@ -20,8 +20,9 @@ test('a link reads the keys the page writes, each to its first value', () => {
     ['#calc=tube&question=reverse&units=mm&lang=de',
       [['calc', 'tube'], ['question', 'reverse'], ['units', 'mm'], ['lang', 'de']]],
     // no hash sign; a plus and %20 are blanks; an equals sign inside a value
-    ['calc=tube&f.Diameter+of+parent%20stock=1+9%2F16&f.x=1=2',
-      [['calc', 'tube'], ['f.Diameter of parent stock', '1 9/16'], ['f.x', '1=2']]],
+    // a hash sign inside a value is the value's own
+    ['calc=tube&f.Diameter+of+parent%20stock=1+9%2F16&f.x=1=2&f.y=#5',
+      [['calc', 'tube'], ['f.Diameter of parent stock', '1 9/16'], ['f.x', '1=2'], ['f.y', '#5']]],
     // the first of a key given twice
     ['#units=mm&units=in&f.A=1&f.A=2', [['units', 'mm'], ['f.A', '1']]],
     // another calculator's field and units; a field with no value is empty
@@ -36,9 +37,13 @@ test('a link reads the keys the page writes, each to its first value', () => {
        ['offset.units', 'in']]],
     // a name of no quantity is never decoded, so never dropped for not decoding
     ['#k00001=%ZZ&jaw_width=%E0&offset=%C3%B8', [['offset', '\u00f8']]],
+    // a quantity's name only from the key's start; its units with no value
+    ['#-offset=1&x-jaw_width.units=mm&+offset.units=in&offset.units', [['offset.units', '']]],
   ];
   const named = (name) => ['jaw_width', 'offset'].includes(name);
   for (const [hash, want] of cases) assert.deepEqual([...linkKeys(hash, named)], want, hash);
+  // with no quantity named, no field is read by a quantity's name
+  assert.deepEqual([...linkKeys('#calc=tube&jaw_width=1&offset.units=mm&f.A=2')], [['calc', 'tube'], ['f.A', '2']]);
 });
 
 test('a state writes its link: the shown calculator\'s fields first, units only where they differ', () => {
@@ -109,6 +114,7 @@ test('a link names the state the page opens in, and what the page does not know 
     // no such calculator or language; units named only as mm; a question of the other calculator
     ['#calc=lathe&question=centre&units=MM&lang=fr', ['packing', 'packing', 'mm', 'ja'], []],
     ['#lang=en', ['packing', 'packing', 'in', 'en'], []],
+    ['#lang=en&units=mm', ['packing', 'packing', 'mm', 'en'], []],
     ['#calc=tube&question=reverse&units=in&lang=en', ['tube', 'tube', 'in', 'en'], []],
     // fields: the first of a key; a field's units only as in or mm, and only its own calculator's
     [link([['calc', 'packing'], ['units', 'mm'], ['f.' + W, '3'], ['f.' + W, '7'], ['f.' + D, '1"'], ['u.' + D, 'in'],
@@ -134,6 +140,8 @@ test('a link names the state the page opens in, and what the page does not know 
       [['packing|' + W, '3', 'mm'], ['packing|' + D, '1"', 'in'], ['tube|' + P, '25', 'mm']]],
     [link([['stock_diameter', '9'], ['tube.jaw_width', '2'], ['lathe.jaw_width', '1'], ['tube.stock_diameter.units', 'in']]),
       ['packing', 'packing', 'mm', 'ja'], []],
+    // a key that holds a field's key after something else is none of the page's
+    [link([['u.+jaw_width', '2'], ['u.xf.' + W, '3']]), ['packing', 'packing', 'mm', 'ja'], []],
     // a field named both ways: the first given
     [link([['jaw_width', '4'], ['f.' + W, '3'], ['f.' + D, '2'], ['work_diameter', '5']]), ['packing', 'packing', 'mm', 'ja'],
       [['packing|' + W, '4', 'mm'], ['packing|' + D, '2', 'mm']]],
