@@ -26,19 +26,49 @@ int conversions(const char* format) {
 // a name for its choice, and each question a box to be shown in.
 TEST(Programs, EveryFormIsOfferedUnderAKeyOfItsOwn) {
   std::set<std::string> programs;
+  std::set<std::string> jawpack_forms;
   for (const calc::Program* program : programs::all()) {
     ASSERT_NE(program->page.key, nullptr) << program->name;
     ASSERT_NE(program->page.name, nullptr) << program->name;
     EXPECT_TRUE(programs.insert(program->page.key).second) << program->page.key;
     std::set<std::string> forms;
     for (const calc::Form& form : program->forms) {
-      ASSERT_NE(form.page.key, nullptr) << program->name;
-      ASSERT_NE(form.page.name, nullptr) << program->name << " " << form.page.key;
-      EXPECT_TRUE(forms.insert(form.page.key).second) << program->name << " " << form.page.key;
+      const char* key = calc::page_key(*program, form);
+      ASSERT_NE(key, nullptr) << program->name;
+      ASSERT_NE(form.choice, nullptr) << program->name << " " << key;
+      EXPECT_TRUE(forms.insert(key).second) << program->name << " " << key;
+      if (program->page.key == std::string("packing")) jawpack_forms.insert(key);
       for (const calc::Question& q : form.questions) EXPECT_NE(q.group, nullptr) << q.text;
     }
   }
   EXPECT_EQ(programs, (std::set<std::string>{"packing", "tube"}));
+  // as saved links hold them
+  EXPECT_EQ(jawpack_forms,
+            (std::set<std::string>{"packing", "offset", "table", "correct", "centre", "angle", "shims"}));
+}
+
+// Each form but the dialogue, which is asked with none, is chosen by a
+// long option and a letter of its own, neither one of the options every
+// program has (--mm, --help, --version), and the same in every program
+// that offers it; the dialogue is each program's first form and no other.
+TEST(Programs, EveryFormButTheDialogueHasAnOptionOfItsOwn) {
+  std::set<std::string> options;
+  std::set<char> letters;
+  for (const calc::ModeNames& names : calc::kModeNames) {
+    const bool dialogue = &names == &calc::names_of(calc::Mode::dialogue);
+    EXPECT_EQ(names.option == nullptr, dialogue) << names.name;
+    EXPECT_EQ(names.letter == 0, dialogue) << names.name;
+    EXPECT_EQ(names.key == nullptr, dialogue) << names.name;
+    if (dialogue) continue;
+    EXPECT_TRUE(options.insert(names.option).second) << names.option;
+    EXPECT_TRUE(letters.insert(names.letter).second) << names.option;
+  }
+  for (const char* common : {"mm", "help", "version"}) EXPECT_EQ(options.count(common), 0u) << common;
+  for (const char common : {'m', 'h', 'V'}) EXPECT_EQ(letters.count(common), 0u) << common;
+  for (const calc::Program* program : programs::all()) {
+    EXPECT_EQ(program->forms[0].mode, calc::Mode::dialogue) << program->name;
+    for (int i = 1; i < program->forms.size(); ++i) EXPECT_NE(program->forms[i].mode, calc::Mode::dialogue);
+  }
 }
 
 // A page shares a quantity's box among a program's forms: each question
