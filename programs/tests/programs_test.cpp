@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,43 @@ TEST(Programs, EveryFormButTheDialogueHasAnOptionOfItsOwn) {
   for (const calc::Program* program : programs::all()) {
     EXPECT_EQ(program->forms[0].mode, calc::Mode::dialogue) << program->name;
     for (int i = 1; i < program->forms.size(); ++i) EXPECT_NE(program->forms[i].mode, calc::Mode::dialogue);
+  }
+}
+
+// Each program's manual page names the options its forms are chosen by, as
+// --help does: in the synopsis, and one by one under OPTIONS between --mm
+// and --help, each with its letter, in the forms' order.
+TEST(Programs, TheManualPageNamesEachFormsOption) {
+  using Options = std::vector<std::pair<char, std::string>>;
+  // "\\-r" and "\\-\\-true\\-up" as the page writes them, read as -r and --true-up
+  const auto options_in = [](const std::string& text, const std::regex& pattern) {
+    Options found;
+    for (std::sregex_iterator i(text.begin(), text.end(), pattern), end; i != end; ++i) {
+      found.emplace_back((*i)[1].str()[0], std::regex_replace((*i)[2].str(), std::regex(R"(\\-)"), "-"));
+    }
+    return found;
+  };
+  for (const calc::Program* program : programs::all()) {
+    std::ifstream file(std::string(SOURCE_DIR) + "/" + program->name + "/" + program->name + ".1");
+    ASSERT_TRUE(file) << program->name;
+    std::stringstream text;
+    text << file.rdbuf();
+    Options forms;
+    for (int i = 1; i < program->forms.size(); ++i) {
+      const calc::ModeNames& names = calc::names_of(program->forms[i].mode);
+      forms.emplace_back(names.letter, names.option);
+    }
+    Options listed = {{'m', "mm"}};
+    listed.insert(listed.end(), forms.begin(), forms.end());
+    listed.insert(listed.end(), {{'h', "help"}, {'V', "version"}});
+    EXPECT_EQ(options_in(text.str(), std::regex(R"(\n\.BR \\-(\w) ", " \\-\\-([\w\\-]+)\n)")), listed)
+        << program->name << ": OPTIONS";
+    std::smatch synopsis;
+    const std::string all = text.str();
+    ASSERT_TRUE(std::regex_search(all, synopsis, std::regex(R"(\n\.RB \[ (\\-\w \| \\-\\-\w[^\n]*" \| "[^\n]*) \]\n)")))
+        << program->name;
+    EXPECT_EQ(options_in(synopsis[1].str(), std::regex(R"(\\-(\w) \| \\-\\-([\w\\-]+))")), forms)
+        << program->name << ": SYNOPSIS";
   }
 }
 
