@@ -107,13 +107,13 @@ const calc::Question kTubeAsks[] = {kStockDiameter, kOffset};
 const calc::Question kOffsetAsks[] = {kStockDiameter, kTube};
 const calc::Question kTableAsks[] = {kStockDiameter, kFirstOffset, kLastOffset, kStep};
 
-// How the page offers each form.
+// Each form's name on the page's choice; its key in a link is its mode's.
 // TRANSLATORS: the page's choices of question for the tube: its diameter
 // for an offset, and the largest offset a tube allows.
-constexpr calc::PageChoice kTubeChoice = {"tube", N_("Tube for an offset")};
+constexpr const char* kTubeChoice = N_("Tube for an offset");
 // TRANSLATORS: as "Tube for an offset": the largest offset a tube allows.
-constexpr calc::PageChoice kOffsetChoice = {"offset", N_("Largest offset for a tube")};
-constexpr calc::PageChoice kTableChoice = {"table", N_("Table")};
+constexpr const char* kOffsetChoice = N_("Largest offset for a tube");
+constexpr const char* kTableChoice = N_("Table");
 
 constexpr calc::TableColumn kTubeTable = {
     // TRANSLATORS: the header of the table's middle column, the tube's
@@ -132,15 +132,14 @@ constexpr calc::TableColumn kTubeTable = {
     N_("The row at offset %s %s, the last of the table. "), tube_cell};
 
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, kTubeChoice, nullptr, 0, nullptr, kTubeAsks, calc::ResultLines{tube_answer}, nullptr},
+    {calc::Mode::dialogue, kTubeChoice, nullptr, kTubeAsks, calc::ResultLines{tube_answer}, nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
-    {calc::Mode::reverse, kOffsetChoice, "reverse", 'r',
-     N_("ask for a tube diameter and give the largest offset it allows"), kOffsetAsks, calc::ResultLines{offset_answer},
-     kSwing},
+    {calc::Mode::reverse, kOffsetChoice, N_("ask for a tube diameter and give the largest offset it allows"),
+     kOffsetAsks, calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::table, kTableChoice, "table", 't', N_("give the tube diameter for each offset of a range"), kTableAsks,
-     kTubeTable, kSwing},
+    {calc::Mode::table, kTableChoice, N_("give the tube diameter for each offset of a range"), kTableAsks, kTubeTable,
+     kSwing},
 };
 
 const calc::Program kProgram = {

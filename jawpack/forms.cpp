@@ -513,26 +513,26 @@ const calc::Question kCorrectAsks[] = {kJawWidth, kWorkDiameter, kOffset, kPacki
 const calc::Question kAngleAsks[] = {kJawWidth, kWorkDiameter, kOffset, kAngle};
 const calc::Question kShimsAsks[] = {kJawWidth, kWorkDiameter, kOffset, kShims};
 
-// How the page offers each form.
+// Each form's name on the page's choice; its key in a link is its mode's.
 // TRANSLATORS: the page's choices of question, each a short heading: the
 // packing for an offset wanted, the offset a packing gives, a table of
 // offsets, correcting a trial packing from its dial reading, and packing
 // each jaw to bring work to centre.
-constexpr calc::PageChoice kPackingChoice = {"packing", N_("Packing for an offset")};
-constexpr calc::PageChoice kOffsetChoice = {"offset", N_("Offset from a packing")};
+constexpr const char* kPackingChoice = N_("Packing for an offset");
+constexpr const char* kOffsetChoice = N_("Offset from a packing");
 // TRANSLATORS: a choice of question: a table of offsets (a chart, not
 // the dial indicator); the tube's choices have it too.
-constexpr calc::PageChoice kTableChoice = {"table", N_("Table")};
-constexpr calc::PageChoice kCorrectChoice = {"correct", N_("Correct a trial packing")};
+constexpr const char* kTableChoice = N_("Table");
+constexpr const char* kCorrectChoice = N_("Correct a trial packing");
 // TRANSLATORS: a choice of question: packing each jaw to bring work to
 // centre.
-constexpr calc::PageChoice kCentreChoice = {"centre", N_("Bring work to centre")};
+constexpr const char* kCentreChoice = N_("Bring work to centre");
 // TRANSLATORS: a choice of question: the packings under two jaws for an
 // offset in a direction given as an angle from jaw 1.
-constexpr calc::PageChoice kAngleChoice = {"angle", N_("Packings for an offset at an angle")};
+constexpr const char* kAngleChoice = N_("Packings for an offset at an angle");
 // TRANSLATORS: a choice of question, in a word: the stack of the
 // shims at hand that comes nearest the packing.
-constexpr calc::PageChoice kShimsChoice = {"shims", N_("Shims")};
+constexpr const char* kShimsChoice = N_("Shims");
 
 // What the last row the jaws hold, drawn, is called.
 // TRANSLATORS: the start of the name of a table's drawing, as "The row at
@@ -550,28 +550,26 @@ constexpr calc::TableColumn kPackingTable = {
     packing_note};
 
 const calc::Form kForms[] = {
-    {calc::Mode::dialogue, kPackingChoice, nullptr, 0, nullptr, kPackingAsks, calc::ResultLines{packing_answer},
-     nullptr},
+    {calc::Mode::dialogue, kPackingChoice, nullptr, kPackingAsks, calc::ResultLines{packing_answer}, nullptr},
     // TRANSLATORS: (console only) each option's help is one line of at
     // most 61 columns, after the option.
-    {calc::Mode::reverse, kOffsetChoice, "reverse", 'r', N_("give the offset at which a packing size holds the work"),
-     kOffsetAsks, calc::ResultLines{offset_answer}, kSwing},
+    {calc::Mode::reverse, kOffsetChoice, N_("give the offset at which a packing size holds the work"), kOffsetAsks,
+     calc::ResultLines{offset_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::table, kTableChoice, "table", 't', N_("give the packing for each offset of a range"), kTableAsks,
-     kPackingTable, kSwing},
+    {calc::Mode::table, kTableChoice, N_("give the packing for each offset of a range"), kTableAsks, kPackingTable,
+     kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::correct, kCorrectChoice, "correct", 'c', N_("correct a trial packing from the dial reading it gave"),
-     kCorrectAsks, calc::ResultLines{correction_answer}, kSwing},
+    {calc::Mode::correct, kCorrectChoice, N_("correct a trial packing from the dial reading it gave"), kCorrectAsks,
+     calc::ResultLines{correction_answer}, kSwing},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::true_up, kCentreChoice, "true-up", 'u',
-     N_("give the packing under each jaw that brings work to centre"), kJawReadings, calc::ResultLines{true_up_answer},
-     kAtEachJaw},
+    {calc::Mode::true_up, kCentreChoice, N_("give the packing under each jaw that brings work to centre"), kJawReadings,
+     calc::ResultLines{true_up_answer}, kAtEachJaw},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::angle, kAngleChoice, "angle", 'a', N_("give the packings for an offset at an angle from jaw 1"),
-     kAngleAsks, calc::ResultLines{angle_answer}, kHighPoint},
+    {calc::Mode::angle, kAngleChoice, N_("give the packings for an offset at an angle from jaw 1"), kAngleAsks,
+     calc::ResultLines{angle_answer}, kHighPoint},
     // TRANSLATORS: (console only) an option's help, as above.
-    {calc::Mode::shims, kShimsChoice, "shims", 's', N_("give the stack of the shims at hand nearest the packing"),
-     kShimsAsks, calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
+    {calc::Mode::shims, kShimsChoice, N_("give the stack of the shims at hand nearest the packing"), kShimsAsks,
+     calc::ResultLines{shims_answer}, nullptr, kShimsExplained},
 };
 
 const calc::Program kProgram = {

@@ -81,7 +81,36 @@ const packed = deflate(Buffer.concat(parts));
 const loader = await shrinkText(read(path.join(here, 'loader.js')).replace('/*@UNPACK@*/', () => unexported('unpack.mjs'))
   .replace('/*@PARTS@*/', () => JSON.stringify({ packed: packed.length, sizes: parts.map((part) => part.length) })));
 
-let page = read(path.join(here, 'page.html'));
+// The core, as the page's script binds it: the page's words are its, and
+// an installed app's name and description.
+const core = await (async () => {
+  const factory = new Function(`${read(corePath)}\nreturn EccentricCore;`)();
+  const module = await factory({ wasmBinary: fs.readFileSync(wasmPath) });
+  return new Function(`${read(path.join(here, 'bindings.js'))}\nreturn bindEccentricCore;`)()(module);
+})();
+
+// The page's own words in English, the core's, put in the elements of
+// page.html that name them (data-word, and data-label-word for an
+// element's name alone), which hold none of their own: the page shows
+// them before its script starts, or if it cannot start, and the script
+// puts in the language's. HTML's five signs are written as references.
+const escaped = (text) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+function withWords(html, words) {
+  const word = (key) => {
+    if (typeof words[key] !== 'string') throw new Error(`page.html names a word the core has not: ${key}`);
+    return escaped(words[key]);
+  };
+  let filled = 0;
+  const put = html.replace(/(<(\w+)\b[^>]*\bdata-word="(\w+)"[^>]*>)([^<]*)(<\/\2>)/g, (_, open, tag, key, text, close) => {
+    if (text !== '') throw new Error(`page.html holds words of its own for ${key}: ${text}`);
+    ++filled;
+    return open + word(key) + close;
+  });
+  if (filled !== put.split('data-word=').length - 1) throw new Error('page.html has a data-word on an element that is not empty and closed');
+  return put.replace(/\bdata-label-word="(\w+)"/g, (whole, key) => `aria-label="${word(key)}" ${whole}`);
+}
+if (!core.setLanguage('en')) throw new Error('assemble.mjs: the core does not speak English');
+let page = withWords(read(path.join(here, 'page.html')), core.words);
 // The policy names each script and the style by the hash of its text,
 // so that nothing else inline runs: the loader, and the texts it puts in.
 const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -139,11 +168,6 @@ for (const [name, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['appl
 // core speaks, its words from the core's own catalogs, English's
 // manifest.webmanifest and another's manifest-NAME.webmanifest, as
 // install.mjs names the one the page links.
-const core = await (async () => {
-  const factory = new Function(`${read(corePath)}\nreturn EccentricCore;`)();
-  const module = await factory({ wasmBinary: fs.readFileSync(wasmPath) });
-  return new Function(`${read(path.join(here, 'bindings.js'))}\nreturn bindEccentricCore;`)()(module);
-})();
 const manifests = [];
 for (const [language, , tag] of core.languages) {
   if (!core.setLanguage(language)) throw new Error(`assemble.mjs: the core does not speak ${language}`);

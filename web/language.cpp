@@ -11,6 +11,7 @@
 #include "valio/valio.h"
 #include "web/core.h"
 #include "web/export.h"
+#include "web/languages.h"
 #include "web/writer.h"
 
 namespace {
@@ -28,24 +29,10 @@ struct Catalog {
 
 #include "catalogs.inc"  // made by web/catalogs.mjs from po/
 
-// Each language as the page offers it: its name in itself, its tag for
-// <html lang>, and the signs the C library's locale of it writes numbers
-// with: what the console shows in de_DE, fr_FR, es_ES, zh_CN and ja_JP, and
-// the page's tests compare with it.
-struct Signs {
-  const char* language;
-  const char* name;
-  const char* tag;
-  const char* point;
-  const char* group;
-};
-constexpr Signs kSigns[] = {
-    {"de", "Deutsch", "de", ",", "."},   {"fr", "Fran\u00e7ais", "fr", ",", "\u202f"},
-    {"es", "Espa\u00f1ol", "es", ",", "."}, {"zh_CN", "\u7b80\u4f53\u4e2d\u6587", "zh-CN", ".", ","},
-    {"ja", "\u65e5\u672c\u8a9e", "ja", ".", ","},
-};
-
 char languages_json[512];  // the languages as ec_languages gives them
+
+using web::kLanguageSigns;
+using web::LanguageSigns;
 
 const Catalog* speaking = nullptr;  // none: English, as the sources write it
 
@@ -93,14 +80,16 @@ namespace web {
 
 bool set_language(const char* language) {
   speaking = nullptr;
-  valio::set_number_signs(".", ",");
   for (const Catalog& catalog : kCatalogs) {
     if (std::strcmp(catalog.language, language) == 0) speaking = &catalog;
   }
-  for (const Signs& signs : kSigns) {
-    if (std::strcmp(signs.language, language) == 0) valio::set_number_signs(signs.point, signs.group);
+  // English's signs, unless the language has its own
+  const LanguageSigns* own = &kLanguageSigns[0];
+  for (const LanguageSigns& signs : kLanguageSigns) {
+    if (std::strcmp(signs.language, language) == 0) own = &signs;
   }
-  return speaking != nullptr || std::strcmp(language, "en") == 0;
+  valio::set_number_signs(own->point, own->group);
+  return speaking != nullptr || std::strcmp(language, kLanguageSigns[0].language) == 0;
 }
 
 }  // namespace web
@@ -110,18 +99,21 @@ bool set_language(const char* language) {
 // [["en","English","en"],["de","Deutsch","de"],...].
 CORE_EXPORT const char* ec_languages() {
   web::Writer w(languages_json, sizeof languages_json);
-  write(&w, "[[\"en\",\"English\",\"en\"]");
-  for (const Catalog& catalog : kCatalogs) {
-    const Signs* own = nullptr;
-    for (const Signs& signs : kSigns) {
-      if (std::strcmp(signs.language, catalog.language) == 0) own = &signs;
+  write(&w, "[");
+  // English, then the language of each catalog
+  const std::size_t count = 1 + sizeof kCatalogs / sizeof kCatalogs[0];
+  for (std::size_t i = 0; i < count; ++i) {
+    const char* language = i == 0 ? kLanguageSigns[0].language : kCatalogs[i - 1].language;
+    const LanguageSigns* own = nullptr;
+    for (const LanguageSigns& signs : kLanguageSigns) {
+      if (std::strcmp(signs.language, language) == 0) own = &signs;
     }
-    write(&w, ",[");
-    write_string(&w, catalog.language);
+    write(&w, i == 0 ? "[" : ",[");
+    write_string(&w, language);
     write(&w, ",");
-    write_string(&w, own != nullptr ? own->name : catalog.language);
+    write_string(&w, own != nullptr ? own->name : language);
     write(&w, ",");
-    write_string(&w, own != nullptr ? own->tag : catalog.language);
+    write_string(&w, own != nullptr ? own->tag : language);
     write(&w, "]");
   }
   write(&w, "]");

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
 #include "calc/drawing.h"
 #include "calc/form.h"
@@ -56,8 +57,6 @@ const char* group_of(const calc::Program& program, calc::Quantity quantity) {
 }  // namespace
 
 #define CORE_NAME(name) #name,
-// the modes by their names, in the order of calc::Mode
-const char* const kModes[] = {CALC_MODES(CORE_NAME)};
 
 const char* compose_page_list(char* out, std::size_t size, const char* (*words)(const char*)) {
   Writer w(out, size);
@@ -75,13 +74,14 @@ const char* compose_page_list(char* out, std::size_t size, const char* (*words)(
     for (int f = 0; f < program->forms.size(); ++f) {
       const calc::Form& form = program->forms[f];
       write(&w, f ? ",{" : "{");
-      write_member(&w, "key", form.page.key);
+      write_member(&w, "key", calc::page_key(*program, form));
       write(&w, ",");
-      write_member(&w, "name", words(form.page.name));
+      write_member(&w, "name", words(form.choice));
       write(&w, ",");
-      write_member(&w, "mode", kModes[static_cast<int>(form.mode)]);
+      write_member(&w, "mode", calc::names_of(form.mode).name);
       write(&w, ",");
-      write_member(&w, "option", form.option != nullptr ? form.option : "");
+      const char* option = calc::names_of(form.mode).option;
+      write_member(&w, "option", option != nullptr ? option : "");
       write(&w, ",\"form\":%d}", f);
     }
     write(&w, "],\"groups\":[");
@@ -133,7 +133,9 @@ const char* compose_names(char* out, std::size_t size, const char* const* calcul
   write(&w, "{");
   write_list(&w, "calculators", calculators, static_cast<std::size_t>(calculator_count));
   write(&w, ",");
-  write_list(&w, "modes", kModes);
+  const char* modes[std::size(calc::kModeNames)];
+  for (std::size_t i = 0; i < std::size(modes); ++i) modes[i] = calc::kModeNames[i].name;
+  write_list(&w, "modes", modes);
   write(&w, ",");
   write_list(&w, "states", states);
   write(&w, ",");

@@ -162,4 +162,9 @@ const Form& form_of(const Program& program, Mode mode) {
   return program.forms[0];
 }
 
+const char* page_key(const Program& program, const Form& form) {
+  const char* key = names_of(form.mode).key;
+  return key != nullptr ? key : program.page.key;
+}
+
 }  // namespace calc

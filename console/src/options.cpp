@@ -107,7 +107,7 @@ void print_dial(const Program& program, int first) {
   const char* options[kMostModes] = {};
   int sharing = 0;
   for (int j = first; j < program.forms.size() && sharing < kMostModes; ++j) {
-    if (program.forms[j].dial == dial) options[sharing++] = program.forms[j].option;
+    if (program.forms[j].dial == dial) options[sharing++] = calc::names_of(program.forms[j].mode).option;
   }
   std::putchar('\n');
   // TRANSLATORS: the heading of a text on where the dial indicator goes,
@@ -140,7 +140,8 @@ int help(const Program& program) {
   print_option('m', "mm", _("every length in millimetres instead of inches"));
   for (int i = 1; i < program.forms.size(); ++i) {
     const Form& f = program.forms[i];
-    print_option(f.letter, f.option, _(f.help));
+    const calc::ModeNames& names = calc::names_of(f.mode);
+    print_option(names.letter, names.option, _(f.help));
   }
   print_option('h', "help", _("show this help and exit"));
   print_option('V', "version", _("show the version and exit"));
@@ -158,7 +159,7 @@ int help(const Program& program) {
     std::putchar('\n');
     // TRANSLATORS: the heading of a text on what an option's lines say,
     // for the option named (--shims); keep "--%s".
-    std::printf(_("For --%s:\n"), program.forms[i].option);
+    std::printf(_("For --%s:\n"), calc::names_of(program.forms[i].mode).option);
     std::fputs(_(program.forms[i].explained), stdout);
   }
   return finish(program.name);
@@ -187,8 +188,9 @@ Stop parse_options(int argc, char** argv, const Program& program, Options* optio
   const Form* modes = program.forms.begin() + 1;
   const int mode_count = program.forms.size() - 1 < kMostModes ? program.forms.size() - 1 : kMostModes;
   for (int i = 0; i < mode_count; ++i) {
-    long_options[kCommonOptions + i] = {modes[i].option, no_argument, nullptr, modes[i].letter};
-    short_options[1 + kCommonOptions + i] = modes[i].letter;
+    const calc::ModeNames& names = calc::names_of(modes[i].mode);
+    long_options[kCommonOptions + i] = {names.option, no_argument, nullptr, names.letter};
+    short_options[1 + kCommonOptions + i] = names.letter;
   }
   long_options[kCommonOptions + mode_count] = {nullptr, 0, nullptr, 0};
   short_options[1 + kCommonOptions + mode_count] = '\0';
@@ -210,13 +212,13 @@ Stop parse_options(int argc, char** argv, const Program& program, Options* optio
     if (c == 'V') return version(program);
     const Form* mode = nullptr;
     for (int i = 0; i < mode_count; ++i) {
-      if (modes[i].letter == c) mode = &modes[i];
+      if (calc::names_of(modes[i].mode).letter == c) mode = &modes[i];
     }
     if (chosen != nullptr && chosen->mode != mode->mode) {
       // TRANSLATORS: the program's name, then two of its options, such as
       // --table and --reverse, which stay as they are.
-      std::fprintf(stderr, _("%s: --%s and --%s cannot be used together\n"), program.name, chosen->option,
-                   mode->option);
+      std::fprintf(stderr, _("%s: --%s and --%s cannot be used together\n"), program.name,
+                   calc::names_of(chosen->mode).option, calc::names_of(mode->mode).option);
       return usage_error(program.name);
     }
     chosen = mode;

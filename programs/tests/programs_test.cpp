@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,19 +31,86 @@ int conversions(const char* format) {
 // a name for its choice, and each question a box to be shown in.
 TEST(Programs, EveryFormIsOfferedUnderAKeyOfItsOwn) {
   std::set<std::string> programs;
+  std::set<std::string> jawpack_forms;
   for (const calc::Program* program : programs::all()) {
     ASSERT_NE(program->page.key, nullptr) << program->name;
     ASSERT_NE(program->page.name, nullptr) << program->name;
     EXPECT_TRUE(programs.insert(program->page.key).second) << program->page.key;
     std::set<std::string> forms;
     for (const calc::Form& form : program->forms) {
-      ASSERT_NE(form.page.key, nullptr) << program->name;
-      ASSERT_NE(form.page.name, nullptr) << program->name << " " << form.page.key;
-      EXPECT_TRUE(forms.insert(form.page.key).second) << program->name << " " << form.page.key;
+      const char* key = calc::page_key(*program, form);
+      ASSERT_NE(key, nullptr) << program->name;
+      ASSERT_NE(form.choice, nullptr) << program->name << " " << key;
+      EXPECT_TRUE(forms.insert(key).second) << program->name << " " << key;
+      if (program->page.key == std::string("packing")) jawpack_forms.insert(key);
       for (const calc::Question& q : form.questions) EXPECT_NE(q.group, nullptr) << q.text;
     }
   }
   EXPECT_EQ(programs, (std::set<std::string>{"packing", "tube"}));
+  // as saved links hold them
+  EXPECT_EQ(jawpack_forms,
+            (std::set<std::string>{"packing", "offset", "table", "correct", "centre", "angle", "shims"}));
+}
+
+// Each form but the dialogue, which is asked with none, is chosen by a
+// long option and a letter of its own, neither one of the options every
+// program has (--mm, --help, --version), and the same in every program
+// that offers it; the dialogue is each program's first form and no other.
+TEST(Programs, EveryFormButTheDialogueHasAnOptionOfItsOwn) {
+  std::set<std::string> options;
+  std::set<char> letters;
+  for (const calc::ModeNames& names : calc::kModeNames) {
+    const bool dialogue = &names == &calc::names_of(calc::Mode::dialogue);
+    EXPECT_EQ(names.option == nullptr, dialogue) << names.name;
+    EXPECT_EQ(names.letter == 0, dialogue) << names.name;
+    EXPECT_EQ(names.key == nullptr, dialogue) << names.name;
+    if (dialogue) continue;
+    EXPECT_TRUE(options.insert(names.option).second) << names.option;
+    EXPECT_TRUE(letters.insert(names.letter).second) << names.option;
+  }
+  for (const char* common : {"mm", "help", "version"}) EXPECT_EQ(options.count(common), 0u) << common;
+  for (const char common : {'m', 'h', 'V'}) EXPECT_EQ(letters.count(common), 0u) << common;
+  for (const calc::Program* program : programs::all()) {
+    EXPECT_EQ(program->forms[0].mode, calc::Mode::dialogue) << program->name;
+    for (int i = 1; i < program->forms.size(); ++i) EXPECT_NE(program->forms[i].mode, calc::Mode::dialogue);
+  }
+}
+
+// Each program's manual page names the options its forms are chosen by, as
+// --help does: in the synopsis, and one by one under OPTIONS between --mm
+// and --help, each with its letter, in the forms' order.
+TEST(Programs, TheManualPageNamesEachFormsOption) {
+  using Options = std::vector<std::pair<char, std::string>>;
+  // "\\-r" and "\\-\\-true\\-up" as the page writes them, read as -r and --true-up
+  const auto options_in = [](const std::string& text, const std::regex& pattern) {
+    Options found;
+    for (std::sregex_iterator i(text.begin(), text.end(), pattern), end; i != end; ++i) {
+      found.emplace_back((*i)[1].str()[0], std::regex_replace((*i)[2].str(), std::regex(R"(\\-)"), "-"));
+    }
+    return found;
+  };
+  for (const calc::Program* program : programs::all()) {
+    std::ifstream file(std::string(SOURCE_DIR) + "/" + program->name + "/" + program->name + ".1");
+    ASSERT_TRUE(file) << program->name;
+    std::stringstream text;
+    text << file.rdbuf();
+    Options forms;
+    for (int i = 1; i < program->forms.size(); ++i) {
+      const calc::ModeNames& names = calc::names_of(program->forms[i].mode);
+      forms.emplace_back(names.letter, names.option);
+    }
+    Options listed = {{'m', "mm"}};
+    listed.insert(listed.end(), forms.begin(), forms.end());
+    listed.insert(listed.end(), {{'h', "help"}, {'V', "version"}});
+    EXPECT_EQ(options_in(text.str(), std::regex(R"(\n\.BR \\-(\w) ", " \\-\\-([\w\\-]+)\n)")), listed)
+        << program->name << ": OPTIONS";
+    std::smatch synopsis;
+    const std::string all = text.str();
+    ASSERT_TRUE(std::regex_search(all, synopsis, std::regex(R"(\n\.RB \[ (\\-\w \| \\-\\-\w[^\n]*" \| "[^\n]*) \]\n)")))
+        << program->name;
+    EXPECT_EQ(options_in(synopsis[1].str(), std::regex(R"(\\-(\w) \| \\-\\-([\w\\-]+))")), forms)
+        << program->name << ": SYNOPSIS";
+  }
 }
 
 // A page shares a quantity's box among a program's forms: each question

@@ -838,3 +838,30 @@ test('a table draws the row chosen, and the last row with a size when none is, o
     assert.ok(Math.abs(answer.drawing.set_up.work_offset - offset) < 1e-12, `row ${row}: work at ${answer.drawing.set_up.work_offset}`);
   }
 });
+
+// The page's own words are the core's alone: page.html holds none, and the
+// built page shows the core's English in each element that names one, so
+// that it reads before its script starts, or when it cannot.
+test('the built page holds the core\'s English words where page.html names them, and page.html none', async () => {
+  const { default: fs } = await import('node:fs');
+  const { default: path } = await import('node:path');
+  const { fileURLToPath } = await import('node:url');
+  const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+  const built = process.env.WEB_BUILD_DIR || path.join(top, 'build-web');
+  const named = /<(\w+)\b[^>]*\bdata-word="(\w+)"[^>]*>([^<]*)<\/\1>/g;
+  const labelled = /\baria-label="([^"]*)" data-label-word="(\w+)"/g;
+  const source = fs.readFileSync(path.join(top, 'web/page.html'), 'utf8');
+  const own = [...source.matchAll(named)].filter(([, , , text]) => text !== '').map(([, , key]) => key);
+  assert.deepEqual(own, [], 'page.html holds words of its own');
+  assert.doesNotMatch(source, /aria-label="[^"]*" data-label-word/);
+  assert.ok(core.setLanguage('en'));
+  const page = fs.readFileSync(path.join(built, 'eccentric-calculators.html'), 'utf8');
+  const unescaped = (text) => text.replace(/&#(\d+);/g, (_, n) => String.fromCharCode(Number(n)));
+  const shown = [...page.matchAll(named)].map(([, , key, text]) => [key, unescaped(text)]);
+  assert.equal(shown.length, source.split('data-word=').length - 1);
+  for (const [key, text] of shown) assert.equal(text, core.words[key], key);
+  const names = [...page.matchAll(labelled)].map(([, text, key]) => [key, unescaped(text)]);
+  assert.equal(names.length, source.split('data-label-word=').length - 1);
+  for (const [key, text] of names) assert.equal(text, core.words[key], key);
+  assert.deepEqual(shown.map(([key]) => key).slice(0, 2), ['title', 'title']);
+});

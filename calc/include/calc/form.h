@@ -120,9 +120,8 @@ struct TableColumn {
   void (*note)(const Lengths& answers, const Units& units, Answer* out) = nullptr;
 };
 
-// How a page offers a program or one of its forms: its key in a link
-// (calc=packing, question=offset) and its name on its choice, a message of
-// the catalogs.
+// How a page offers a program: its key in a link (calc=packing) and its
+// name on its choice, a message of the catalogs.
 struct PageChoice {
   const char* key;
   const char* name;
@@ -131,12 +130,11 @@ struct PageChoice {
 // One question of a calculator: the lengths it asks for, in order, and
 // either its result lines or its table. A table asks for the first offset,
 // the last and the step after the others.
+// Its option, its letter and its key in a link are its mode's (see
+// CALC_MODES and page_key).
 struct Form {
   Mode mode;
-  PageChoice page;
-  const char* option;  // the long option that chooses it, "reverse"; none for
-                       // the dialogue
-  char letter;         // the short one, 'r'
+  const char* choice;  // its name on a page's choice, a message of the catalogs
   const char* help;    // what it gives, for --help: lines of at most 63 columns
   Questions questions;
   std::variant<ResultLines, TableColumn> gives;
@@ -203,6 +201,10 @@ bool table_lines(const TableColumn& table, const Lengths& answers, const Units& 
 
 // The form of a mode, or the dialogue's when the program has none for it.
 const Form& form_of(const Program& program, Mode mode);
+
+// A form's key in a page's link (question=offset): its mode's, or the
+// program's own for the dialogue.
+const char* page_key(const Program& program, const Form& form);
 
 }  // namespace calc
 
