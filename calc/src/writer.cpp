@@ -1,0 +1,44 @@
+#include "calc/writer.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace calc {
+
+void write(Writer* w, const char* format, ...) {
+  if (w->full || w->used >= w->size) {
+    w->full = true;
+    return;
+  }
+  va_list args;
+  va_start(args, format);
+  const std::size_t room = w->size - w->used;
+  const int n = std::vsnprintf(w->text + w->used, room, format, args);
+  va_end(args);
+  if (n < 0 || static_cast<std::size_t>(n) >= room) {
+    w->text[w->used] = '\0';
+    w->full = true;
+    return;
+  }
+  w->used += static_cast<std::size_t>(n);
+}
+
+void write_text(Writer* w, const char* text, std::size_t length) {
+  if (w->full || w->used >= w->size || length >= w->size - w->used) {
+    w->full = true;
+    return;
+  }
+  std::memcpy(w->text + w->used, text, length);
+  w->used += length;
+  w->text[w->used] = '\0';
+}
+
+void rewind(Writer* w, std::size_t used) {
+  if (used > w->used) return;
+  w->used = used;
+  if (w->size > 0) w->text[used] = '\0';
+  w->full = false;
+}
+
+}  // namespace calc
