@@ -24,9 +24,9 @@ const char* message_at(const Page& page, int i) {
 
 // Writes a part of a figure's line, composed by compose into room of its
 // own, as a JSON string.
-void write_part(Writer* w, const calc::Figure& figure, void (*compose)(const calc::Figure&, Writer*)) {
+void write_part(Writer* w, const calc::Figure& figure, void (*compose)(const calc::Figure&, calc::Writer*)) {
   char part[calc::kLineTextSize];
-  Writer composed(part, sizeof part);
+  calc::Writer composed(part, sizeof part);
   compose(figure, &composed);
   write_string(w, part);
 }

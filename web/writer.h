@@ -9,10 +9,15 @@
 
 namespace web {
 
+// A document written piece by piece: the text writer itself, whose
+// strings the functions below escape.
+struct Writer : calc::Writer {
+  using calc::Writer::Writer;
+};
+
 using calc::rewind;
 using calc::write;
 using calc::write_text;
-using calc::Writer;
 
 // Appends text as a JSON string: in quotes, a quote, a backslash and every
 // control character escaped.

@@ -115,7 +115,7 @@ TEST(Documents, ThePageListReadsWhateverItsWordsHold) {
 TEST(Documents, AStringIsEscapedAndATextNeverPassesItsBuffer) {
   char out[32];
   web::Writer w(out, sizeof out);
-  web::write_string(&w, "a\"b\\c\nd\x01");
+  write_string(&w, "a\"b\\c\nd\x01");
   EXPECT_STREQ(out, "\"a\\\"b\\\\c\\nd\\u0001\"");
   EXPECT_FALSE(w.full);
   // a piece that does not fit is left out whole, and so is all after it
