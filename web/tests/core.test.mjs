@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { cases, describe, pageAlerts, questions, typed, typedAngleCase, typedAngles, typedCase } from './cases.mjs';
-import { loadCore } from './core.mjs';
+import { built, loadCore, source } from './core.mjs';
 import { readCatalog } from '../catalogs.mjs';
 import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt, pageAnswer } from './native.mjs';
 
@@ -837,4 +837,11 @@ test('a table draws the row chosen, and the last row with a size when none is, o
     assert.equal(answer.row_words, words, `row ${row}`);
     assert.ok(Math.abs(answer.drawing.set_up.work_offset - offset) < 1e-12, `row ${row}: work at ${answer.drawing.set_up.work_offset}`);
   }
+});
+
+test('the page\'s core holds the entry points the page binds and no other; the tests\' adds only their own', () => {
+  const entries = (glue) => [...new Set(glue.match(/\b_ec_[a-z_]+/g).map((name) => name.slice(1)))].sort();
+  const bound = [...new Set(source('bindings.js').match(/'ec_[a-z_]+'/g).map((name) => name.slice(1, -1)))].sort();
+  assert.deepEqual(entries(built('core.js')), bound);
+  assert.deepEqual(entries(built('core-test.js')), [...bound, 'ec_read', 'ec_read_list'].sort());
 });
