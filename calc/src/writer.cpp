@@ -7,15 +7,19 @@
 namespace calc {
 
 void write(Writer* w, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vwrite(w, format, args);
+  va_end(args);
+}
+
+void vwrite(Writer* w, const char* format, std::va_list args) {
   if (w->full || w->used >= w->size) {
     w->full = true;
     return;
   }
-  va_list args;
-  va_start(args, format);
   const std::size_t room = w->size - w->used;
   const int n = std::vsnprintf(w->text + w->used, room, format, args);
-  va_end(args);
   if (n < 0 || static_cast<std::size_t>(n) >= room) {
     w->text[w->used] = '\0';
     w->full = true;

@@ -4,6 +4,7 @@
 #ifndef CALC_WRITER_H
 #define CALC_WRITER_H
 
+#include <cstdarg>
 #include <cstddef>
 
 namespace calc {
@@ -25,6 +26,8 @@ struct Writer {
 
 // Appends a piece, as printf formats it.
 __attribute__((format(printf, 2, 3))) void write(Writer* w, const char* format, ...);
+// write, with its arguments in a va_list.
+__attribute__((format(printf, 2, 0))) void vwrite(Writer* w, const char* format, std::va_list args);
 
 // Appends the first length bytes of text as one piece.
 void write_text(Writer* w, const char* text, std::size_t length);
