@@ -8,8 +8,6 @@
 function bindEccentricCore(module) {
   const fn = (name, result, args) => module.cwrap(name, result, args);
   const setFieldText = fn('ec_set_field', null, ['number', 'string', 'number']);
-  const readField = fn('ec_read', 'number', ['number', 'number', 'number']);
-  const readListField = fn('ec_read_list', 'number', ['number', 'number']);
   const convertField = fn('ec_convert', 'string', ['number', 'number']);
   const limit = fn('ec_field_limit', 'number', [])();
   const single = fn('ec_single_field', 'number', [])();
@@ -39,23 +37,12 @@ function bindEccentricCore(module) {
     questionWords: fn('ec_question_words', 'string', ['number', 'number', 'number']),
     questionQuantity: fn('ec_question_quantity', 'number', ['number', 'number', 'number']),
     dflt: fn('ec_default', 'string', ['number', 'number', 'number', 'number']),
-    unit: fn('ec_unit', 'string', ['number']),
     dial: fn('ec_dial', 'string', ['number', 'number']),
     // whether a text is short enough for a field of the core
     fits: (text) => bytesOf(text) <= limit,
     // the unit a question's field is read in, an angle's own or the units given
     questionUnit: fn('ec_question_unit', 'string', ['number', 'number', 'number', 'number']),
-    // how a text reads, in the units given or as an angle, and the text in
-    // the other unit
-    read: (text, millimetres, angle = false) => {
-      setField(single, text);
-      return readField(single, millimetres, angle ? 1 : 0);
-    },
-    // how a text reads as a list of lengths, in the units given
-    readList: (text, millimetres) => {
-      setField(single, text);
-      return readListField(single, millimetres);
-    },
+    // a text in the other unit
     convert: (text, fromMillimetres) => {
       setField(single, text);
       return convertField(single, fromMillimetres);

@@ -2,8 +2,9 @@
 # Builds the page: build-web/eccentric-calculators.html, one file that holds
 # the calculators' C++ core compiled to WebAssembly, the script and the
 # style, and opens from disk with no network, and beside it what a served
-# copy needs to install as an app. The core's build, build-web/core.js and
-# core.wasm, is what the tests under Node load.
+# copy needs to install as an app. The tests under Node load the core's
+# build for them, build-web/core-test.js and core-test.wasm: the page's
+# core.js and core.wasm with the entry points only the tests call.
 #   bash web/build.sh            WEB_BUILD_DIR=... picks the folder
 #
 # Needs emscripten: installed with apt-get when run as root, otherwise named

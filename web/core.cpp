@@ -126,15 +126,13 @@ CORE_EXPORT const char* ec_dial(int calculator, int form) {
   return f != nullptr && f->dial != nullptr ? _(f->dial) : "";
 }
 
-CORE_EXPORT const char* ec_unit(int millimetres) { return units_of(millimetres).name(); }
-
 // The unit a question's field is read in: an angle's own, or the units
 // given.
 CORE_EXPORT const char* ec_question_unit(int calculator, int form, int question, int millimetres) {
   const calc::Form* f = form_at(calculator, form);
   const bool asked = f != nullptr && question >= 0 && question < f->questions.size();
   return asked && f->questions[question].angle_unit != nullptr ? f->questions[question].angle_unit
-                                                               : ec_unit(millimetres);
+                                                               : units_of(millimetres).name();
 }
 
 // The most bytes of UTF-8 a field holds.
@@ -149,23 +147,6 @@ CORE_EXPORT int ec_single_field() { return web::kFields - 1; }
 // empty text), and fewer in text than bytes means it held a NUL.
 CORE_EXPORT void ec_set_field(int field, const char* text, int bytes) {
   if (field >= 0 && field < web::kFields) web::set_field(&page.fields[field], text, bytes);
-}
-
-// How field number field reads in the units given, or as an angle (see
-// ec_names' states).
-CORE_EXPORT int ec_read(int field, int millimetres, int angle) {
-  if (field < 0 || field >= web::kFields) return static_cast<int>(FieldState::not_a_number);
-  double value = 0.0;
-  return static_cast<int>(web::read_field(page.fields[field], millimetres != 0, &value, angle != 0));
-}
-
-// How field number field reads as a list of lengths in the units given,
-// as the field of a question for a list reads (see ec_names' states).
-CORE_EXPORT int ec_read_list(int field, int millimetres) {
-  if (field < 0 || field >= web::kFields) return static_cast<int>(FieldState::not_a_list);
-  calc::Lengths list;
-  // only how the list reads is looked at: its thinnest may go under any quantity
-  return static_cast<int>(web::read_list_field(page.fields[field], millimetres != 0, calc::Quantity{}, &list));
 }
 
 namespace {

@@ -24,10 +24,10 @@ const char* message_at(const Page& page, int i) {
 
 // Writes a part of a figure's line, composed by compose into room of its
 // own, as a JSON string.
-void write_part(Writer* w, const calc::Figure& figure,
-                std::size_t (*compose)(const calc::Figure&, char*, std::size_t)) {
+void write_part(Writer* w, const calc::Figure& figure, void (*compose)(const calc::Figure&, calc::Writer*)) {
   char part[calc::kLineTextSize];
-  compose(figure, part, sizeof part);
+  calc::Writer composed(part, sizeof part);
+  compose(figure, &composed);
   write_string(w, part);
 }
 
@@ -73,9 +73,7 @@ void write_cells(Writer* w, Page* page, int first, int count) {
     }
     write(w, "]");
     if (w->full || w->used + 2 >= w->size) {
-      w->used = before;
-      w->text[before] = '\0';
-      w->full = false;
+      rewind(w, before);
       break;
     }
   }

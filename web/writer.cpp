@@ -1,27 +1,6 @@
 #include "web/writer.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 namespace web {
-
-void write(Writer *w, const char *format, ...) {
-  if (w->full || w->used >= w->size) {
-    w->full = true;
-    return;
-  }
-  va_list args;
-  va_start(args, format);
-  const std::size_t room = w->size - w->used;
-  const int n = std::vsnprintf(w->text + w->used, room, format, args);
-  va_end(args);
-  if (n < 0 || static_cast<std::size_t>(n) >= room) {
-    w->text[w->used] = '\0';
-    w->full = true;
-    return;
-  }
-  w->used += static_cast<std::size_t>(n);
-}
 
 void write_string(Writer *w, const char *text) {
   write(w, "\"");
@@ -29,7 +8,7 @@ void write_string(Writer *w, const char *text) {
   for (const char *p = text;; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (c != '\0' && c != '"' && c != '\\' && c >= 0x20) continue;
-    write(w, "%.*s", static_cast<int>(p - run), run);
+    write_text(w, run, static_cast<std::size_t>(p - run));
     if (c == '\0') break;
     if (c == '"' || c == '\\') {
       write(w, "\\%c", c);

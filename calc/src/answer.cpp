@@ -24,13 +24,6 @@ void copy_whole(char* out, std::size_t size, const char* text) {
   std::memcpy(out, text, length + 1);
 }
 
-// The length snprintf gives, which a caller's size bounds and a
-// conversion of a text of its own never fails.
-std::size_t whole_length(int length) {
-  if (length < 0) std::abort();
-  return static_cast<std::size_t>(length);
-}
-
 // A length as format_length shows it, for a part of a line.
 struct Number {
   Number(double value, int decimals) {
@@ -39,10 +32,6 @@ struct Number {
   }
   char text[kMostNumberBytes + 1];
 };
-
-// Room for "(0.0005 in short)" in any language: the catalog's words, the
-// length and the unit.
-constexpr std::size_t kApartSize = kMostLabelBytes + kMostNumberBytes + 8;
 
 bool finite_figure(const Figure& f) {
   bool finite = std::isfinite(f.value) && (!f.asked.has_value() || std::isfinite(f.value - *f.asked));
@@ -144,64 +133,54 @@ bool shows_as_zero(double value, const Units& units) {
   return zero_digits(text);
 }
 
-std::size_t figure_words(const Figure& figure, char* text, std::size_t size) {
-  // " = " and each term, " + " between them
-  char terms[static_cast<std::size_t>(kMostTerms) * (3 + kMostNumberBytes) + 1] = "";
-  std::size_t used = 0;
+void figure_words(const Figure& figure, Writer* w) {
+  write_text(w, figure.label, std::strlen(figure.label));
   for (int i = 0; figure.terms.size() > 1 && i < figure.terms.size(); ++i) {
-    used += whole_length(std::snprintf(terms + used, sizeof terms - used, "%s%s", i == 0 ? " = " : " + ",
-                                       Number(figure.terms[i], figure.units.decimals()).text));
+    write(w, "%s%s", i == 0 ? " = " : " + ", Number(figure.terms[i], figure.units.decimals()).text);
   }
-  return whole_length(std::snprintf(text, size, "%s%s", figure.label, terms));
 }
 
-std::size_t figure_value(const Figure& figure, char* text, std::size_t size) {
-  return whole_length(std::snprintf(text, size, "%s", Number(figure.value, figure.units.decimals()).text));
+void figure_value(const Figure& figure, Writer* w) {
+  const Number value(figure.value, figure.units.decimals());
+  write_text(w, value.text, std::strlen(value.text));
 }
 
-std::size_t figure_unit(const Figure& figure, char* text, std::size_t size) {
+void figure_unit(const Figure& figure, Writer* w) {
   const double apart = figure.asked.has_value() ? figure.value - *figure.asked : 0.0;
-  if (shows_as_zero(apart, figure.units)) return whole_length(std::snprintf(text, size, "%s", figure.units.name()));
+  if (shows_as_zero(apart, figure.units)) {
+    write(w, "%s", figure.units.name());
+    return;
+  }
   // TRANSLATORS: after the offset the stack gives, in brackets: how much
   // less it is than the offset asked; %s %s is the length and its unit.
   const char* pattern = apart < 0.0 ? _("(%s %s short)")
                                     // TRANSLATORS: as "(%s %s short)", how much more it is.
                                     : _("(%s %s over)");
-  char words[kApartSize];
+  write(w, "%s ", figure.units.name());
   // The pattern is one of the catalogs' two above, which take two texts.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  const std::size_t length = whole_length(std::snprintf(
-      words, sizeof words, pattern, Number(std::fabs(apart), figure.units.decimals()).text, figure.units.name()));
+  write(w, pattern, Number(std::fabs(apart), figure.units.decimals()).text, figure.units.name());
 #pragma GCC diagnostic pop
-  if (length >= sizeof words) std::abort();
-  return whole_length(std::snprintf(text, size, "%s %s", figure.units.name(), words));
 }
 
-std::size_t render_line(const Line& line, char* text, std::size_t size) {
+void render_line(const Line& line, Writer* w) {
   if (const Figure* f = std::get_if<Figure>(&line)) {
-    // each part fits its room, the longest a figure shows
-    char words[kLineTextSize], value[kLineTextSize], unit[kLineTextSize];
-    figure_words(*f, words, sizeof words);
-    figure_value(*f, value, sizeof value);
-    figure_unit(*f, unit, sizeof unit);
-    return whole_length(std::snprintf(text, size, "%s = %s %s", words, value, unit));
+    figure_words(*f, w);
+    write(w, " = ");
+    figure_value(*f, w);
+    write(w, " ");
+    figure_unit(*f, w);
+  } else if (const Sentence* s = std::get_if<Sentence>(&line)) {
+    write_text(w, s->text, std::strlen(s->text));
   }
-  const Sentence* s = std::get_if<Sentence>(&line);
-  return whole_length(std::snprintf(text, size, "%s", s != nullptr ? s->text : ""));
 }
 
-std::size_t render_lines(const Answer& answer, char* text, std::size_t size) {
-  if (size > 0) text[0] = '\0';
-  std::size_t whole = 0;
-  char line[kLineTextSize];
+void render_lines(const Answer& answer, Writer* w) {
   for (const Line& each : answer.lines()) {
-    render_line(each, line, sizeof line);
-    // past the room, only counted
-    const bool room = whole < size;
-    whole += whole_length(std::snprintf(room ? text + whole : nullptr, room ? size - whole : 0, "%s\n", line));
+    render_line(each, w);
+    write(w, "\n");
   }
-  return whole;
 }
 
 }  // namespace calc

@@ -13,6 +13,7 @@
 #include "calc/form.h"
 #include "calc/language.h"
 #include "calc/width.h"
+#include "calc/writer.h"
 
 namespace calc {
 namespace {
@@ -52,9 +53,9 @@ int width_of(const char* text) {
   return columns;
 }
 
-// Prints text right-aligned in a column of width columns.
-void print_cell(const char* text, int width) {
-  std::printf("%*s%s", std::max(width - width_of(text), 0), "", text);
+// Appends text right-aligned in a column of width columns.
+void render_cell(const char* text, int width, Writer* w) {
+  write(w, "%*s%s", std::max(width - width_of(text), 0), "", text);
 }
 
 void widen(const Row& row, Layout* layout) {
@@ -167,20 +168,15 @@ Layout start_layout(const Range& range, const RowCount& count, const Units& unit
   return layout;
 }
 
-void print_header(const Layout& layout) {
-  std::putchar('\n');
-  print_row(layout, layout.header);
-}
-
-void print_row(const Layout& layout, const Row& row) {
-  print_cell(row.offset, layout.widths[0]);
-  std::fputs("  ", stdout);
-  print_cell(row.middle, layout.widths[1]);
+void render_row(const Layout& layout, const Row& row, Writer* w) {
+  render_cell(row.offset, layout.widths[0], w);
+  write(w, "  ");
+  render_cell(row.middle, layout.widths[1], w);
   if (row.indicator[0] != '\0') {
-    std::fputs("  ", stdout);
-    print_cell(row.indicator, layout.widths[2]);
+    write(w, "  ");
+    render_cell(row.indicator, layout.widths[2], w);
   }
-  std::putchar('\n');
+  write(w, "\n");
 }
 
 }  // namespace calc

@@ -21,8 +21,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 std::string text_of(const calc::Answer& answer) {
   char text[calc::kAnswerTextSize];
-  const std::size_t length = calc::render_lines(answer, text, sizeof text);
-  EXPECT_EQ(length, std::strlen(text));
+  calc::Writer w(text, sizeof text);
+  calc::render_lines(answer, &w);
+  EXPECT_FALSE(w.full);
+  EXPECT_EQ(w.used, std::strlen(text));
   return text;
 }
 
@@ -112,7 +114,7 @@ TEST(Rendering, AFigureInTheDecimalSignOfTheLanguage) {
 }
 
 // The text of the lines, whatever its room: never past it, always ended,
-// and its whole length told, as snprintf tells it.
+// a prefix of the whole text, and full exactly when the whole did not fit.
 TEST(Rendering, TheTextIsBoundedByItsRoom) {
   calc::Answer answer;
   calc::add_line(&answer, "");
@@ -122,9 +124,11 @@ TEST(Rendering, TheTextIsBoundedByItsRoom) {
        {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{10}, whole.size(), whole.size() + 1}) {
     char text[64];
     std::memset(text, '#', sizeof text);
-    EXPECT_EQ(calc::render_lines(answer, text, size), whole.size()) << size;
+    calc::Writer w(text, size);
+    calc::render_lines(answer, &w);
+    EXPECT_EQ(w.full, size <= whole.size()) << size;
     if (size > 0) {
-      EXPECT_EQ(std::string(text), whole.substr(0, size - 1)) << size;
+      EXPECT_EQ(std::string(text), whole.substr(0, w.used)) << size;
     }
     EXPECT_EQ(text[size], '#') << size;
   }
@@ -146,13 +150,15 @@ TEST(Rendering, AFiguresPartsMakeItsLine) {
   for (int i = 0; i < 2; ++i) {
     const calc::Figure& f = std::get<calc::Figure>(answer.lines()[i]);
     char words[calc::kLineTextSize], value[calc::kLineTextSize], unit[calc::kLineTextSize], line[calc::kLineTextSize];
-    calc::figure_words(f, words, sizeof words);
-    calc::figure_value(f, value, sizeof value);
-    calc::figure_unit(f, unit, sizeof unit);
+    calc::Writer words_w(words, sizeof words), value_w(value, sizeof value), unit_w(unit, sizeof unit),
+        line_w(line, sizeof line);
+    calc::figure_words(f, &words_w);
+    calc::figure_value(f, &value_w);
+    calc::figure_unit(f, &unit_w);
     EXPECT_STREQ(words, want[i].words);
     EXPECT_STREQ(value, want[i].value);
     EXPECT_STREQ(unit, want[i].unit);
-    calc::render_line(answer.lines()[i], line, sizeof line);
+    calc::render_line(answer.lines()[i], &line_w);
     EXPECT_EQ(std::string(line), std::string(words) + " = " + value + " " + unit);
   }
 }

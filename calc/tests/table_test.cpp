@@ -159,7 +159,9 @@ TEST(Reading, IsTheSwing) {
     calc::Answer answer;
     calc::add_offset(&answer, "Offset", c.offset, kInches);
     char text[calc::kAnswerTextSize];
-    EXPECT_EQ(std::string(text, calc::render_lines(answer, text, sizeof text)), c.answer) << c.offset;
+    calc::Writer w(text, sizeof text);
+    calc::render_lines(answer, &w);
+    EXPECT_EQ(std::string(text, w.used), c.answer) << c.offset;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/form.h"
 #include "calc/language.h"
+#include "calc/writer.h"
 #include "console/run.h"
 
 namespace console {
@@ -40,13 +41,11 @@ int options_starting(const char* word, const option* long_options, char* names, 
   const char* typed = word + 2;
   const std::size_t length = std::strcspn(typed, "=");
   int found = 0;
-  std::size_t used = 0;
-  names[0] = '\0';
+  calc::Writer w(names, size);
   if (length == 0) return 0;
   for (const option* o = long_options; o->name != nullptr; ++o) {
     if (std::strncmp(o->name, typed, length) != 0) continue;
-    const int n = std::snprintf(names + used, size - used, "%s--%s", found > 0 ? ", " : "", o->name);
-    if (n > 0 && static_cast<std::size_t>(n) < size - used) used += static_cast<std::size_t>(n);
+    calc::write(&w, "%s--%s", found > 0 ? ", " : "", o->name);
     ++found;
   }
   return found;

@@ -1,6 +1,7 @@
 #include "console/run.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "calc/language.h"
 #include "calc/table.h"
@@ -33,12 +34,23 @@ int overflow_stop(const char* program) {
 Stop print_answer(const char* program, const Answer& answer) {
   if (answer.overflowed()) return overflow_stop(program);
   static char text[calc::kAnswerTextSize];
-  const std::size_t length = calc::render_lines(answer, text, sizeof text);
-  std::fwrite(text, 1, length < sizeof text ? length : sizeof text - 1, stdout);
+  calc::Writer w(text, sizeof text);
+  calc::render_lines(answer, &w);
+  if (w.full) std::abort();  // the room holds any answer's lines
+  std::fwrite(text, 1, w.used, stdout);
   return std::nullopt;
 }
 
 namespace {
+
+// Prints a row, or the header, aligned to the layout's columns.
+void print_row(const Layout& layout, const Row& row) {
+  char text[calc::kRowTextSize];
+  calc::Writer w(text, sizeof text);
+  calc::render_row(layout, row, &w);
+  if (w.full) std::abort();  // the room holds any row
+  std::fwrite(text, 1, w.used, stdout);
+}
 
 // Every row, after the widest cell of each column has been found, so that
 // nothing is printed before a value beyond the double range could stop the
@@ -63,7 +75,8 @@ Stop print_table(const char* program, const Form& form, const TableColumn& table
     const double offset = row_offset(range, i, count);
     if (!compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row)) return overflow_stop(program);
   }
-  print_header(layout);
+  std::putchar('\n');
+  print_row(layout, layout.header);
   for (int i = 0; i < count.rows; ++i) {
     const double offset = row_offset(range, i, count);
     compose_row(offset, table.cell(answers, offset, nullptr), &layout, &row);

@@ -110,7 +110,7 @@ const char* set_up_json(const calc::Drawing& d, char* out, std::size_t size) {
     number("packing_2", centring->packing[1]);
     number("packing_3", centring->packing[2]);
   }
-  if (w.used > 1 && !w.full) out[--w.used] = '\0';  // the last comma
+  if (w.used > 1 && !w.full) rewind(&w, w.used - 1);  // the last comma
   write(&w, "}");
   if (w.full) std::snprintf(out, size, "{}");
   return out;

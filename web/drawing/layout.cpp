@@ -4,10 +4,12 @@
 #include "web/drawing/layout.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "calc/answer.h"
+#include "calc/writer.h"
 
 namespace web {
 
@@ -157,9 +159,27 @@ void dimension(Layout* l, Role role, const char* part, Point a, Point b, Point o
   label(l, role, part, words, 0.5 * (a2 + b2), directions);
 }
 
-void say(Sketch* s, const char* words) {
+namespace {
+
+// A writer that appends to the drawing's words.
+calc::Writer words_of(Sketch* s) {
   const std::size_t used = std::strlen(s->words);
-  std::snprintf(s->words + used, sizeof s->words - used, "%s", words);
+  return calc::Writer(s->words + used, sizeof s->words - used);
+}
+
+}  // namespace
+
+void say(Sketch* s, const char* words) {
+  calc::Writer w = words_of(s);
+  calc::write_text(&w, words, std::strlen(words));
+}
+
+void say_formatted(Sketch* s, const char* format, ...) {
+  calc::Writer w = words_of(s);
+  va_list args;
+  va_start(args, format);
+  calc::vwrite(&w, format, args);
+  va_end(args);
 }
 
 }  // namespace web

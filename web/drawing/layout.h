@@ -121,8 +121,10 @@ void place_labels(Layout* l);
 // and taken into box.
 void draw_leaders(Layout* l, Box* box);
 
-// Appends to the drawing's words.
+// Appends to the drawing's words: words as they are, or a sentence as
+// printf formats it. A sentence that does not fit is left out whole.
 void say(Sketch* s, const char* words);
+__attribute__((format(printf, 2, 3))) void say_formatted(Sketch* s, const char* format, ...);
 
 }  // namespace web
 

@@ -2,7 +2,6 @@
 // page shows as its caption), each length with the answer's decimals and
 // unit, as the answer's lines give them.
 #include <cmath>
-#include <cstdio>
 
 #include "calc/answer.h"
 #include "calc/language.h"
@@ -29,23 +28,20 @@ void say_chuck(Layout* l, const Jaws& c, const char* description) {
   length_text(*l, diameter, sizeof diameter, kDiameter, 2.0 * c.r);
   length_text(*l, jaws, sizeof jaws, "", c.w);
   description = _(description);
-  char text[sizeof s->words];
   char angle[kShapeText];
   degrees_text(c.degrees, angle, sizeof angle);
   if (c.angled && !c.falls) {
     char under[3][kShapeText];
     for (int j = 0; j < 3; ++j) length_text(*l, under[j], sizeof under[j], "", c.packing[j]);
-    std::snprintf(text, sizeof text, _(kPackingsUnder), description, under[0], under[1], under[2]);
-    say(s, text);
+    say_formatted(s, _(kPackingsUnder), description, under[0], under[1], under[2]);
     // TRANSLATORS: a sentence of the drawing's name, after "... Packing
     // under jaw 1 ...": the offset's angle from jaw 1 in degrees, the
     // offset, the work's diameter and the jaws' width, each with its unit.
-    std::snprintf(text, sizeof text, _(" Angle %s from jaw 1, offset %s, work %s, jaws %s wide."), angle, offset,
-                  diameter, jaws);
+    say_formatted(s, _(" Angle %s from jaw 1, offset %s, work %s, jaws %s wide."), angle, offset, diameter, jaws);
   } else if (c.falls) {
     char most[kShapeText];
     length_text(*l, most, sizeof most, "", c.limit);
-    std::snprintf(text, sizeof text,
+    say_formatted(s,
                   // TRANSLATORS: the name of the drawing of work that falls through: %s
                   // is what it shows, then the largest offset the jaws hold, the offset,
                   // the work's diameter and the jaws' width, each with its unit.
@@ -53,45 +49,40 @@ void say_chuck(Layout* l, const Jaws& c, const char* description) {
                     "where the work would be, work %s, jaws %s wide."),
                   description, most, offset, diameter, jaws);
     if (c.angled) {
-      say(s, text);
       // TRANSLATORS: a sentence of the drawing's name, after another: the
       // offset's angle from jaw 1, in degrees.
-      std::snprintf(text, sizeof text, _(" Angle %s from jaw 1."), angle);
+      say_formatted(s, _(" Angle %s from jaw 1."), angle);
     }
   } else if (p > 0.0) {
     // TRANSLATORS: the name of the drawing of the chuck: %s is what it
     // shows, then the packing, the offset, the work's diameter and the
     // jaws' width, each with its unit.
-    std::snprintf(text, sizeof text, _("%s. Packing %s, offset %s, work %s, jaws %s wide."), description, packing,
-                  offset, diameter, jaws);
+    say_formatted(s, _("%s. Packing %s, offset %s, work %s, jaws %s wide."), description, packing, offset, diameter,
+                  jaws);
   } else {
     // TRANSLATORS: as "%s. Packing %s, ...", with no packing.
-    std::snprintf(text, sizeof text, _("%s. Packing none, offset %s, work %s, jaws %s wide."), description, offset,
-                  diameter, jaws);
+    say_formatted(s, _("%s. Packing none, offset %s, work %s, jaws %s wide."), description, offset, diameter, jaws);
   }
-  say(s, text);
   if (c.tried) {
     length_text(*l, words, sizeof words, "", c.trial);
     // TRANSLATORS: a sentence of the drawing's name, after another.
-    std::snprintf(text, sizeof text, _(" Trial packing %s."), words);
-    say(s, text);
+    say_formatted(s, _(" Trial packing %s."), words);
   }
   const double error = c.error();
   if (c.corrects() && !calc::shows_as_zero(error, *l->units)) {
     length_text(*l, words, sizeof words, "", std::fabs(error));
-    std::snprintf(text, sizeof text,
+    say_formatted(s,
                   // TRANSLATORS: a sentence of the drawing's name, after another: jaw 1
                   // stands nearer the axis than the other two by the length, or farther.
                   error < 0.0 ? _(" The chuck's error: jaw 1 stands %s proud of the other two.")
                               : _(" The chuck's error: jaw 1 stands %s back from the other two."),
                   words);
-    say(s, text);
   }
 }
 
 void say_tube(Layout* l, const calc::Tube& d, const char* description) {
   Sketch* s = l->sketch;
-  char stock[kShapeText], eccentric[kShapeText], offset[kShapeText], text[sizeof s->words];
+  char stock[kShapeText], eccentric[kShapeText], offset[kShapeText];
   length_text(*l, stock, sizeof stock, kDiameter, 2.0 * d.stock_radius);
   length_text(*l, offset, sizeof offset, "", d.offset);
   description = _(description);
@@ -99,19 +90,15 @@ void say_tube(Layout* l, const calc::Tube& d, const char* description) {
     length_text(*l, eccentric, sizeof eccentric, kDiameter, 2.0 * *d.eccentric_radius);
     // TRANSLATORS: the name of the drawing of the tube: %s is what it
     // shows, then the stock's diameter, the eccentric's and the offset.
-    std::snprintf(text, sizeof text, _("%s. Stock %s, eccentric %s, offset %s."), description, stock, eccentric,
-                  offset);
+    say_formatted(s, _("%s. Stock %s, eccentric %s, offset %s."), description, stock, eccentric, offset);
   } else {
     // TRANSLATORS: as "%s. Stock %s, ...", with no eccentric.
-    std::snprintf(text, sizeof text, _("%s. Stock %s, offset %s."), description, stock, offset);
+    say_formatted(s, _("%s. Stock %s, offset %s."), description, stock, offset);
   }
-  say(s, text);
 }
 
 void say_centring(Layout* l, const char words[3][kShapeText], const char* description) {
-  char text[sizeof l->sketch->words];
-  std::snprintf(text, sizeof text, _(kPackingsUnder), _(description), words[0], words[1], words[2]);
-  say(l->sketch, text);
+  say_formatted(l->sketch, _(kPackingsUnder), _(description), words[0], words[1], words[2]);
 }
 
 void say_detail(Sketch* s, ThinPart part, double f) {
@@ -128,15 +115,13 @@ void say_detail(Sketch* s, ThinPart part, double f) {
                                       : _(" The stock is too thin to show even enlarged."));
     return;
   }
-  char text[kShapeText + 128];
   // TRANSLATORS: a sentence of the drawing's name, after another, on its
   // thin part; %g is how many times the detail view enlarges it.
-  std::snprintf(text, sizeof text,
+  say_formatted(s,
                 part == ThinPart::packing  ? _(" The packing is shown enlarged %g times in the detail.")
                 : part == ThinPart::offset ? _(" The offset is shown enlarged %g times in the detail.")
                                            : _(" The stock is shown enlarged %g times in the detail."),
                 f);
-  say(s, text);
 }
 
 }  // namespace web

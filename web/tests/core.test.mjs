@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { cases, describe, pageAlerts, questions, typed, typedAngleCase, typedAngles, typedCase } from './cases.mjs';
-import { loadCore } from './core.mjs';
+import { built, loadCore, source } from './core.mjs';
 import { readCatalog } from '../catalogs.mjs';
 import { consoleAnswer, consoleDefaults, consoleHelp, nativeBuilt, pageAnswer } from './native.mjs';
 
@@ -864,4 +864,11 @@ test('the built page holds the core\'s English words where page.html names them,
   assert.equal(names.length, source.split('data-label-word=').length - 1);
   for (const [key, text] of names) assert.equal(text, core.words[key], key);
   assert.deepEqual(shown.map(([key]) => key).slice(0, 2), ['title', 'title']);
+});
+
+test('the page\'s core holds the entry points the page binds and no other; the tests\' adds only their own', () => {
+  const entries = (glue) => [...new Set(glue.match(/\b_ec_[a-z_]+/g).map((name) => name.slice(1)))].sort();
+  const bound = [...new Set(source('bindings.js').match(/'ec_[a-z_]+'/g).map((name) => name.slice(1, -1)))].sort();
+  assert.deepEqual(entries(built('core.js')), bound);
+  assert.deepEqual(entries(built('core-test.js')), [...bound, 'ec_read', 'ec_read_list'].sort());
 });

@@ -155,10 +155,12 @@ std::string line_value(const calc::Answer& answer, const char* name) {
   for (const calc::Line& line : answer.lines()) {
     const calc::Figure* figure = std::get_if<calc::Figure>(&line);
     if (figure == nullptr || std::strstr(figure->label, name) == nullptr) continue;
-    char value[calc::kLineTextSize], unit[calc::kLineTextSize];
-    calc::figure_value(*figure, value, sizeof value);
-    calc::figure_unit(*figure, unit, sizeof unit);
-    return std::string(value) + " " + unit;
+    char text[calc::kLineTextSize];
+    calc::Writer w(text, sizeof text);
+    calc::figure_value(*figure, &w);
+    calc::write(&w, " ");
+    calc::figure_unit(*figure, &w);
+    return text;
   }
   return "";
 }
@@ -166,7 +168,8 @@ std::string line_value(const calc::Answer& answer, const char* name) {
 // The answer's lines as the console prints them.
 std::string text_of(const calc::Answer& answer) {
   static char text[calc::kAnswerTextSize];
-  calc::render_lines(answer, text, sizeof text);
+  calc::Writer w(text, sizeof text);
+  calc::render_lines(answer, &w);
   return text;
 }
 

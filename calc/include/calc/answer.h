@@ -13,6 +13,7 @@
 
 #include "calc/drawing.h"
 #include "calc/mode.h"
+#include "calc/writer.h"
 #include "valio/valio.h"
 
 namespace calc {
@@ -180,25 +181,24 @@ constexpr std::size_t kLineTextSize = (kMostFigureBytes > kSentenceSize ? kMostF
 // Room for the console's text of any answer: each line and its line feed.
 constexpr std::size_t kAnswerTextSize = static_cast<std::size_t>(kMostLines) * (kLineTextSize + 1) + 1;
 
-// Each of these writes its text into text of size bytes, cut to fit and
-// always ended by a NUL when size is not 0, and returns the length of the
-// whole text, as snprintf does: size or more when it was cut.
+// Each of these appends its text to w, whole or, where it does not fit,
+// as far as whole pieces go, with w marked full (see calc/writer.h).
 
 // What a figure shows before its value: its label, and its terms after
 // " = " when it has two or more.
-std::size_t figure_words(const Figure& figure, char* text, std::size_t size);
+void figure_words(const Figure& figure, Writer* w);
 // Its value, as format_length shows it.
-std::size_t figure_value(const Figure& figure, char* text, std::size_t size);
+void figure_value(const Figure& figure, Writer* w);
 // What follows its value: the unit, and how far from the length asked.
-std::size_t figure_unit(const Figure& figure, char* text, std::size_t size);
+void figure_unit(const Figure& figure, Writer* w);
 
 // A line as the console prints it, without its line feed: a figure as
 // "words = value unit", a sentence as it is, a blank as nothing.
-std::size_t render_line(const Line& line, char* text, std::size_t size);
+void render_line(const Line& line, Writer* w);
 
 // The answer's lines, each followed by a line feed, as the console prints
 // them; nothing for an answer that overflowed.
-std::size_t render_lines(const Answer& answer, char* text, std::size_t size);
+void render_lines(const Answer& answer, Writer* w);
 
 }  // namespace calc
 

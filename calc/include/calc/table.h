@@ -9,6 +9,7 @@
 
 #include "calc/answer.h"
 #include "calc/mode.h"
+#include "calc/writer.h"
 #include "valio/valio.h"
 
 namespace calc {
@@ -101,10 +102,14 @@ bool compose_row(double offset, const Cell& cell, Layout* layout, Row* row);
 // row has widened it.
 Layout start_layout(const Range& range, const RowCount& count, const Units& units, const char* middle);
 
-// Prints an empty line and the header, or a row, aligned to the layout's
-// columns.
-void print_header(const Layout& layout);
-void print_row(const Layout& layout, const Row& row);
+// Room for the text of a row: each cell as wide as its column may be (a
+// cell's bytes and as many blanks before it), two blanks between and the
+// line feed.
+constexpr std::size_t kRowTextSize = 3 * 2 * kCellSize + 2 * 2 + 2;
+
+// Appends a row, or the layout's header, aligned to the layout's columns
+// and ended by a line feed (see calc/writer.h).
+void render_row(const Layout& layout, const Row& row, Writer* w);
 
 }  // namespace calc
 
