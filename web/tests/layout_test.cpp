@@ -858,8 +858,9 @@ TEST(Layout, EachShapesBoxHoldsWhatItDraws) {
 }
 
 // Packings under jaws 2 and 3, where a trial read long, push the work
-// towards jaw 1: an arrow from each, pointing at the axis, and none where
-// the packing is under jaw 1.
+// towards jaw 1: an arrow from each, from where the packing meets the
+// work, pointing at the axis, 0.3 of the work's radius long, and none
+// where the packing is under jaw 1.
 TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
   const struct {
     Question q;
@@ -875,12 +876,17 @@ TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
   for (const auto& c : cases) {
     SCOPED_TRACE(describe(c.q));
     ASSERT_EQ(answer(c.q), web::Status::lines);
+    const Shape* work = find(page.sketch.shapes, ShapeKind::circle, Role::work, "work");
+    ASSERT_NE(work, nullptr);
+    const double cx = work->numbers[0], cy = work->numbers[1], r = work->numbers[2], pixel = page.sketch.pixel;
     int arrows = 0;
     for (int i = 0; i < page.sketch.shapes.count; ++i) {
       const Shape& s = page.sketch.shapes.shapes[i];
       if (!part_is(s, "push") || s.kind != ShapeKind::path) continue;
       ++arrows;
       EXPECT_LT(std::hypot(s.numbers[2], s.numbers[3]), std::hypot(s.numbers[0], s.numbers[1]));
+      EXPECT_NEAR(std::hypot(s.numbers[0] - cx, s.numbers[1] - cy), r, pixel);
+      EXPECT_NEAR(std::hypot(s.numbers[2] - s.numbers[0], s.numbers[3] - s.numbers[1]), 0.3 * r, pixel);
     }
     EXPECT_EQ(arrows, c.arrows);
   }
