@@ -892,6 +892,43 @@ TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
   }
 }
 
+// A table draws the row its user chose, or else its last row with a
+// set-up to draw (held by the jaws, or leaving an eccentric), and names
+// that row by its offset.
+TEST(Layout, ATableDrawsTheRowChosenOrElseItsLastThatCanBeDrawn) {
+  const struct {
+    Question q;
+    int chosen;
+    double offset;      // the row drawn's, in the table's unit
+    const char* named;  // as the row's words give it
+  } cases[] = {
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.1, 0.3, 0.1}}, -1, 0.3, "0.3000 in"},
+      // the jaws hold 1 in work to 0.3608 in
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.0, 0.05, 0.4, 0.05}}, -1, 0.35, "0.3500 in"},
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.0, 0.05, 0.4, 0.05}}, 1, 0.1, "0.1000 in"},
+      {{kJawpack, calc::Mode::table, true, {3.175, 39.6875, 1.0, 7.0, 2.0}}, -1, 7.0, "7.000 mm"},
+      // an offset of the stock's radius leaves no eccentric
+      {{kEcctube, calc::Mode::table, false, {1.0, 0.1, 0.6, 0.1}}, -1, 0.4, "0.4000 in"},
+      {{kEcctube, calc::Mode::table, false, {1.0, 0.1, 0.6, 0.1}}, 0, 0.1, "0.1000 in"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q) + " row " + std::to_string(c.chosen));
+    page.chosen_row = c.chosen;
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    const calc::Drawing& d = page.drawing;
+    if (const calc::Chuck* chuck = std::get_if<calc::Chuck>(&d.set_up)) {
+      EXPECT_NEAR(chuck->work_offset, c.offset, 1e-9);
+    } else if (const calc::Tube* tube = std::get_if<calc::Tube>(&d.set_up)) {
+      EXPECT_NEAR(tube->offset, c.offset, 1e-9);
+      EXPECT_TRUE(tube->eccentric_radius.has_value());
+    } else {
+      ADD_FAILURE() << "no drawing";
+    }
+    EXPECT_NE(std::strstr(page.row_words, c.named), nullptr) << page.row_words;
+  }
+  page.chosen_row = -1;
+}
+
 // The detail view is the drawing's own parts enlarged by its factor about
 // one point: each circle and block of the detail is the drawing's of the
 // same class and part, every point of it as far from the detail's first
