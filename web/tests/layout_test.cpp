@@ -929,6 +929,40 @@ TEST(Layout, ATableDrawsTheRowChosenOrElseItsLastThatCanBeDrawn) {
   page.chosen_row = -1;
 }
 
+// A table answered after another shows the cells it shows answered alone:
+// a keystroke that keeps the offsets composes only the lengths it changes,
+// and one that moves them composes every cell anew.
+TEST(Layout, ATableAfterAnotherShowsItsOwnCells) {
+  const Question before{kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.1, 0.3, 0.1}};
+  const Question after[] = {
+      {kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.05, 0.25, 0.1}},
+      {kJawpack, calc::Mode::table, false, {0.25, 1.5625, 0.1, 0.3, 0.1}},
+      {kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.1, 0.35, 0.05}},
+      {kJawpack, calc::Mode::table, true, {3.175, 39.6875, 2.54, 7.62, 2.54}},
+  };
+  static const web::Page kUnanswered{};
+  const auto cells = [] {
+    std::vector<std::string> all;
+    for (int row = -1; row < page.rows; ++row) {
+      for (int column = 0; column < 3; ++column) all.push_back(web::table_cell(&page, row, column));
+    }
+    return all;
+  };
+  for (const Question& q : after) {
+    SCOPED_TRACE(describe(q));
+    page = kUnanswered;
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const std::vector<std::string> alone = cells();
+    ASSERT_GT(page.rows, 0);
+    // the rows before shown, as the script shows those in view
+    page = kUnanswered;
+    answer(before);
+    cells();
+    ASSERT_EQ(answer(q), web::Status::lines);
+    EXPECT_EQ(cells(), alone);
+  }
+}
+
 // The detail view is the drawing's own parts enlarged by its factor about
 // one point: each circle and block of the detail is the drawing's of the
 // same class and part, every point of it as far from the detail's first
