@@ -948,6 +948,13 @@ TEST(Layout, ATableAfterAnotherShowsItsOwnCells) {
     }
     return all;
   };
+  // a row's cells by column: the offset, the packing it takes, the dial's
+  // swing; under the table's caption, which gives the lengths asked
+  ASSERT_EQ(answer({kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.28125, 0.28125, 0.1}}), web::Status::lines);
+  EXPECT_EQ(cells(), (std::vector<std::string>{"Offset (in)", "Packing (in)", "Indicator (in)", "0.28125", "0.4006",
+                                               "0.56250"}));
+  EXPECT_STREQ(page.table_title,
+               "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.28125 to 0.28125 in");
   for (const Question& q : after) {
     SCOPED_TRACE(describe(q));
     page = kUnanswered;
