@@ -1086,6 +1086,32 @@ TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
 
 // A JSON value as the script reads one: enough of JSON to take the core's
 // documents apart, and a failure where the text is not JSON.
+// Work that falls through at an angle: the drawing's words say so, with
+// the limit, and then the angle; work that is held gives the packings.
+TEST(Layout, ItsWordsSayTheWorkFallsThroughAtAnAngleAndTheAngle) {
+  const struct {
+    Question q;
+    std::vector<const char*> said;
+  } cases[] = {
+      {{kJawpack, calc::Mode::angle, false, {0.125, 1.0, 0.6, 30.0}},
+       {"No packing holds it: these jaws hold the work at offsets up to the limit", " Angle 30"}},
+      {{kJawpack, calc::Mode::angle, true, {3.175, 25.4, 15.24, 200.0}},
+       {"No packing holds it: these jaws hold the work at offsets up to the limit", " Angle 200"}},
+      {{kJawpack, calc::Mode::angle, false, {0.125, 1.5625, 0.2, 30.0}}, {"Packing under jaw 1 ", " Angle 30"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    const std::string words = page.sketch.words;
+    std::size_t at = 0;
+    for (const char* part : c.said) {
+      at = words.find(part, at);
+      EXPECT_NE(at, std::string::npos) << words << "\nwants " << part;
+      if (at == std::string::npos) break;
+    }
+  }
+}
+
 struct Json {
   enum class Kind { null, number, text, list, object } kind = Kind::null;
   double number = 0.0;
