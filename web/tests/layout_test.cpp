@@ -1112,6 +1112,28 @@ TEST(Layout, ItsWordsSayTheWorkFallsThroughAtAnAngleAndTheAngle) {
   }
 }
 
+// A part too thin to see is shown enlarged in the detail, and the
+// drawing's words name that part and the factor.
+TEST(Layout, ItsWordsNameThePartTheDetailEnlarges) {
+  const struct {
+    Question q;
+    const char* part;
+  } cases[] = {
+      {{kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}}, "packing"},
+      {{kEcctube, calc::Mode::dialogue, false, {1.0, 0.002}}, "offset"},
+      // no eccentric, and the stock small beside the offset
+      {{kEcctube, calc::Mode::dialogue, false, {0.002, 1.0}}, "stock"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    ASSERT_GT(page.sketch.detail, 1.0);
+    char want[128];
+    std::snprintf(want, sizeof want, " The %s is shown enlarged %g times in the detail.", c.part, page.sketch.detail);
+    EXPECT_NE(std::strstr(page.sketch.words, want), nullptr) << page.sketch.words << "\nwants " << want;
+  }
+}
+
 struct Json {
   enum class Kind { null, number, text, list, object } kind = Kind::null;
   double number = 0.0;
