@@ -973,7 +973,8 @@ TEST(Layout, ATableAfterAnotherShowsItsOwnCells) {
 // The detail view is the drawing's own parts enlarged by its factor about
 // one point: each circle and block of the detail is the drawing's of the
 // same class and part, every point of it as far from the detail's first
-// point, times the factor, as its own is from the drawing's.
+// point, times the factor, as its own is from the drawing's; its centre
+// marks are crosses.
 TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
   const Question questions[] = {
       {kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}},
@@ -1011,6 +1012,21 @@ TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
       ++compared;
     }
     EXPECT_GE(compared, 2);
+    // and each centre mark a cross of two equal bars about its centre
+    int marks = 0;
+    for (int i = 0; i < s.detail_shapes.count; ++i) {
+      const Shape& d = s.detail_shapes.shapes[i];
+      if (!is(d, ShapeKind::path, Role::centre_mark)) continue;
+      ++marks;
+      ASSERT_EQ(d.count, 8) << d.part;
+      const double* n = d.numbers;
+      const double bar = n[7] - n[5], near = 1e-9 * bar;
+      EXPECT_GT(bar, 0.0) << d.part;
+      EXPECT_NEAR(n[2] - n[0], bar, near) << d.part;
+      EXPECT_NEAR(0.5 * (n[0] + n[2]), n[4], near) << d.part;
+      EXPECT_NEAR(0.5 * (n[5] + n[7]), n[1], near) << d.part;
+    }
+    EXPECT_GT(marks, 0);
   }
 }
 
