@@ -1150,6 +1150,42 @@ TEST(Layout, ItsWordsNameThePartTheDetailEnlarges) {
   }
 }
 
+// Work brought to centre: its packings drawn to a scale of their own, the
+// thickest as a fifth of the work's radius, whichever jaw it is under.
+TEST(Layout, ThePackingsThatCentreTheWorkAreDrawnByTheThickest) {
+  const Question questions[] = {
+      {kJawpack, calc::Mode::true_up, false, {0.001, 0.004, 0.0025}},
+      {kJawpack, calc::Mode::true_up, false, {0.004, 0.001, 0.0025}},
+      {kJawpack, calc::Mode::true_up, false, {0.001, 0.0025, 0.004}},
+      {kJawpack, calc::Mode::true_up, true, {0.1, 0.02, 0.06}},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const calc::Centring* centring = std::get_if<calc::Centring>(&page.drawing.set_up);
+    ASSERT_NE(centring, nullptr);
+    const double* p = centring->packing;
+    const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
+    ASSERT_GT(thickest, 0.0);
+    const Shape* work = find(page.sketch.shapes, ShapeKind::circle, Role::work, "work");
+    ASSERT_NE(work, nullptr);
+    int blocks = 0;
+    for (int i = 0; i < page.sketch.shapes.count; ++i) {
+      const Shape& b = page.sketch.shapes.shapes[i];
+      if (!is(b, ShapeKind::polygon, Role::packing)) continue;
+      ASSERT_EQ(b.count, 8);
+      // from the work outwards: its first corners on the work, its last two out
+      const double across = std::hypot(b.numbers[4] - b.numbers[2], b.numbers[5] - b.numbers[3]);
+      const double* any = std::find_if(p, p + 3, [&](double packing) {
+        return std::fabs(across - 0.2 * work->numbers[2] * packing / thickest) <= page.sketch.pixel;
+      });
+      EXPECT_NE(any, p + 3) << "a block " << across << " across, on work of radius " << work->numbers[2];
+      ++blocks;
+    }
+    EXPECT_EQ(blocks, (p[0] > 0.0) + (p[1] > 0.0) + (p[2] > 0.0));
+  }
+}
+
 struct Json {
   enum class Kind { null, number, text, list, object } kind = Kind::null;
   double number = 0.0;
