@@ -1102,9 +1102,10 @@ TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
 
 // A JSON value as the script reads one: enough of JSON to take the core's
 // documents apart, and a failure where the text is not JSON.
-// Work that falls through at an angle: the drawing's words say so, with
-// the limit, and then the angle; work that is held gives the packings.
-TEST(Layout, ItsWordsSayTheWorkFallsThroughAtAnAngleAndTheAngle) {
+// The drawing's words, in order: work that falls through at an angle says
+// so, with the limit, and then the angle, work held at one its packings;
+// a correction its trial and the chuck's error.
+TEST(Layout, ItsWordsSayWhatTheDrawingShowsInOrder) {
   const struct {
     Question q;
     std::vector<const char*> said;
@@ -1114,6 +1115,10 @@ TEST(Layout, ItsWordsSayTheWorkFallsThroughAtAnAngleAndTheAngle) {
       {{kJawpack, calc::Mode::angle, true, {3.175, 25.4, 15.24, 200.0}},
        {"No packing holds it: these jaws hold the work at offsets up to the limit", " Angle 200"}},
       {{kJawpack, calc::Mode::angle, false, {0.125, 1.5625, 0.2, 30.0}}, {"Packing under jaw 1 ", " Angle 30"}},
+      {{kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}},
+       {" Trial packing 0.4000 in.", " The chuck's error: jaw 1 stands 0.0625 in back from the other two."}},
+      {{kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}},
+       {" Trial packing 0.3000 in.", " The chuck's error: jaw 1 stands 0.0351 in proud of the other two."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(describe(c.q));
