@@ -974,7 +974,7 @@ TEST(Layout, ATableAfterAnotherShowsItsOwnCells) {
 // one point: each circle and block of the detail is the drawing's of the
 // same class and part, every point of it as far from the detail's first
 // point, times the factor, as its own is from the drawing's; its centre
-// marks are crosses.
+// marks, as the drawing's, are crosses.
 TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
   const Question questions[] = {
       {kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}},
@@ -1012,10 +1012,11 @@ TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
       ++compared;
     }
     EXPECT_GE(compared, 2);
-    // and each centre mark a cross of two equal bars about its centre
+    // and each centre mark, the drawing's and the detail's, a cross of two
+    // equal bars about its centre
     int marks = 0;
-    for (int i = 0; i < s.detail_shapes.count; ++i) {
-      const Shape& d = s.detail_shapes.shapes[i];
+    for (int i = 0; i < s.shapes.count + s.detail_shapes.count; ++i) {
+      const Shape& d = i < s.shapes.count ? s.shapes.shapes[i] : s.detail_shapes.shapes[i - s.shapes.count];
       if (!is(d, ShapeKind::path, Role::centre_mark)) continue;
       ++marks;
       ASSERT_EQ(d.count, 8) << d.part;
@@ -1066,6 +1067,10 @@ TEST(Layout, AWideLabelIsSetInLinesInTheLanguageSpoken) {
       if (end == std::string::npos) break;
       from = end + 1;
     }
+    // its box as wide as its widest line
+    double widest = 0.0;
+    for (const std::string& line : lines) widest = std::fmax(widest, across(line));
+    EXPECT_NEAR(s.box.right - s.box.left, widest * s.numbers[2], 1e-9 * widest * s.numbers[2]) << s.text;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       EXPECT_LE(across(lines[k]), kWidestLine) << s.text;
       if (k + 1 == lines.size()) break;
