@@ -188,6 +188,10 @@ TEST(Documents, EachFieldCarriesItsStateAndWhatItTellsItsUser) {
       {calc::Mode::dialogue, {"0.125", "1.5625", "0.28125"}, R"([["ok",""],["ok",""],["ok",""]])"},
       {calc::Mode::dialogue, {"3", "1", "0.1"}, std::string("[") + jaws + R"(,["ok",""],["ok",""]])"},
       {calc::Mode::dialogue, {"-1", "1.5625", "0.1"}, R"([["below_zero","Never below zero."],["ok",""],["ok",""]])"},
+      {calc::Mode::dialogue,
+       {"0.125", "1 ft", "0.28125"},
+       R"([["ok",""],["not_a_number","Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm."],)"
+       R"(["ok",""]])"},
       {calc::Mode::table,
        {"1.65", "1", "0", "1.2", "0.4"},
        std::string("[") + jaws + R"(,["ok",""],["ok",""],["ok",""],["ok",""]])"},
@@ -206,6 +210,9 @@ TEST(Documents, EachFieldCarriesItsStateAndWhatItTellsItsUser) {
     const std::size_t from = document.find("\"fields\":") + 9, to = document.find(",\"alert\":");
     ASSERT_TRUE(from < to && to != std::string::npos) << document;
     EXPECT_EQ(document.substr(from, to - from), c.want) << c.fields[0];
+    // a field that does not read leaves the answer unsaid
+    const bool read = c.want.find("not_a_number") == std::string::npos;
+    EXPECT_EQ(document.find("{\"status\":\"invalid_fields\"") == 0, !read) << document.substr(0, 40);
   }
 }
 
