@@ -105,12 +105,34 @@ TEST(Rendering, EachLineAsTheConsolePrintsIt) {
 }
 
 TEST(Rendering, AFigureInTheDecimalSignOfTheLanguage) {
-  ASSERT_TRUE(valio::set_number_signs(",", "."));
-  calc::Answer answer;
-  calc::add_near(&answer, "Exzentrizit\u00e4t mit diesem Stapel", 0.2808, 0.2812, kInches);
-  const std::string text = text_of(answer);
-  valio::set_number_signs(".", ",");
-  EXPECT_EQ(text, "Exzentrizit\u00e4t mit diesem Stapel = 0,2808 in (0,0004 in short)\n");
+  const struct {
+    const char* point;
+    std::function<void(calc::Answer*)> compose;
+    std::size_t digits;  // the whole digits shown, where they are too many to write here
+    const char* want;    // after them, or the whole text
+  } cases[] = {
+      {",", [](calc::Answer* a) { calc::add_near(a, "Exzentrizit\u00e4t mit diesem Stapel", 0.2808, 0.2812, kInches); },
+       0, "Exzentrizit\u00e4t mit diesem Stapel = 0,2808 in (0,0004 in short)\n"},
+      // the longest a figure shows: a sign, every digit of the lowest
+      // double, a point of three bytes and the decimals
+      {"\u2396", [](calc::Answer* a) { calc::add_length(a, "Offset", std::numeric_limits<double>::lowest(), kInches); },
+       309, "\u23960000 in\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(valio::set_number_signs(c.point, "."));
+    calc::Answer answer;
+    c.compose(&answer);
+    const std::string text = text_of(answer);
+    valio::set_number_signs(".", ",");
+    if (c.digits == 0) {
+      EXPECT_EQ(text, c.want);
+    } else {
+      const std::size_t head = std::strlen("Offset = -");
+      ASSERT_EQ(text.size(), head + c.digits + std::strlen(c.want)) << text;
+      EXPECT_EQ(text.substr(0, head), "Offset = -");
+      EXPECT_EQ(text.substr(head + c.digits), c.want);
+    }
+  }
 }
 
 // The text of the lines, whatever its room: never past it, always ended,

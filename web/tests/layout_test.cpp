@@ -861,8 +861,9 @@ TEST(Layout, EachShapesBoxHoldsWhatItDraws) {
 }
 
 // Packings under jaws 2 and 3, where a trial read long, push the work
-// towards jaw 1: an arrow from each, pointing at the axis, and none where
-// the packing is under jaw 1.
+// towards jaw 1: an arrow from each, from where the packing meets the
+// work, pointing at the axis, 0.3 of the work's radius long, and none
+// where the packing is under jaw 1.
 TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
   const struct {
     Question q;
@@ -878,21 +879,105 @@ TEST(Layout, PackingsUnderTheOtherJawsPushTheWorkWithAnArrowEach) {
   for (const auto& c : cases) {
     SCOPED_TRACE(describe(c.q));
     ASSERT_EQ(answer(c.q), web::Status::lines);
+    const Shape* work = find(page.sketch.shapes, ShapeKind::circle, Role::work, "work");
+    ASSERT_NE(work, nullptr);
+    const double cx = work->numbers[0], cy = work->numbers[1], r = work->numbers[2], pixel = page.sketch.pixel;
     int arrows = 0;
     for (int i = 0; i < page.sketch.shapes.count; ++i) {
       const Shape& s = page.sketch.shapes.shapes[i];
       if (!part_is(s, "push") || s.kind != ShapeKind::path) continue;
       ++arrows;
       EXPECT_LT(std::hypot(s.numbers[2], s.numbers[3]), std::hypot(s.numbers[0], s.numbers[1]));
+      EXPECT_NEAR(std::hypot(s.numbers[0] - cx, s.numbers[1] - cy), r, pixel);
+      EXPECT_NEAR(std::hypot(s.numbers[2] - s.numbers[0], s.numbers[3] - s.numbers[1]), 0.3 * r, pixel);
     }
     EXPECT_EQ(arrows, c.arrows);
+  }
+}
+
+// A table draws the row its user chose, or else its last row with a
+// set-up to draw (held by the jaws, or leaving an eccentric), and names
+// that row by its offset.
+TEST(Layout, ATableDrawsTheRowChosenOrElseItsLastThatCanBeDrawn) {
+  const struct {
+    Question q;
+    int chosen;
+    double offset;      // the row drawn's, in the table's unit
+    const char* named;  // as the row's words give it
+  } cases[] = {
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.1, 0.3, 0.1}}, -1, 0.3, "0.3000 in"},
+      // the jaws hold 1 in work to 0.3608 in
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.0, 0.05, 0.4, 0.05}}, -1, 0.35, "0.3500 in"},
+      {{kJawpack, calc::Mode::table, false, {0.125, 1.0, 0.05, 0.4, 0.05}}, 1, 0.1, "0.1000 in"},
+      {{kJawpack, calc::Mode::table, true, {3.175, 39.6875, 1.0, 7.0, 2.0}}, -1, 7.0, "7.000 mm"},
+      // an offset of the stock's radius leaves no eccentric
+      {{kEcctube, calc::Mode::table, false, {1.0, 0.1, 0.6, 0.1}}, -1, 0.4, "0.4000 in"},
+      {{kEcctube, calc::Mode::table, false, {1.0, 0.1, 0.6, 0.1}}, 0, 0.1, "0.1000 in"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q) + " row " + std::to_string(c.chosen));
+    page.chosen_row = c.chosen;
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    const calc::Drawing& d = page.drawing;
+    if (const calc::Chuck* chuck = std::get_if<calc::Chuck>(&d.set_up)) {
+      EXPECT_NEAR(chuck->work_offset, c.offset, 1e-9);
+    } else if (const calc::Tube* tube = std::get_if<calc::Tube>(&d.set_up)) {
+      EXPECT_NEAR(tube->offset, c.offset, 1e-9);
+      EXPECT_TRUE(tube->eccentric_radius.has_value());
+    } else {
+      ADD_FAILURE() << "no drawing";
+    }
+    EXPECT_NE(std::strstr(page.row_words, c.named), nullptr) << page.row_words;
+  }
+  page.chosen_row = -1;
+}
+
+// A table answered after another shows the cells it shows answered alone:
+// a keystroke that keeps the offsets composes only the lengths it changes,
+// and one that moves them composes every cell anew.
+TEST(Layout, ATableAfterAnotherShowsItsOwnCells) {
+  const Question before{kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.1, 0.3, 0.1}};
+  const Question after[] = {
+      {kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.05, 0.25, 0.1}},
+      {kJawpack, calc::Mode::table, false, {0.25, 1.5625, 0.1, 0.3, 0.1}},
+      {kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.1, 0.35, 0.05}},
+      {kJawpack, calc::Mode::table, true, {3.175, 39.6875, 2.54, 7.62, 2.54}},
+  };
+  static const web::Page kUnanswered{};
+  const auto cells = [] {
+    std::vector<std::string> all;
+    for (int row = -1; row < page.rows; ++row) {
+      for (int column = 0; column < 3; ++column) all.push_back(web::table_cell(&page, row, column));
+    }
+    return all;
+  };
+  // a row's cells by column: the offset, the packing it takes, the dial's
+  // swing; under the table's caption, which gives the lengths asked
+  ASSERT_EQ(answer({kJawpack, calc::Mode::table, false, {0.125, 1.5625, 0.28125, 0.28125, 0.1}}), web::Status::lines);
+  EXPECT_EQ(cells(), (std::vector<std::string>{"Offset (in)", "Packing (in)", "Indicator (in)", "0.28125", "0.4006",
+                                               "0.56250"}));
+  EXPECT_STREQ(page.table_title,
+               "Packing under one jaw for 0.125 in jaws and 1.5625 in work, offsets 0.28125 to 0.28125 in");
+  for (const Question& q : after) {
+    SCOPED_TRACE(describe(q));
+    page = kUnanswered;
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const std::vector<std::string> alone = cells();
+    ASSERT_GT(page.rows, 0);
+    // the rows before shown, as the script shows those in view
+    page = kUnanswered;
+    answer(before);
+    cells();
+    ASSERT_EQ(answer(q), web::Status::lines);
+    EXPECT_EQ(cells(), alone);
   }
 }
 
 // The detail view is the drawing's own parts enlarged by its factor about
 // one point: each circle and block of the detail is the drawing's of the
 // same class and part, every point of it as far from the detail's first
-// point, times the factor, as its own is from the drawing's.
+// point, times the factor, as its own is from the drawing's; its centre
+// marks, as the drawing's, are crosses.
 TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
   const Question questions[] = {
       {kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}},
@@ -930,6 +1015,22 @@ TEST(Layout, TheDetailEnlargesThePartsByItsFactor) {
       ++compared;
     }
     EXPECT_GE(compared, 2);
+    // and each centre mark, the drawing's and the detail's, a cross of two
+    // equal bars about its centre
+    int marks = 0;
+    for (int i = 0; i < s.shapes.count + s.detail_shapes.count; ++i) {
+      const Shape& d = i < s.shapes.count ? s.shapes.shapes[i] : s.detail_shapes.shapes[i - s.shapes.count];
+      if (!is(d, ShapeKind::path, Role::centre_mark)) continue;
+      ++marks;
+      ASSERT_EQ(d.count, 8) << d.part;
+      const double* n = d.numbers;
+      const double bar = n[7] - n[5], near = 1e-9 * bar;
+      EXPECT_GT(bar, 0.0) << d.part;
+      EXPECT_NEAR(n[2] - n[0], bar, near) << d.part;
+      EXPECT_NEAR(0.5 * (n[0] + n[2]), n[4], near) << d.part;
+      EXPECT_NEAR(0.5 * (n[5] + n[7]), n[1], near) << d.part;
+    }
+    EXPECT_GT(marks, 0);
   }
 }
 
@@ -969,6 +1070,10 @@ TEST(Layout, AWideLabelIsSetInLinesInTheLanguageSpoken) {
       if (end == std::string::npos) break;
       from = end + 1;
     }
+    // its box as wide as its widest line
+    double widest = 0.0;
+    for (const std::string& line : lines) widest = std::fmax(widest, across(line));
+    EXPECT_NEAR(s.box.right - s.box.left, widest * s.numbers[2], 1e-9 * widest * s.numbers[2]) << s.text;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       EXPECT_LE(across(lines[k]), kWidestLine) << s.text;
       if (k + 1 == lines.size()) break;
@@ -1005,6 +1110,95 @@ TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
 
 // A JSON value as the script reads one: enough of JSON to take the core's
 // documents apart, and a failure where the text is not JSON.
+// The drawing's words, in order: work that falls through at an angle says
+// so, with the limit, and then the angle, work held at one its packings;
+// a correction its trial and the chuck's error.
+TEST(Layout, ItsWordsSayWhatTheDrawingShowsInOrder) {
+  const struct {
+    Question q;
+    std::vector<const char*> said;
+  } cases[] = {
+      {{kJawpack, calc::Mode::angle, false, {0.125, 1.0, 0.6, 30.0}},
+       {"No packing holds it: these jaws hold the work at offsets up to the limit", " Angle 30"}},
+      {{kJawpack, calc::Mode::angle, true, {3.175, 25.4, 15.24, 200.0}},
+       {"No packing holds it: these jaws hold the work at offsets up to the limit", " Angle 200"}},
+      {{kJawpack, calc::Mode::angle, false, {0.125, 1.5625, 0.2, 30.0}}, {"Packing under jaw 1 ", " Angle 30"}},
+      {{kJawpack, calc::Mode::correct, false, {0.5, 4.0, 0.25, 0.4, 0.45}},
+       {" Trial packing 0.4000 in.", " The chuck's error: jaw 1 stands 0.0625 in back from the other two."}},
+      {{kJawpack, calc::Mode::correct, false, {0.25, 2.0, 0.2, 0.3, 0.45}},
+       {" Trial packing 0.3000 in.", " The chuck's error: jaw 1 stands 0.0351 in proud of the other two."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    const std::string words = page.sketch.words;
+    std::size_t at = 0;
+    for (const char* part : c.said) {
+      at = words.find(part, at);
+      EXPECT_NE(at, std::string::npos) << words << "\nwants " << part;
+      if (at == std::string::npos) break;
+    }
+  }
+}
+
+// A part too thin to see is shown enlarged in the detail, and the
+// drawing's words name that part and the factor.
+TEST(Layout, ItsWordsNameThePartTheDetailEnlarges) {
+  const struct {
+    Question q;
+    const char* part;
+  } cases[] = {
+      {{kJawpack, calc::Mode::dialogue, true, {10.0, 200.0, 0.05 / 1.5}}, "packing"},
+      {{kEcctube, calc::Mode::dialogue, false, {1.0, 0.002}}, "offset"},
+      // no eccentric, and the stock small beside the offset
+      {{kEcctube, calc::Mode::dialogue, false, {0.002, 1.0}}, "stock"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.q));
+    ASSERT_EQ(answer(c.q), web::Status::lines);
+    ASSERT_GT(page.sketch.detail, 1.0);
+    char want[128];
+    std::snprintf(want, sizeof want, " The %s is shown enlarged %g times in the detail.", c.part, page.sketch.detail);
+    EXPECT_NE(std::strstr(page.sketch.words, want), nullptr) << page.sketch.words << "\nwants " << want;
+  }
+}
+
+// Work brought to centre: its packings drawn to a scale of their own, the
+// thickest as a fifth of the work's radius, whichever jaw it is under.
+TEST(Layout, ThePackingsThatCentreTheWorkAreDrawnByTheThickest) {
+  const Question questions[] = {
+      {kJawpack, calc::Mode::true_up, false, {0.001, 0.004, 0.0025}},
+      {kJawpack, calc::Mode::true_up, false, {0.004, 0.001, 0.0025}},
+      {kJawpack, calc::Mode::true_up, false, {0.001, 0.0025, 0.004}},
+      {kJawpack, calc::Mode::true_up, true, {0.1, 0.02, 0.06}},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(describe(q));
+    ASSERT_EQ(answer(q), web::Status::lines);
+    const calc::Centring* centring = std::get_if<calc::Centring>(&page.drawing.set_up);
+    ASSERT_NE(centring, nullptr);
+    const double* p = centring->packing;
+    const double thickest = std::fmax(p[0], std::fmax(p[1], p[2]));
+    ASSERT_GT(thickest, 0.0);
+    const Shape* work = find(page.sketch.shapes, ShapeKind::circle, Role::work, "work");
+    ASSERT_NE(work, nullptr);
+    int blocks = 0;
+    for (int i = 0; i < page.sketch.shapes.count; ++i) {
+      const Shape& b = page.sketch.shapes.shapes[i];
+      if (!is(b, ShapeKind::polygon, Role::packing)) continue;
+      ASSERT_EQ(b.count, 8);
+      // from the work outwards: its first corners on the work, its last two out
+      const double across = std::hypot(b.numbers[4] - b.numbers[2], b.numbers[5] - b.numbers[3]);
+      const double* any = std::find_if(p, p + 3, [&](double packing) {
+        return std::fabs(across - 0.2 * work->numbers[2] * packing / thickest) <= page.sketch.pixel;
+      });
+      EXPECT_NE(any, p + 3) << "a block " << across << " across, on work of radius " << work->numbers[2];
+      ++blocks;
+    }
+    EXPECT_EQ(blocks, (p[0] > 0.0) + (p[1] > 0.0) + (p[2] > 0.0));
+  }
+}
+
 struct Json {
   enum class Kind { null, number, text, list, object } kind = Kind::null;
   double number = 0.0;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "calc/answer.h"
+#include "calc/form.h"
+#include "jawpack/forms.h"
 #include "valio/valio.h"
 #include "web/core.h"
 #include "web/document.h"
@@ -169,6 +171,49 @@ TEST(Documents, TheAnswersLinesAreWrittenFromTheirData) {
   // an answer beyond the double range shows no line
   a.overflow();
   EXPECT_EQ(lines_of(&page), "[]");
+}
+
+// Each field carries its state and what it tells its user: the set-up's
+// own refusal under the field whose answer makes it impossible, the
+// state's message under any other field marked, nothing under a field
+// that reads.
+TEST(Documents, EachFieldCarriesItsStateAndWhatItTellsItsUser) {
+  static web::Page page;
+  const char *const jaws = R"(["cannot_be","Jaws this wide cannot close on work this small."])";
+  const struct {
+    calc::Mode mode;
+    std::vector<const char *> fields;
+    std::string want;
+  } cases[] = {
+      {calc::Mode::dialogue, {"0.125", "1.5625", "0.28125"}, R"([["ok",""],["ok",""],["ok",""]])"},
+      {calc::Mode::dialogue, {"3", "1", "0.1"}, std::string("[") + jaws + R"(,["ok",""],["ok",""]])"},
+      {calc::Mode::dialogue, {"-1", "1.5625", "0.1"}, R"([["below_zero","Never below zero."],["ok",""],["ok",""]])"},
+      {calc::Mode::dialogue,
+       {"0.125", "1 ft", "0.28125"},
+       R"([["ok",""],["not_a_number","Not a length: write a number such as 0.125, 3,175, 1 9/16 or 25 mm."],)"
+       R"(["ok",""]])"},
+      {calc::Mode::table,
+       {"1.65", "1", "0", "1.2", "0.4"},
+       std::string("[") + jaws + R"(,["ok",""],["ok",""],["ok",""],["ok",""]])"},
+  };
+  for (const auto &c : cases) {
+    const calc::Form &form = calc::form_of(jawpack::program(), c.mode);
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+      web::set_field(&page.fields[i], c.fields[i], static_cast<int>(std::strlen(c.fields[i])));
+    }
+    const web::Status status = web::compute(&page, &form, calc::units_of(false));
+    static char out[1 << 20];
+    web::Writer w(out, sizeof out);
+    web::write_answer(&w, &page, &form, status, 0, 0);
+    ASSERT_TRUE(Reader(out).whole()) << out;
+    const std::string document = out;
+    const std::size_t from = document.find("\"fields\":") + 9, to = document.find(",\"alert\":");
+    ASSERT_TRUE(from < to && to != std::string::npos) << document;
+    EXPECT_EQ(document.substr(from, to - from), c.want) << c.fields[0];
+    // a field that does not read leaves the answer unsaid
+    const bool read = c.want.find("not_a_number") == std::string::npos;
+    EXPECT_EQ(document.find("{\"status\":\"invalid_fields\"") == 0, !read) << document.substr(0, 40);
+  }
 }
 
 }  // namespace
