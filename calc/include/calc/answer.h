@@ -5,10 +5,11 @@
 #ifndef CALC_ANSWER_H
 #define CALC_ANSWER_H
 
-#include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "calc/drawing.h"
@@ -45,23 +46,34 @@ constexpr std::size_t kSentenceSize = 2 * kMostLabelBytes + kMostNumberBytes + 1
 // which ends it.
 template <typename T, int N>
 class Bounded {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "items are copied as bytes and never destroyed");
+
  public:
+  Bounded() {}  // NOLINT(modernize-use-equals-default): a default would write every item's bytes
   void push(const T& item) {
     if (count_ == N) std::abort();
-    items_[static_cast<std::size_t>(count_++)] = item;
+    ::new (static_cast<void*>(&room_.items[count_])) T(item);
+    ++count_;
   }
   void clear() { count_ = 0; }
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
   const T& operator[](int i) const {
     if (i < 0 || i >= count_) std::abort();
-    return items_[static_cast<std::size_t>(i)];
+    return room_.items[i];
   }
-  const T* begin() const { return items_.data(); }
-  const T* end() const { return items_.data() + count_; }
+  const T* begin() const { return room_.items; }
+  const T* end() const { return room_.items + count_; }
 
  private:
-  std::array<T, N> items_{};
+  // Room for the items, made without writing them: an item exists once it
+  // is pushed, so that an answer, whose lines take 12 KB, costs nothing
+  // until it holds some.
+  union Room {
+    Room() {}  // NOLINT(modernize-use-equals-default): see above
+    T items[N];
+  } room_;
   int count_ = 0;
 };
 
