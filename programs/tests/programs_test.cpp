@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -111,6 +112,32 @@ TEST(Programs, TheManualPageNamesEachFormsOption) {
     EXPECT_EQ(options_in(synopsis[1].str(), std::regex(R"(\\-(\w) \| \\-\\-([\w\\-]+))")), forms)
         << program->name << ": SYNOPSIS";
   }
+}
+
+// The README's table of options names every option a form of either
+// program is chosen by, each with its letter, once, in the order the
+// programs offer them, between --mm and --help.
+TEST(Programs, TheReadmeNamesEachFormsOption) {
+  std::ifstream file(std::string(SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(file);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  std::vector<std::pair<char, std::string>> listed;
+  const std::regex row(R"(\n\| `-(\w)`, `--([\w-]+)`)");
+  for (std::sregex_iterator i(all.begin(), all.end(), row), end; i != end; ++i) {
+    listed.emplace_back((*i)[1].str()[0], (*i)[2].str());
+  }
+  std::vector<std::pair<char, std::string>> forms = {{'m', "mm"}};
+  for (const calc::Program* program : programs::all()) {
+    for (int i = 1; i < program->forms.size(); ++i) {
+      const calc::ModeNames& names = calc::names_of(program->forms[i].mode);
+      const std::pair<char, std::string> option(names.letter, names.option);
+      if (std::find(forms.begin(), forms.end(), option) == forms.end()) forms.push_back(option);
+    }
+  }
+  forms.emplace_back('h', "help");
+  EXPECT_EQ(listed, forms);
 }
 
 // A page shares a quantity's box among a program's forms: each question
