@@ -1114,9 +1114,9 @@ TEST(Layout, ItsWordsGiveThePackingUnderEachJawAtAnAngle) {
 // so, with the limit, and then the angle, work held at one its packings;
 // a correction its trial and the chuck's error.
 TEST(Layout, ItsWordsSayWhatTheDrawingShowsInOrder) {
-  const struct {
+  struct Case {
     Question q;
-    std::vector<const char*> said;
+    const char* said[2];  // in the order said
   } cases[] = {
       {{kJawpack, calc::Mode::angle, false, {0.125, 1.0, 0.6, 30.0}},
        {"No packing holds it: these jaws hold the work at offsets up to the limit", " Angle 30"}},
