@@ -223,8 +223,37 @@ void check_angle(const Sketch& s, const calc::Chuck& chuck, bool falls) {
   ASSERT_NE(angle, nullptr);
   char text[64];
   EXPECT_STREQ(angle->text, (std::string(web::field_text(degrees, text, sizeof text)) + "\u00b0").c_str());
-  EXPECT_NE(find(list, ShapeKind::path, Role::angle_dimension, "angle"), nullptr);
   EXPECT_NE(std::strstr(s.words, "from jaw 1"), nullptr) << s.words;
+  // a line out along jaw 1 and one at the angle, then the arc between them
+  // at the radius rho they reach past by a third: even steps of 10 degrees
+  // or less, from jaw 1's line to the angle's, each step's two ends drawn
+  const Shape* lines = find(list, ShapeKind::path, Role::angle_dimension, "angle");
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ(lines->count, 8);
+  const double ax = lines->numbers[0], ay = lines->numbers[1];
+  const double rho = std::hypot(lines->numbers[2] - ax, lines->numbers[3] - ay) / 1.3;
+  const auto at = [&](double d) {
+    const double t = d * M_PI / 180.0;
+    return std::make_pair(ax - rho * std::sin(t), ay - rho * std::cos(t));
+  };
+  const double slack = 1e-9 * rho;
+  EXPECT_NEAR(lines->numbers[2], ax, slack);
+  EXPECT_NEAR(lines->numbers[6], ax + 1.3 * (at(degrees).first - ax), slack);
+  EXPECT_NEAR(lines->numbers[7], ay + 1.3 * (at(degrees).second - ay), slack);
+  std::vector<double> arc;
+  for (int i = 0; i < list.count; ++i) {
+    const Shape& a = list.shapes[i];
+    if (&a == lines || !is(a, ShapeKind::path, Role::angle_dimension)) continue;
+    EXPECT_LE(a.count, 12);
+    arc.insert(arc.end(), a.numbers, a.numbers + a.count);
+  }
+  const int steps = static_cast<int>(std::ceil(degrees / 10.0));
+  ASSERT_EQ(arc.size(), 4u * steps);
+  for (int k = 0; k < 2 * steps; ++k) {
+    const auto expected = at(degrees * ((k + 1) / 2) / steps);
+    EXPECT_NEAR(arc[2 * k], expected.first, slack) << "the arc's point " << k << " of " << 2 * steps;
+    EXPECT_NEAR(arc[2 * k + 1], expected.second, slack) << "the arc's point " << k << " of " << 2 * steps;
+  }
   // the work's centre lies the other way from the angle: towards it from
   // the centre is the angle from jaw 1 (at the top) towards jaw 2 (on the left)
   const Shape* work = find(list, ShapeKind::circle, falls ? Role::work_falls : Role::work, "work");
@@ -257,6 +286,54 @@ void check_angle(const Sketch& s, const calc::Chuck& chuck, bool falls) {
   if (!falls) {
     EXPECT_LE(packed, 2);
   }
+}
+
+// How many of the placer's steps (0.4 of its words' size) label a lies
+// further out from its anchor (ax, ay) than the first place: the gap (0.3 of
+// its size) beyond it along an axis, or, in a direction between the axes,
+// with its nearest corner the gap off both ways, a step there as long as
+// one along an axis. None where it sits at no such place.
+std::optional<double> steps_out(const Shape& a, double ax, double ay) {
+  const double size = a.numbers[2], gap = 0.3 * size, step = 0.4 * size, slack = 1e-6 * size;
+  const web::Box& b = a.box;
+  const double cx = 0.5 * (b.left + b.right), cy = 0.5 * (b.top + b.bottom);
+  const double dx = std::fabs(cx - ax) - 0.5 * (b.right - b.left) - gap;
+  const double dy = std::fabs(cy - ay) - 0.5 * (b.bottom - b.top) - gap;
+  if (std::fabs(cy - ay) <= slack) return dx / step;
+  if (std::fabs(cx - ax) <= slack) return dy / step;
+  if (dx < -slack || dy < -slack) return std::nullopt;
+  return std::hypot(dx, dy) / step;
+}
+
+// Where label a's anchor lies, where the drawing shows it: a dimension's
+// words at the middle of its line, a jaw's numeral at the middle of its
+// back, the axis's and the work's words at their centre marks' left ends.
+std::optional<std::pair<double, double>> anchor_of(const web::ShapeList& list, const Shape& a) {
+  const Shape* line = find(list, ShapeKind::path, Role::dimension, a.part);
+  const Shape* jaw = find(list, ShapeKind::polygon, Role::jaw, a.part);
+  const Shape* mark = find(list, ShapeKind::path, Role::centre_mark, a.part);
+  if (line != nullptr && line->count == 12) {
+    return std::make_pair(0.5 * (line->numbers[8] + line->numbers[10]), 0.5 * (line->numbers[9] + line->numbers[11]));
+  }
+  if (a.role == Role::jaw_label && jaw != nullptr) {
+    return std::make_pair(0.5 * (jaw->numbers[4] + jaw->numbers[6]), 0.5 * (jaw->numbers[5] + jaw->numbers[7]));
+  }
+  if ((part_is(a, "axis") || part_is(a, "work")) && mark != nullptr) {
+    return std::make_pair(mark->numbers[0], mark->numbers[1]);
+  }
+  return std::nullopt;
+}
+
+// The leader that starts within a pixel of (x, y), if one does.
+const Shape* leader_from(const Sketch& s, double x, double y) {
+  for (int i = 0; i < s.shapes.count; ++i) {
+    const Shape& l = s.shapes.shapes[i];
+    if (is(l, ShapeKind::path, Role::leader) && std::fabs(l.numbers[0] - x) <= s.pixel &&
+        std::fabs(l.numbers[1] - y) <= s.pixel) {
+      return &l;
+    }
+  }
+  return nullptr;
 }
 
 // Every rule of the layout, for the drawing of q.
@@ -386,6 +463,19 @@ void check(const Question& q) {
     const Shape* offset_words = find(list, ShapeKind::text, Role::dimension_label, "offset");
     ASSERT_NE(offset_words, nullptr);
     EXPECT_EQ(offset_words->text, offset);
+  }
+  // a label whose anchor the drawing shows lies a whole number of steps out
+  // from it
+  if (chuck == nullptr || !chuck->angle.has_value()) {
+    for (int i = 0; i < list.count; ++i) {
+      const Shape& a = list.shapes[i];
+      if (!is_label(a)) continue;
+      const auto anchor = anchor_of(list, a);
+      if (!anchor) continue;
+      const std::optional<double> k = steps_out(a, anchor->first, anchor->second);
+      ASSERT_TRUE(k.has_value()) << "'" << a.text << "' at no place beside its anchor";
+      EXPECT_TRUE(*k > -1e-6 && std::fabs(*k - std::round(*k)) <= 1e-6) << "'" << a.text << "' " << *k << " steps out";
+    }
   }
   if (const calc::Tube* tube = std::get_if<calc::Tube>(&page.drawing.set_up)) {
     check_tube(s, *tube);
@@ -666,15 +756,33 @@ TEST(Layout, OutlinesTheTrialFromTheWorksSurfaceWithItsWordsBeside) {
     const double size = words->numbers[2], gap = 0.3 * size, middle = 0.25 * (n[1] + n[3] + n[5] + n[7]);
     const double left = std::fmin(n[0], n[6]);
     // a leader from the middle of the trial's side to the words' box
-    const Shape* leader = nullptr;
-    for (int i = 0; i < s.shapes.count; ++i) {
-      const Shape& l = s.shapes.shapes[i];
-      if (is(l, ShapeKind::path, Role::leader) && std::fabs(l.numbers[0] - left) <= s.pixel &&
-          std::fabs(l.numbers[1] - middle) <= s.pixel) {
-        leader = &l;
-      }
-    }
+    const Shape* leader = leader_from(s, left, middle);
+    // the offset's words, the trial's beside its line, set away to the
+    // right with a leader from the line's middle to the nearest point of
+    // their box
+    const Shape* offset_words = find(s.shapes, ShapeKind::text, Role::dimension_label, "offset");
+    ASSERT_NE(offset_words, nullptr);
+    const auto offset_at = anchor_of(s.shapes, *offset_words);
+    ASSERT_TRUE(offset_at.has_value());
+    const double ox = offset_at->first, oy = offset_at->second;
+    const web::Box& ob = offset_words->box;
+    const Shape* offset_leader = leader_from(s, ox, oy);
+    ASSERT_NE(offset_leader, nullptr) << "no leader from the offset's line";
+    EXPECT_GT(ob.left, ox);
+    EXPECT_NEAR(offset_leader->numbers[2], std::fmax(ob.left, std::fmin(ox, ob.right)), 1e-9 * size);
+    EXPECT_NEAR(offset_leader->numbers[3], std::fmax(ob.top, std::fmin(oy, ob.bottom)), 1e-9 * size);
     if (!c.set_away) {
+      // with nothing in their way, the numerals of jaws 2 and 3 just beyond
+      // their backs
+      for (const char* part : {"jaw_2", "jaw_3"}) {
+        const Shape* numeral = find(s.shapes, ShapeKind::text, Role::jaw_label, part);
+        ASSERT_NE(numeral, nullptr) << part;
+        const auto back = anchor_of(s.shapes, *numeral);
+        ASSERT_TRUE(back.has_value()) << part;
+        const std::optional<double> k = steps_out(*numeral, back->first, back->second);
+        ASSERT_TRUE(k.has_value()) << part;
+        EXPECT_NEAR(*k, 0.0, 1e-6) << part << " steps out";
+      }
       // level with the middle, or below it with the box's corner the gap off
       // both ways, where something else holds the first place
       EXPECT_EQ(leader, nullptr);
