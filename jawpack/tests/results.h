@@ -1,31 +1,24 @@
-// The lengths of a result, for the tests: NaN where the result holds none,
-// which no comparison and no EXPECT_NEAR passes, so that a test reading a
-// length of a case without one fails.
+// The lengths of a result, for the tests: NaN where the result holds none
+// (see held.h).
 #ifndef JAWPACK_TESTS_RESULTS_H
 #define JAWPACK_TESTS_RESULTS_H
 
 #include <cmath>
 #include <variant>
 
+#include "held.h"
 #include "packing.h"
 
 namespace jawpack {
 
-inline double size_of(const Packing& p) {
-  const Packed* held = std::get_if<Packed>(&p);
-  return held != nullptr ? held->size : NAN;
-}
+inline double size_of(const Packing& p) { return held_or_nan(p, &Packed::size); }
 
-inline double offset_of(const Offset& o) {
-  const HeldAt* held = std::get_if<HeldAt>(&o);
-  return held != nullptr ? held->offset : NAN;
-}
+inline double offset_of(const Offset& o) { return held_or_nan(o, &HeldAt::offset); }
 
 // the packing to put in, under jaw 1 or under each of the other two
 inline double size_of(const Correction& c) {
-  if (const Corrected* corrected = std::get_if<Corrected>(&c)) return corrected->size;
-  const UnderOtherJaws* under = std::get_if<UnderOtherJaws>(&c);
-  return under != nullptr ? under->size : NAN;
+  if (std::holds_alternative<Corrected>(c)) return held_or_nan(c, &Corrected::size);
+  return held_or_nan(c, &UnderOtherJaws::size);
 }
 
 // the packings at an angle, all NaN where there are none
